@@ -1,0 +1,147 @@
+#include "frm_fileselect.h"
+
+#include "dirlistbox.h"
+#include "drivelistbox.h"
+#include "filelistbox.h"
+#include "imaging/imagebox.h"
+#include "informationtext.h"
+#include "layout.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+
+namespace mirelo {
+
+namespace {
+
+const Placement kDrive1{"Drive1", 0, 0, 5055, 315};
+const Placement kDir1{"Dir1", 0, 480, 5055, 2115};
+const Placement kFile1{"File1", 0, 2640, 5055, 2235};
+const Placement kPreview{"ImagXpress_Preview", 0, 5040, 5055, 3135};
+const Placement kLabel1{"Label1", 5160, 5160, 3135, 2415};
+const Placement kLabel2{"Label2", 5160, 7680, 3135, 375};
+const Placement kOpen{"btn_fileopen", 0, 8280, 1935, 615};
+const Placement kCancel{"bnt_filecancel", 3120, 8280, 1935, 615};
+
+const QString kImagePattern = QStringLiteral("*.bmp;*.jpg;*.tga;*.pcx;*.tiff;*.tif;*.rle;*.png");
+
+template<typename W>
+W *placed(W *widget, const Placement &placement)
+{
+    place(widget, placement);
+    return widget;
+}
+
+} // namespace
+
+frm_FileSelect::frm_FileSelect(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frm_FileSelect"));
+    setWindowTitle(QStringLiteral("Select a Directory to Save to"));
+    setModal(true);
+    resize(twipsToPixels(8655, 9120));
+
+    // Created in tab-index order.
+    m_bnt_filecancel = placed(new QPushButton(QStringLiteral("Cancel"), this), kCancel);
+    m_btn_fileopen = placed(new QPushButton(QStringLiteral("Open"), this), kOpen);
+    m_ImagXpress_Preview = placed(new imaging::ImageBox(this), kPreview);
+    m_Dir1 = placed(new DirListBox(this), kDir1);
+    m_Drive1 = placed(new DriveListBox(this), kDrive1);
+    m_File1 = placed(new FileListBox(this), kFile1);
+    m_Label1 = placed(new QLabel(this), kLabel1);
+    m_Label2 = placed(new QLabel(this), kLabel2);
+    for (QLabel *label : {m_Label1, m_Label2}) {
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    }
+    QPalette red = m_Label2->palette();
+    red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    m_Label2->setPalette(red);
+    for (QPushButton *button : {m_btn_fileopen, m_bnt_filecancel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+    // The preview shows the picture scaled down, so it need not decode more than its own area.
+    m_ImagXpress_Preview->setDecodeHint(kPreview.pixels().size() * 2);
+
+    connect(m_Dir1, &DirListBox::changed, this, &frm_FileSelect::Dir1_Change);
+    connect(m_Drive1, &DriveListBox::changed, this, [this](const QString &root) { m_Dir1->setPath(root); });
+    connect(m_File1, &FileListBox::fileClicked, this, &frm_FileSelect::File1_Click);
+    connect(m_File1, &QListWidget::itemSelectionChanged, this,
+            [this] { m_btn_fileopen->setEnabled(!m_File1->fileName().isEmpty()); });
+    connect(m_btn_fileopen, &QPushButton::clicked, this, &frm_FileSelect::btn_fileopen_Click);
+    connect(m_bnt_filecancel, &QPushButton::clicked, this, &frm_FileSelect::bnt_filecancel_Click);
+
+    Form_Load();
+}
+
+frm_FileSelect::~frm_FileSelect() = default;
+
+void frm_FileSelect::Form_Load()
+{
+    m_btn_fileopen->setEnabled(false);
+    m_Dir1->setPath(systemDriveRoot());
+    m_Drive1->setDrive(systemDriveRoot());
+    m_File1->setFolder(m_Dir1->path());
+    m_File1->setPattern(kImagePattern);
+    m_File1->refresh();
+}
+
+void frm_FileSelect::Dir1_Change()
+{
+    m_File1->setFolder(m_Dir1->path());
+    m_File1->setPattern(kImagePattern);
+    m_File1->refresh();
+    m_btn_fileopen->setEnabled(false);
+}
+
+void frm_FileSelect::File1_Click()
+{
+    const QString fileName = m_File1->fileName();
+    if (fileName.isEmpty())
+        return;
+    const QString path = QDir(QDir::fromNativeSeparators(m_Dir1->path())).filePath(fileName);
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto info = m_ImagXpress_Preview->fileInformation(path);
+    const imaging::FileInformation values = info ? info.value() : imaging::FileInformation{};
+    const auto errorCode = qint16(m_ImagXpress_Preview->lastError());
+    m_Label1->setText(informationText(fileName, values, errorCode));
+    if (values.width == 800 && values.height == 600) {
+        m_Label2->clear();
+    } else {
+        QPalette red = m_Label2->palette();
+        red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        m_Label2->setPalette(red);
+        m_Label2->setText(QStringLiteral("Image will be Re-sized"));
+    }
+    // A file that cannot be read leaves the preview empty rather than showing the last one.
+    if (!info || !m_ImagXpress_Preview->loadPicture(path))
+        m_ImagXpress_Preview->clearPicture();
+    QApplication::restoreOverrideCursor();
+}
+
+void frm_FileSelect::btn_fileopen_Click()
+{
+    if (m_File1->fileName().isEmpty())
+        return;
+    QDialog::accept();
+}
+
+void frm_FileSelect::bnt_filecancel_Click()
+{
+    m_File1->setFileName(QString());
+    m_btn_fileopen->setEnabled(false);
+    m_File1->setEnabled(false);
+    QDialog::reject();
+}
+
+void frm_FileSelect::reject()
+{
+    // Closing the window by its frame, or Escape, counts as "Cancel".
+    bnt_filecancel_Click();
+}
+
+} // namespace mirelo

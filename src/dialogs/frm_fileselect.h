@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace mirelo {
+
+namespace imaging {
+class ImageBox;
+}
+class DirListBox;
+class DriveListBox;
+class FileListBox;
+
+// The dialog in which the user picks the picture to load: folders, the picture files of the
+// current folder, and for the selected file its information, a resize notice and a preview.
+// "Open" and "Cancel" only hide it; the file list's enabled state tells the caller which.
+class frm_FileSelect : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frm_FileSelect(QWidget *parent = nullptr);
+    ~frm_FileSelect() override;
+
+    DriveListBox *Drive1() const { return m_Drive1; }
+    DirListBox *Dir1() const { return m_Dir1; }
+    FileListBox *File1() const { return m_File1; }
+    imaging::ImageBox *ImagXpress_Preview() const { return m_ImagXpress_Preview; }
+    QLabel *Label1() const { return m_Label1; }
+    QLabel *Label2() const { return m_Label2; }
+    QPushButton *btn_fileopen() const { return m_btn_fileopen; }
+    QPushButton *bnt_filecancel() const { return m_bnt_filecancel; }
+
+    void Dir1_Change();
+    void File1_Click();
+    void btn_fileopen_Click();
+    void bnt_filecancel_Click();
+
+    void reject() override;
+
+private:
+    void Form_Load();
+
+    DriveListBox *m_Drive1;
+    DirListBox *m_Dir1;
+    FileListBox *m_File1;
+    imaging::ImageBox *m_ImagXpress_Preview;
+    QLabel *m_Label1;
+    QLabel *m_Label2;
+    QPushButton *m_btn_fileopen;
+    QPushButton *m_bnt_filecancel;
+};
+
+} // namespace mirelo

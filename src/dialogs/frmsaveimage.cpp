@@ -1,0 +1,97 @@
+#include "frmsaveimage.h"
+
+#include "dirlistbox.h"
+#include "drivelistbox.h"
+#include "layout.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace mirelo {
+
+namespace {
+
+const Placement kDir1{"Dir1", 360, 720, 4095, 4140};
+const Placement kDrive1{"Drive1", 360, 240, 4095, 315};
+const Placement kSave{"btnSaveImage", 240, 7680, 1575, 615};
+const Placement kCancel{"btn_SaveCancel", 3000, 7680, 1575, 615};
+const Placement kLabel1{"Label1", 360, 5040, 4095, 2415};
+
+const QString kInstruction = QStringLiteral(
+        "Select a dir to output your background file to. For the background to be displayed it must "
+        "be saved to (or copied to) the CS sub dir resource\\background. eg "
+        "c:\\Program Files\\steam\\steamApp\\<your_email>\\counter-strike "
+        "\\cstrike\\resource\\background  NOTE: The current background file WILL be overwritten "
+        "without wanring.");
+
+template<typename W>
+W *placed(W *widget, const Placement &placement)
+{
+    place(widget, placement);
+    return widget;
+}
+
+} // namespace
+
+frmSaveImage::frmSaveImage(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmSaveImage"));
+    setWindowTitle(QStringLiteral("Form2"));
+    setModal(true);
+    resize(twipsToPixels(4680, 8445));
+
+    // Created in tab-index order.
+    m_Dir1 = placed(new DirListBox(this), kDir1);
+    m_Drive1 = placed(new DriveListBox(this), kDrive1);
+    m_btnSaveImage = placed(new QPushButton(QStringLiteral("Save"), this), kSave);
+    m_btn_SaveCancel = placed(new QPushButton(QStringLiteral("Cancel"), this), kCancel);
+    m_Label1 = placed(new QLabel(QStringLiteral("Note: Save to your CS Dir"), this), kLabel1);
+    m_Label1->setWordWrap(true);
+    m_Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QPushButton *button : {m_btnSaveImage, m_btn_SaveCancel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    connect(m_Drive1, &DriveListBox::changed, this, &frmSaveImage::Drive1_Change);
+    connect(m_btnSaveImage, &QPushButton::clicked, this, &frmSaveImage::btnSaveImage_Click);
+    connect(m_btn_SaveCancel, &QPushButton::clicked, this, &frmSaveImage::btn_SaveCancel_Click);
+
+    Form_Load();
+}
+
+frmSaveImage::~frmSaveImage() = default;
+
+void frmSaveImage::Form_Load()
+{
+    m_Dir1->setPath(systemDriveRoot());
+    m_Drive1->setDrive(systemDriveRoot());
+    m_Dir1->refresh();
+    m_Label1->setText(kInstruction);
+}
+
+void frmSaveImage::Drive1_Change()
+{
+    m_Dir1->setPath(m_Drive1->drive());
+}
+
+void frmSaveImage::btnSaveImage_Click()
+{
+    QDialog::accept();
+}
+
+void frmSaveImage::btn_SaveCancel_Click()
+{
+    // The folder list keeps showing its folder, so that the next use starts there and reports
+    // it, rather than an empty path.
+    m_Dir1->setEnabled(false);
+    QDialog::reject();
+}
+
+void frmSaveImage::reject()
+{
+    // Closing the window by its frame, or Escape, counts as "Cancel".
+    btn_SaveCancel_Click();
+}
+
+} // namespace mirelo

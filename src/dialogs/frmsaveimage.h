@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace mirelo {
+
+class DirListBox;
+class DriveListBox;
+
+// The dialog in which the user picks the folder that receives the background tiles. "Save"
+// and "Cancel" only hide it; the folder list's enabled state tells the caller which.
+class frmSaveImage : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmSaveImage(QWidget *parent = nullptr);
+    ~frmSaveImage() override;
+
+    DirListBox *Dir1() const { return m_Dir1; }
+    DriveListBox *Drive1() const { return m_Drive1; }
+    QPushButton *btnSaveImage() const { return m_btnSaveImage; }
+    QPushButton *btn_SaveCancel() const { return m_btn_SaveCancel; }
+    QLabel *Label1() const { return m_Label1; }
+
+    void Drive1_Change();
+    void btnSaveImage_Click();
+    void btn_SaveCancel_Click();
+
+    void reject() override;
+
+private:
+    void Form_Load();
+
+    DirListBox *m_Dir1;
+    DriveListBox *m_Drive1;
+    QPushButton *m_btnSaveImage;
+    QPushButton *m_btn_SaveCancel;
+    QLabel *m_Label1;
+};
+
+} // namespace mirelo

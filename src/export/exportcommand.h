@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdio>
+
+namespace mirelo {
+
+// Exit codes of mirelo-export.
+enum ExportExit : int {
+    ExportOk = 0,
+    ExportFailed = 1, // the picture or the folder failed
+    ExportUsage = 2,  // the command line was wrong
+};
+
+// mirelo-export PICTURE FOLDER: what "Load Image" then "Save to Directory...." do, for scripts.
+// arguments excludes the program name. Prints only what was asked for on out, and errors on err.
+int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err);
+
+} // namespace mirelo

@@ -1,0 +1,113 @@
+#include "imagebox.h"
+
+#include "picturefile.h"
+
+#include <QPainter>
+
+namespace mirelo::imaging {
+
+ImageBox::ImageBox(QWidget *parent) : QFrame(parent)
+{
+    setFrameShape(QFrame::StyledPanel);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void ImageBox::setDecodeHint(QSize atLeast)
+{
+    m_decodeHint = atLeast;
+}
+
+template<typename T>
+T ImageBox::recorded(T result)
+{
+    m_lastError = result ? 0 : result.error().number;
+    return result;
+}
+
+Status ImageBox::loadPicture(const QString &path)
+{
+    auto loaded = Picture::load(path, m_decodeHint);
+    if (!loaded)
+        return recorded<Status>(loaded.error());
+    takePicture(loaded.value());
+    return recorded(success());
+}
+
+Result<FileInformation> ImageBox::fileInformation(const QString &path)
+{
+    return recorded(readFileInformation(path));
+}
+
+Status ImageBox::resizePicture(QSize size)
+{
+    auto resized = m_picture.resized(size);
+    if (!resized)
+        return recorded<Status>(resized.error());
+    takePicture(resized.value());
+    return recorded(success());
+}
+
+void ImageBox::selectArea(const QRect &area)
+{
+    m_selection = area;
+}
+
+Result<Picture> ImageBox::copySelection()
+{
+    return recorded(m_picture.copyArea(m_selection));
+}
+
+void ImageBox::takePicture(const Picture &picture)
+{
+    m_picture = picture;
+    pictureChanged();
+}
+
+void ImageBox::clearPicture()
+{
+    m_picture = Picture();
+    m_selection = QRect();
+    pictureChanged();
+}
+
+Status ImageBox::writeTga()
+{
+    return recorded(writeTgaFile(m_picture, m_outputPath));
+}
+
+void ImageBox::pictureChanged()
+{
+    m_scaled = QPixmap();
+    update();
+}
+
+void ImageBox::resizeEvent(QResizeEvent *event)
+{
+    m_scaled = QPixmap();
+    QFrame::resizeEvent(event);
+}
+
+void ImageBox::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    if (m_picture.isNull())
+        return;
+    const QRect area = contentsRect();
+    const qreal ratio = devicePixelRatioF();
+    if (m_scaled.isNull()) {
+        // Scaling once per picture and size keeps repaints cheap.
+        const QSize target = m_picture.size().scaled(area.size() * ratio, Qt::KeepAspectRatio);
+        if (target.isEmpty())
+            return;
+        m_scaled = QPixmap::fromImage(
+                m_picture.toImage().scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_scaled.setDevicePixelRatio(ratio);
+    }
+    const QSize shownSize = m_scaled.deviceIndependentSize().toSize();
+    QRect placed(QPoint(0, 0), shownSize);
+    placed.moveCenter(area.center());
+    QPainter painter(this);
+    painter.drawPixmap(placed.topLeft(), m_scaled);
+}
+
+} // namespace mirelo::imaging

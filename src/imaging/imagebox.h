@@ -1,0 +1,59 @@
+#pragma once
+
+#include "picture.h"
+
+#include <QFrame>
+#include <QPixmap>
+
+namespace mirelo::imaging {
+
+// A box on a window that holds one picture and shows it whole, scaled to fit its area with its
+// aspect ratio kept. It offers the picture operations that the windows use: load a file, read a
+// file's information, resize, select an area and copy it, take a picture, and write the held
+// picture as a TGA file. Each operation records its error number, which lastError() reports.
+class ImageBox : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit ImageBox(QWidget *parent = nullptr);
+
+    // Pictures loaded into this box may be decoded at a reduced scale, but never smaller than
+    // this size; an empty size (the default) decodes every pixel.
+    void setDecodeHint(QSize atLeast);
+
+    // Loads and shows the picture at path. On failure the box keeps what it held.
+    Status loadPicture(const QString &path);
+    Result<FileInformation> fileInformation(const QString &path);
+    int lastError() const { return m_lastError; }
+
+    Status resizePicture(QSize size);
+    void selectArea(const QRect &area);
+    QRect selectedArea() const { return m_selection; }
+    Result<Picture> copySelection();
+    void takePicture(const Picture &picture);
+    void clearPicture();
+    void setOutputPath(const QString &path) { m_outputPath = path; }
+    QString outputPath() const { return m_outputPath; }
+    Status writeTga();
+
+    const Picture &picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    template<typename T>
+    T recorded(T result);
+    void pictureChanged();
+
+    Picture m_picture;
+    QSize m_decodeHint;
+    QRect m_selection;
+    QString m_outputPath;
+    QPixmap m_scaled;
+    int m_lastError = 0;
+};
+
+} // namespace mirelo::imaging

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <variant>
+
+namespace mirelo::imaging {
+
+// Error numbers that every imaging operation reports. The number is what a user quotes back to
+// us; the description says which file and why.
+//
+//   0  no error
+//   1  the file does not exist
+//   2  the file cannot be opened (no permission, or the system refused it)
+//   3  the file is not a picture of any type we read
+//   4  the picture uses a variant that the decoder does not support
+//   5  the picture data is damaged or cut short
+//   6  the picture is larger than we accept
+//   7  a file cannot be written
+//   8  there is no picture to work on
+//   9  the area asked for does not lie within the picture
+//  10  the system ran out of memory or another resource
+//  11  the name is a folder, not a file
+//  12  the file is empty
+enum class ErrorCode : int {
+    None = 0,
+    NotFound = 1,
+    CannotOpen = 2,
+    NotAPicture = 3,
+    Unsupported = 4,
+    Damaged = 5,
+    TooLarge = 6,
+    CannotWrite = 7,
+    NoPicture = 8,
+    OutsidePicture = 9,
+    OutOfResources = 10,
+    IsAFolder = 11,
+    EmptyFile = 12,
+};
+
+struct ImagingError
+{
+    int number = 0;
+    QString description;
+
+    static ImagingError make(ErrorCode code, QString description)
+    {
+        return {static_cast<int>(code), std::move(description)};
+    }
+    ErrorCode code() const { return static_cast<ErrorCode>(number); }
+};
+
+// Either a value or the error that prevented it. Operations of the imaging layer and the core
+// never throw; they hand one of these back.
+template<typename T>
+class Result
+{
+public:
+    Result(T value) : m_data(std::in_place_index<0>, std::move(value)) { }
+    Result(ImagingError error) : m_data(std::in_place_index<1>, std::move(error)) { }
+
+    bool ok() const { return m_data.index() == 0; }
+    explicit operator bool() const { return ok(); }
+
+    const T &value() const & { return std::get<0>(m_data); }
+    T &value() & { return std::get<0>(m_data); }
+    T &&value() && { return std::get<0>(std::move(m_data)); }
+    const ImagingError &error() const { return std::get<1>(m_data); }
+
+private:
+    std::variant<T, ImagingError> m_data;
+};
+
+struct Done
+{
+};
+using Status = Result<Done>;
+
+inline Status success()
+{
+    return Done{};
+}
+
+} // namespace mirelo::imaging

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "imagingerror.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+
+namespace mirelo::imaging {
+
+// Format codes that file information reports.
+//   0 unknown, 1 BMP (also headerless DIB), 2 JPEG, 3 TGA, 4 PCX, 5 TIFF, 6 Utah RLE, 7 PNG,
+//   99 any other type the decoder knows.
+enum class FormatCode : qint16 {
+    Unknown = 0,
+    Bmp = 1,
+    Jpeg = 2,
+    Tga = 3,
+    Pcx = 4,
+    Tiff = 5,
+    UtahRle = 6,
+    Png = 7,
+    Other = 99,
+};
+
+// Resolution unit codes: 0 not given by the file, 1 pixels per inch, 2 pixels per centimetre.
+enum class ResolutionUnit : qint16 {
+    Undefined = 0,
+    PerInch = 1,
+    PerCentimetre = 2,
+};
+
+// What a picture file says about itself, read from its header without decoding its pixels.
+// Width and height are those of the picture as it is shown: a photo whose camera turned it a
+// quarter turn reports its upright size.
+struct FileInformation
+{
+    qint32 width = 0;
+    qint32 height = 0;
+    qint16 bitsPerPixel = 0;
+    qint16 format = 0;
+    qint32 fileSize = 0;
+    qint16 resolutionUnit = 0;
+    double xResolution = 0.0;
+    double yResolution = 0.0;
+
+    QSize size() const { return {width, height}; }
+};
+
+// Largest picture we decode. Real photos and panoramas up to 100 megapixels load; anything
+// claiming more is refused from its header before a pixel is decoded.
+inline constexpr qint64 kMaxPicturePixels = 150'000'000;
+inline constexpr int kMaxPictureSide = 65'535;
+
+Result<FileInformation> readFileInformation(const QString &path);
+
+// One decoded picture, upright, held by the imaging library. Copies share the pixels until one
+// of them changes, so passing pictures around is cheap; every operation returns a new picture.
+class Picture
+{
+public:
+    Picture();
+    ~Picture();
+    Picture(const Picture &);
+    Picture &operator=(const Picture &);
+    Picture(Picture &&) noexcept;
+    Picture &operator=(Picture &&) noexcept;
+
+    // Reads the picture at path, recognised by its content. When decodeAtLeast is given the
+    // decoder may produce a smaller picture than the file holds, but never one smaller than
+    // that size in either direction (JPEG decodes at 1/2, 1/4 or 1/8 scale this way).
+    static Result<Picture> load(const QString &path, QSize decodeAtLeast = {});
+    // A picture of the given pixels, for pictures made in memory.
+    static Picture fromImage(const QImage &image);
+
+    bool isNull() const;
+    QSize size() const;
+    bool hasAlpha() const;
+
+    // Stretches to exactly the given size with a Lanczos filter, ignoring the aspect ratio.
+    Result<Picture> resized(QSize size) const;
+    // A copy of the area; the area must lie within the picture.
+    Result<Picture> copyArea(const QRect &area) const;
+    // The picture as an uncompressed 24-bit true-colour TGA file, rows stored bottom-up,
+    // alpha flattened over black: the form the game reads.
+    Result<QByteArray> encodeTga() const;
+    // For display: ARGB32 pixels.
+    QImage toImage() const;
+
+private:
+    struct Data;
+    explicit Picture(std::shared_ptr<const Data> data);
+    std::shared_ptr<const Data> m_data;
+};
+
+} // namespace mirelo::imaging

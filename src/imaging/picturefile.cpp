@@ -1,0 +1,82 @@
+#include "picturefile.h"
+
+#include "picture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace mirelo::imaging {
+
+namespace {
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+ImagingError cannotRead(ErrorCode code, const QString &path, const QString &reason)
+{
+    return ImagingError::make(code, QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), reason));
+}
+
+} // namespace
+
+Result<QByteArray> readPictureFile(const QString &path)
+{
+    if (path.isEmpty())
+        return cannotRead(ErrorCode::NotFound, path, QStringLiteral("no file was named"));
+    const QFileInfo info(path);
+    if (!info.exists())
+        return cannotRead(ErrorCode::NotFound, path, QStringLiteral("the file does not exist"));
+    if (info.isDir())
+        return cannotRead(ErrorCode::IsAFolder, path, QStringLiteral("it is a folder, not a file"));
+    if (!info.isFile()) {
+        // Opening a pipe or a device could block for ever or never end.
+        return cannotRead(ErrorCode::CannotOpen, path, QStringLiteral("it is not a regular file"));
+    }
+    if (info.size() > kMaxPictureFileBytes) {
+        return cannotRead(ErrorCode::TooLarge, path,
+                          QStringLiteral("the file is larger than the %1 MiB that Mirelo reads")
+                                  .arg(kMaxPictureFileBytes / (1024 * 1024)));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return cannotRead(ErrorCode::CannotOpen, path, file.errorString());
+    QByteArray bytes = file.read(kMaxPictureFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return cannotRead(ErrorCode::CannotOpen, path, file.errorString());
+    if (bytes.isEmpty())
+        return cannotRead(ErrorCode::EmptyFile, path, QStringLiteral("the file is empty"));
+    if (bytes.size() > kMaxPictureFileBytes) {
+        return cannotRead(ErrorCode::TooLarge, path,
+                          QStringLiteral("the file is larger than the %1 MiB that Mirelo reads")
+                                  .arg(kMaxPictureFileBytes / (1024 * 1024)));
+    }
+    return bytes;
+}
+
+Status writeTgaFile(const Picture &picture, const QString &path)
+{
+    auto encoded = picture.encodeTga();
+    if (!encoded)
+        return encoded.error();
+    QSaveFile file(path);
+    const auto failed = [&](const QString &reason) {
+        return ImagingError::make(ErrorCode::CannotWrite,
+                                  QStringLiteral("Cannot write \"%1\": %2.").arg(shown(path), reason));
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
+    if (file.write(encoded.value()) != encoded.value().size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return failed(reason);
+    }
+    if (!file.commit())
+        return failed(file.errorString());
+    return success();
+}
+
+} // namespace mirelo::imaging

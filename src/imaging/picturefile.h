@@ -1,0 +1,23 @@
+#pragma once
+
+#include "imagingerror.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace mirelo::imaging {
+
+class Picture;
+
+// Largest file we read into memory to decode.
+inline constexpr qint64 kMaxPictureFileBytes = 512LL * 1024 * 1024;
+
+// The bytes of a picture file, with a clear error for each way the name can fail to be one
+// (missing, a folder, a device, empty, unreadable, too big).
+Result<QByteArray> readPictureFile(const QString &path);
+
+// Writes the picture as a TGA file in the game's form. The file appears whole or not at all;
+// an older file of that name stays as it was when anything fails.
+Status writeTgaFile(const Picture &picture, const QString &path);
+
+} // namespace mirelo::imaging
