@@ -5,15 +5,12 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 #include <vector>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace mirelo::background {
 
@@ -49,12 +46,23 @@ const std::array<Tile, 12> &tiles()
 
 Result<Picture> loadBackgroundPicture(const QString &path)
 {
-    // The picture ends up 800 × 600, so a decoder that can skip detail (JPEG's reduced scales)
-    // need not produce more than that.
-    auto loaded = Picture::load(path, kBackgroundSize);
+    // A large picture is brought near the final size by cheap steps first, so that the Lanczos
+    // filter has few pixels left to weigh. A decoder that can skip detail (JPEG's reduced
+    // scales) stops at one and a half times the final size, and what is still larger than twice
+    // that size is averaged down to it. Either way the last step still reduces the picture, and
+    // the result stays close to a Lanczos resize of every pixel.
+    auto loaded = Picture::load(path, kBackgroundSize * 3 / 2);
     if (!loaded || loaded.value().size() == kBackgroundSize)
         return loaded;
-    return loaded.value().resized(kBackgroundSize);
+    Picture picture = std::move(loaded).value();
+    const QSize near = picture.size().boundedTo(kBackgroundSize * 2);
+    if (near != picture.size()) {
+        auto smaller = picture.shrunk(near);
+        if (!smaller)
+            return smaller.error();
+        picture = std::move(smaller).value();
+    }
+    return picture.resized(kBackgroundSize);
 }
 
 namespace {
@@ -135,7 +143,7 @@ void rollBack(std::vector<Slot> &pending)
             fs::remove(fsPath(slot.finalPath), ec);
         if (!slot.backupPath.isEmpty())
             fs::rename(fsPath(slot.backupPath), fsPath(slot.finalPath), ec);
-        if (slot.fresh)
+        if (slot.fresh && !slot.fresh->fileName().isEmpty())
             slot.fresh->remove();
     }
 }
@@ -192,15 +200,16 @@ Status writeTileSet(const Picture &picture, const QString &folder)
             return cannotWrite(slot.finalPath, reason);
         }
         slot.fresh->setPermissions(tilePermissions(slot.finalPath));
-        const bool written = slot.fresh->write(encoded[i]) == encoded[i].size() && slot.fresh->flush()
-                          && ::fsync(slot.fresh->handle()) == 0;
-        if (!written) {
-            const QString reason = slot.fresh->error() != QFileDevice::NoError ? slot.fresh->errorString()
-                                                                                 : QString::fromLocal8Bit(std::strerror(errno));
+        // A full disk or an exhausted quota shows in the write or, on network folders, only
+        // when the file is closed.
+        const bool written = slot.fresh->write(encoded[i]) == encoded[i].size() && slot.fresh->flush();
+        if (written)
+            slot.fresh->close();
+        if (!written || slot.fresh->error() != QFileDevice::NoError) {
+            const QString reason = slot.fresh->errorString();
             rollBack(pending);
             return cannotWrite(slot.finalPath, reason);
         }
-        slot.fresh->close();
     }
 
     for (Slot &slot : pending) {

@@ -3,13 +3,38 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 namespace mirelo {
 
 namespace {
 
 constexpr int kPathRole = Qt::UserRole;
-constexpr int kIndent = 2;
+constexpr int kDepthRole = Qt::UserRole + 1;
+constexpr int kIndentPixels = 12;
+
+// Moves each entry, icon and all, to the right by its depth, so that the chain from the root
+// reads as the branch of a tree.
+class IndentDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem shifted(option);
+        shifted.rect.setLeft(option.rect.left() + indent(index));
+        QStyledItemDelegate::paint(painter, shifted, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + QSize(indent(index), 0);
+    }
+
+private:
+    static int indent(const QModelIndex &index) { return index.data(kDepthRole).toInt() * kIndentPixels; }
+};
 
 QString displayName(const QDir &dir)
 {
@@ -31,6 +56,7 @@ QString systemDriveRoot()
 DirListBox::DirListBox(QWidget *parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new IndentDelegate(this));
     connect(this, &QListWidget::itemActivated, this,
             [this](QListWidgetItem *item) { setPath(item->data(kPathRole).toString()); });
 }
@@ -70,21 +96,21 @@ void DirListBox::refresh()
         if (dir.isRoot() || !dir.cdUp())
             break;
     }
+    const auto add = [this](const QIcon &icon, const QString &name, const QString &path, int depth) {
+        auto *item = new QListWidgetItem(icon, name, this);
+        item->setData(kPathRole, path);
+        item->setData(kDepthRole, depth);
+    };
     int depth = 0;
-    for (const QDir &dir : std::as_const(chain)) {
-        auto *item = new QListWidgetItem(open, QString(depth * kIndent, QLatin1Char(' ')) + displayName(dir), this);
-        item->setData(kPathRole, dir.absolutePath());
-        ++depth;
-    }
+    for (const QDir &dir : std::as_const(chain))
+        add(open, displayName(dir), dir.absolutePath(), depth++);
     setCurrentRow(count() - 1);
 
     const QDir current(m_path);
     const QStringList children = current.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
                                                    QDir::Name | QDir::IgnoreCase);
-    for (const QString &child : children) {
-        auto *item = new QListWidgetItem(closed, QString(depth * kIndent, QLatin1Char(' ')) + child, this);
-        item->setData(kPathRole, current.filePath(child));
-    }
+    for (const QString &child : children)
+        add(closed, child, current.filePath(child), depth);
 }
 
 } // namespace mirelo

@@ -53,6 +53,8 @@ frm_FileSelect::frm_FileSelect(QWidget *parent) : QDialog(parent)
     m_Label1 = placed(new QLabel(this), kLabel1);
     m_Label2 = placed(new QLabel(this), kLabel2);
     for (QLabel *label : {m_Label1, m_Label2}) {
+        // File names are shown as they are, never taken for markup.
+        label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
@@ -105,10 +107,16 @@ void frm_FileSelect::File1_Click()
     const QString path = QDir(QDir::fromNativeSeparators(m_Dir1->path())).filePath(fileName);
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto info = m_ImagXpress_Preview->fileInformation(path);
-    const imaging::FileInformation values = info ? info.value() : imaging::FileInformation{};
+    const auto info = m_ImagXpress_Preview->fileInformation(path);
+    // A file whose header reads well may still fail to decode, so the preview is read before the
+    // text is written and its error is the one shown. A file that cannot be read leaves the
+    // preview empty rather than showing the last one.
+    if (!info || !m_ImagXpress_Preview->loadPicture(path))
+        m_ImagXpress_Preview->clearPicture();
     const auto errorCode = qint16(m_ImagXpress_Preview->lastError());
+    const imaging::FileInformation values = info ? info.value() : imaging::FileInformation{};
     m_Label1->setText(informationText(fileName, values, errorCode));
+    fitText(m_Label1);
     if (values.width == 800 && values.height == 600) {
         m_Label2->clear();
     } else {
@@ -117,9 +125,6 @@ void frm_FileSelect::File1_Click()
         m_Label2->setPalette(red);
         m_Label2->setText(QStringLiteral("Image will be Re-sized"));
     }
-    // A file that cannot be read leaves the preview empty rather than showing the last one.
-    if (!info || !m_ImagXpress_Preview->loadPicture(path))
-        m_ImagXpress_Preview->clearPicture();
     QApplication::restoreOverrideCursor();
 }
 

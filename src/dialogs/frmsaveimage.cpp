@@ -46,6 +46,8 @@ frmSaveImage::frmSaveImage(QWidget *parent) : QDialog(parent)
     m_btnSaveImage = placed(new QPushButton(QStringLiteral("Save"), this), kSave);
     m_btn_SaveCancel = placed(new QPushButton(QStringLiteral("Cancel"), this), kCancel);
     m_Label1 = placed(new QLabel(QStringLiteral("Note: Save to your CS Dir"), this), kLabel1);
+    // "<your_email>" in the instruction is text, not markup.
+    m_Label1->setTextFormat(Qt::PlainText);
     m_Label1->setWordWrap(true);
     m_Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QPushButton *button : {m_btnSaveImage, m_btn_SaveCancel}) {
@@ -68,6 +70,7 @@ void frmSaveImage::Form_Load()
     m_Drive1->setDrive(systemDriveRoot());
     m_Dir1->refresh();
     m_Label1->setText(kInstruction);
+    fitText(m_Label1);
 }
 
 void frmSaveImage::Drive1_Change()

@@ -8,8 +8,16 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#include <sys/mman.h>
+#endif
 
 namespace mirelo::imaging {
 
@@ -20,16 +28,45 @@ struct Picture::Data
 
 namespace {
 
+// Decoding a large picture writes hundreds of megabytes of fresh memory, and each first touch
+// of a 4 KiB page costs a fault, which on virtual machines is slow enough to take more time
+// than the decoding itself. Big blocks are therefore served from one stretch of heap that the
+// kernel may back with 2 MiB pages: a first step that needs no pages yet, only address space.
+void serveLargeBlocksFromLargePages()
+{
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE) && !defined(__SANITIZE_ADDRESS__)
+    constexpr std::size_t stretch = std::size_t(512) << 20;
+    constexpr std::uintptr_t largePage = std::uintptr_t(2) << 20;
+    // Every block from the one heap, worker threads' included, and freed memory kept there for
+    // the next picture.
+    if (::mallopt(M_MMAP_MAX, 0) != 1 || ::mallopt(M_TRIM_THRESHOLD, INT_MAX) != 1
+        || ::mallopt(M_ARENA_MAX, 1) != 1)
+        return;
+    void *block = std::malloc(stretch);
+    if (!block)
+        return;
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (start + largePage - 1) & ~(largePage - 1);
+    const std::uintptr_t last = (start + stretch) & ~(largePage - 1);
+    ::madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
+    std::free(block);
+#endif
+}
+
 void initialiseLibrary()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        serveLargeBlocksFromLargePages();
         Magick::InitializeMagick(nullptr);
-        // Limits that hold for every decoder: a file cannot make us allocate more than a picture
-        // of the largest size we accept, whatever its header claims.
-        MagickLib::SetMagickResourceLimit(MagickLib::PixelsResource, kMaxPicturePixels);
-        MagickLib::SetMagickResourceLimit(MagickLib::WidthResource, kMaxPictureSide);
-        MagickLib::SetMagickResourceLimit(MagickLib::HeightResource, kMaxPictureSide);
+        // The size a header claims is checked against ours before any pixel is decoded, so the
+        // library's own size limits stay out of the way: it must report any size for us to name
+        // it. What bounds a decoder that allocates more than its header said is the memory it
+        // may hold for pixels: room for the largest picture turned upright (two copies) while
+        // another one is on show, or less when the machine has less.
+        const auto memory = std::min<MagickLib::magick_int64_t>(
+                MagickLib::GetMagickResourceLimit(MagickLib::MemoryResource), kMaxPixelMemoryBytes);
+        MagickLib::SetMagickResourceLimit(MagickLib::MemoryResource, memory);
         // Never page a picture out to a temporary file on disk: it is slow and fills /tmp.
         MagickLib::SetMagickResourceLimit(MagickLib::DiskResource, 0);
     });
@@ -65,18 +102,25 @@ QString reasonOf(const Magick::Exception &e)
 // odd profile) leave a good picture and are ignored by the caller.
 ImagingError readError(const Magick::Exception &e, const QString &path)
 {
-    const QString reason = reasonOf(e);
+    QString reason = reasonOf(e);
     const QString what = QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path));
     ErrorCode code = ErrorCode::Damaged;
-    if (dynamic_cast<const Magick::ErrorMissingDelegate *>(&e))
+    if (dynamic_cast<const Magick::ErrorMissingDelegate *>(&e)) {
         code = ErrorCode::NotAPicture;
-    else if (dynamic_cast<const Magick::ErrorResourceLimit *>(&e)
-             || dynamic_cast<const Magick::WarningResourceLimit *>(&e))
+    } else if (dynamic_cast<const Magick::ErrorResourceLimit *>(&e)
+               || dynamic_cast<const Magick::WarningResourceLimit *>(&e)) {
+        // The library blames the disk, since it would page out if we let it.
         code = ErrorCode::OutOfResources;
-    else if (dynamic_cast<const Magick::ErrorCoder *>(&e))
-        code = ErrorCode::Unsupported;
-    else if (dynamic_cast<const Magick::ErrorFileOpen *>(&e))
+        reason = QStringLiteral("it needs more memory than the %1 MiB that Mirelo uses for pictures")
+                         .arg(kMaxPixelMemoryBytes / (1024 * 1024));
+    } else if (dynamic_cast<const Magick::ErrorCoder *>(&e)) {
+        // Decoders raise the same class for a variant they lack and for data that breaks the
+        // format's rules; only the first kind says so.
+        if (reason.contains(QLatin1String("support"), Qt::CaseInsensitive))
+            code = ErrorCode::Unsupported;
+    } else if (dynamic_cast<const Magick::ErrorFileOpen *>(&e)) {
         code = ErrorCode::CannotOpen;
+    }
     return ImagingError::make(code, what.arg(reason));
 }
 
@@ -157,6 +201,106 @@ bool turnsQuarter(Magick::OrientationType orientation)
     }
 }
 
+// The JPEG reader sets the orientation only when it decodes; a ping leaves it undefined but
+// keeps the EXIF data, whose orientation tag uses the same numbers 1 to 8.
+Magick::OrientationType orientationOf(Magick::Image &header)
+{
+    if (header.orientation() != MagickLib::UndefinedOrientation)
+        return header.orientation();
+    bool ok = false;
+    const int tag = QString::fromStdString(header.attribute("EXIF:Orientation")).trimmed().toInt(&ok);
+    if (!ok || tag < MagickLib::TopLeftOrientation || tag > MagickLib::LeftBottomOrientation)
+        return MagickLib::UndefinedOrientation;
+    return static_cast<Magick::OrientationType>(tag);
+}
+
+// Little- or big-endian integers at an offset of a file's bytes; 0 past the end.
+quint64 number(const QByteArray &bytes, qsizetype at, int size, bool bigEndian)
+{
+    if (at < 0 || at + size > bytes.size())
+        return 0;
+    quint64 value = 0;
+    for (int i = 0; i < size; ++i) {
+        const quint64 byte = quint8(bytes[at + (bigEndian ? i : size - 1 - i)]);
+        value = (value << 8) | byte;
+    }
+    return value;
+}
+
+// Bits per sample times samples per pixel from the first directory of a TIFF or BigTIFF file.
+int tiffBitsPerPixel(const QByteArray &bytes)
+{
+    const bool big = bytes.startsWith("MM");
+    const bool bigTiff = number(bytes, 2, 2, big) == 43;
+    const int offsetSize = bigTiff ? 8 : 4;
+    const int entrySize = bigTiff ? 20 : 12;
+    const qsizetype directory = qsizetype(std::min<quint64>(number(bytes, bigTiff ? 8 : 4, offsetSize, big), INT32_MAX));
+    const quint64 entries = std::min<quint64>(number(bytes, directory, bigTiff ? 8 : 2, big), 4096);
+    quint64 bitsPerSample = 1;
+    quint64 samplesPerPixel = 1;
+    for (quint64 i = 0; i < entries; ++i) {
+        const qsizetype entry = directory + (bigTiff ? 8 : 2) + qsizetype(i) * entrySize;
+        const quint64 tag = number(bytes, entry, 2, big);
+        const quint64 count = number(bytes, entry + 4, offsetSize, big);
+        const qsizetype value = entry + 4 + offsetSize;
+        if (tag == 258) { // BitsPerSample: one short a sample, inline when they fit
+            const qsizetype at = count * 2 <= quint64(offsetSize)
+                                       ? value
+                                       : qsizetype(std::min<quint64>(number(bytes, value, offsetSize, big), INT32_MAX));
+            bitsPerSample = number(bytes, at, 2, big);
+        } else if (tag == 277) { // SamplesPerPixel
+            samplesPerPixel = number(bytes, value, 2, big);
+        }
+    }
+    return int(std::min<quint64>(bitsPerSample * samplesPerPixel, 32767));
+}
+
+// Bits per pixel as the file stores them, read where each format's header keeps them: after a
+// ping the library knows the depth of a sample but, for several formats, not how many samples
+// a pixel has. A palette picture gives the size of its index. 0 when the header does not say.
+int headerBitsPerPixel(const QByteArray &bytes, const QString &type)
+{
+    const auto byteAt = [&](qsizetype at) { return int(number(bytes, at, 1, false)); };
+    if (type == QLatin1String("BMP") || type == QLatin1String("DIB")) {
+        const qsizetype info = type == QLatin1String("BMP") ? 14 : 0; // a DIB lacks the file header
+        const bool os2 = number(bytes, info, 4, false) == 12;
+        return int(number(bytes, info + (os2 ? 10 : 14), 2, false));
+    }
+    if (type == QLatin1String("PNG")) {
+        static const int samples[] = {1, 0, 3, 1, 2, 0, 4}; // by colour type
+        const int colourType = byteAt(25);
+        return colourType <= 6 ? byteAt(24) * samples[colourType] : 0;
+    }
+    if (type == QLatin1String("JPEG")) {
+        // The frame header (any SOF marker but DHT, JPG and DAC) gives precision and components.
+        for (qsizetype at = 2; byteAt(at) == 0xff;) {
+            const int marker = byteAt(at + 1);
+            if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc)
+                return byteAt(at + 4) * byteAt(at + 9);
+            if (marker == 0xd8 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
+                at += 2;
+                continue;
+            }
+            const auto length = qsizetype(number(bytes, at + 2, 2, true));
+            if (length < 2)
+                return 0;
+            at += 2 + length;
+        }
+        return 0;
+    }
+    if (type == QLatin1String("TGA"))
+        return byteAt(16);
+    if (type == QLatin1String("PCX"))
+        return byteAt(3) * byteAt(65); // bits per plane, planes
+    if (type == QLatin1String("TIFF") || type == QLatin1String("BIGTIFF"))
+        return tiffBitsPerPixel(bytes);
+    if (type == QLatin1String("RLE")) { // Utah: channels of the given bits, plus alpha when flagged
+        const int bits = byteAt(12);
+        return (byteAt(11) + ((byteAt(10) & 0x02) ? 1 : 0)) * bits;
+    }
+    return 0;
+}
+
 // A file read and its header parsed, before any pixel is decoded.
 struct Pinged
 {
@@ -165,6 +309,7 @@ struct Pinged
     Magick::Image header;
     QSize storedSize;
     QSize uprightSize;
+    int headerBits = 0; // bits per pixel as the header gives them; 0 when it does not
 };
 
 ImagingError tooLarge(const QString &path, QSize size)
@@ -192,6 +337,7 @@ Result<Pinged> ping(const QString &path)
 
     Pinged p;
     p.type = type.value();
+    p.headerBits = headerBitsPerPixel(bytes.value(), p.type);
     p.blob = Magick::Blob(bytes.value().constData(), size_t(bytes.value().size()));
     bytes.value().clear();
     try {
@@ -217,13 +363,15 @@ Result<Pinged> ping(const QString &path)
     if (columns > kMaxPictureSide || rows > kMaxPictureSide || columns * rows > kMaxPicturePixels)
         return tooLarge(path, QSize(int(std::min<qint64>(columns, INT_MAX)), int(std::min<qint64>(rows, INT_MAX))));
     p.storedSize = QSize(int(columns), int(rows));
-    p.uprightSize = turnsQuarter(p.header.orientation()) ? p.storedSize.transposed() : p.storedSize;
+    p.uprightSize = turnsQuarter(orientationOf(p.header)) ? p.storedSize.transposed() : p.storedSize;
     return p;
 }
 
-qint16 bitsPerPixelOf(const Magick::Image &header)
+qint16 bitsPerPixelOf(const Pinged &p)
 {
-    const MagickLib::Image *image = header.constImage();
+    if (p.headerBits > 0)
+        return qint16(std::min(p.headerBits, 32767));
+    const MagickLib::Image *image = p.header.constImage();
     const unsigned depth = std::max(1u, unsigned(image->depth));
     if (image->storage_class == MagickLib::PseudoClass && image->colors > 0 && image->colors <= 256) {
         unsigned bits = 1;
@@ -231,7 +379,7 @@ qint16 bitsPerPixelOf(const Magick::Image &header)
             ++bits;
         return qint16(bits <= 1 ? 1 : bits <= 4 ? 4 : 8);
     }
-    const bool grey = image->is_grayscale || image->colorspace == MagickLib::GRAYColorspace;
+    const bool grey = image->colorspace == MagickLib::GRAYColorspace;
     const unsigned channels = (grey ? 1 : 3) + (image->matte ? 1 : 0);
     return qint16(std::min(32767u, channels * depth));
 }
@@ -265,7 +413,7 @@ Result<FileInformation> readFileInformation(const QString &path)
     FileInformation info;
     info.width = p.uprightSize.width();
     info.height = p.uprightSize.height();
-    info.bitsPerPixel = bitsPerPixelOf(p.header);
+    info.bitsPerPixel = bitsPerPixelOf(p);
     info.format = qint16(formatCodeOf(p.type));
     info.fileSize = qint32(std::min<qint64>(QFileInfo(path).size(), INT32_MAX));
     info.resolutionUnit = resolutionUnitOf(p.header);
@@ -299,7 +447,9 @@ Result<Picture> Picture::load(const QString &path, QSize decodeAtLeast)
             // The decoder takes the hint in the file's own orientation.
             const bool turned = p.uprightSize != p.storedSize;
             const QSize hint = turned ? decodeAtLeast.transposed() : decodeAtLeast;
-            image.size(Magick::Geometry(unsigned(hint.width()), unsigned(hint.height())));
+            // Given a hint larger than the picture, the JPEG decoder would enlarge it instead.
+            if (p.storedSize.width() >= hint.width() && p.storedSize.height() >= hint.height())
+                image.size(Magick::Geometry(unsigned(hint.width()), unsigned(hint.height())));
         }
         try {
             image.read(p.blob);
@@ -383,6 +533,35 @@ Result<Picture> Picture::resized(QSize target) const
     return Picture(std::move(data));
 }
 
+Result<Picture> Picture::shrunk(QSize target) const
+{
+    if (!m_data)
+        return noPicture(QStringLiteral("shrink"));
+    if (target.isEmpty() || target.width() > size().width() || target.height() > size().height()) {
+        return ImagingError::make(ErrorCode::OutsidePicture,
+                                  QStringLiteral("Cannot shrink the picture of %1 × %2 pixels to %3 × %4.")
+                                          .arg(size().width())
+                                          .arg(size().height())
+                                          .arg(target.width())
+                                          .arg(target.height()));
+    }
+    auto data = std::make_shared<Data>();
+    try {
+        data->image = m_data->image;
+        Magick::Geometry geometry(unsigned(target.width()), unsigned(target.height()));
+        geometry.aspect(true);
+        data->image.scale(geometry);
+        data->image.page(Magick::Geometry(0, 0, 0, 0));
+    } catch (const Magick::Exception &e) {
+        return ImagingError::make(ErrorCode::OutOfResources,
+                                  QStringLiteral("Cannot shrink the picture: %1.").arg(reasonOf(e)));
+    } catch (const std::bad_alloc &) {
+        return ImagingError::make(ErrorCode::OutOfResources,
+                                  QStringLiteral("Cannot shrink the picture: out of memory."));
+    }
+    return Picture(std::move(data));
+}
+
 Result<Picture> Picture::copyArea(const QRect &area) const
 {
     if (!m_data)
@@ -460,6 +639,16 @@ QImage Picture::toImage() const
                      MagickLib::CharPixel, image.bits());
     } catch (const Magick::Exception &) {
         return {};
+    }
+    // Without alpha the library's opacity values mean nothing (some decoders leave them set,
+    // such as the TGA reader for palette pictures); the picture is opaque.
+    if (!hasAlpha()) {
+        for (int y = 0; y < image.height(); ++y) {
+            uchar *line = image.scanLine(y);
+            for (int x = 0; x < image.width(); ++x)
+                line[4 * x + 3] = 0xff;
+        }
+        image.reinterpretAsFormat(QImage::Format_RGBX8888);
     }
     return image;
 }

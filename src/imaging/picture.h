@@ -54,6 +54,9 @@ struct FileInformation
 // claiming more is refused from its header before a pixel is decoded.
 inline constexpr qint64 kMaxPicturePixels = 150'000'000;
 inline constexpr int kMaxPictureSide = 65'535;
+// Most memory the decoder holds for pixels at once (the library stores 8 bytes a pixel): the
+// largest picture, a copy of it turned upright, and another one on show.
+inline constexpr qint64 kMaxPixelMemoryBytes = 4LL * 1024 * 1024 * 1024;
 
 Result<FileInformation> readFileInformation(const QString &path);
 
@@ -82,6 +85,11 @@ public:
 
     // Stretches to exactly the given size with a Lanczos filter, ignoring the aspect ratio.
     Result<Picture> resized(QSize size) const;
+    // Shrinks to exactly the given size, ignoring the aspect ratio, each new pixel the average of
+    // the old ones it covers. Much cheaper than resized() on a large picture, and a good first
+    // step before it: stopped at twice the final size, the result stays close to resizing every
+    // pixel with Lanczos.
+    Result<Picture> shrunk(QSize size) const;
     // A copy of the area; the area must lie within the picture.
     Result<Picture> copyArea(const QRect &area) const;
     // The picture as an uncompressed 24-bit true-colour TGA file, rows stored bottom-up,

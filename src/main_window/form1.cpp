@@ -73,7 +73,14 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     m_cmdQuit = makeButton(this, kCmdQuit, QStringLiteral("Quit"));
     m_cmdSHow = makeButton(this, kCmdSHow, QStringLiteral("Load Image"));
     m_Label1 = makeLabel(this, kLabel1, QStringLiteral("Mirelo - CS Background Changer"));
-    m_Label2 = makeLabel(this, kLabel2, QStringLiteral("Play with us on cs.mirelo-gaming.example"));
+    m_Label2 = makeLabel(this, kLabel2, QStringLiteral("Play on cs.mirelo.example"));
+    // The two caption lines read as one block, in the size that fits the longer of them.
+    fitText(m_Label1);
+    fitText(m_Label2);
+    const QFont caption = m_Label1->font().pointSizeF() <= m_Label2->font().pointSizeF() ? m_Label1->font()
+                                                                                         : m_Label2->font();
+    m_Label1->setFont(caption);
+    m_Label2->setFont(caption);
 
     setTabOrder(m_btnSaveImage, m_tempooo);
     setTabOrder(m_tempooo, m_Xpress1);
@@ -165,9 +172,9 @@ void Form1::cmdQuit_Click()
 {
     // Every window closes with the application, the hidden dialogs included.
     if (m_fileSelect)
-        m_fileSelect->hide();
+        m_fileSelect->close();
     if (m_saveImage)
-        m_saveImage->hide();
+        m_saveImage->close();
     QApplication::quit();
 }
 

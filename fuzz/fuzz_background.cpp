@@ -1,0 +1,72 @@
+// Fuzzes the whole way from a file's bytes to the written tiles. Besides crashes and sanitizer
+// reports, it stops on a broken promise: a failure without a number and a description, a loaded
+// background that is not 800 × 600, or tiles that cannot be written into a fresh folder.
+
+#include "background/tileset.h"
+#include "imaging/picture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace mirelo;
+
+namespace {
+
+[[noreturn]] void brokenPromise(const char *what, const QString &detail)
+{
+    std::fprintf(stderr, "broken promise: %s: %s\n", what, qPrintable(detail));
+    std::abort();
+}
+
+template<typename T>
+void checkFailure(const imaging::Result<T> &result)
+{
+    if (!result && (result.error().number == 0 || result.error().description.isEmpty()))
+        brokenPromise("failure without a number and a description", result.error().description);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    // TMPDIR decides where; a memory file system keeps the tiles' fsync calls cheap.
+    static QTemporaryDir scratch;
+    if (!scratch.isValid())
+        brokenPromise("no scratch folder", scratch.errorString());
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    // Once under a name that tells nothing, so only the content decides; once named .tga, since
+    // a name is the only way to reach the TGA decoder.
+    for (const char *name : {"input.picture", "input.tga"}) {
+        const QString path = QDir(scratch.path()).filePath(QLatin1String(name));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            brokenPromise("cannot write the input", path);
+        file.close();
+
+        const auto info = imaging::readFileInformation(path);
+        checkFailure(info);
+        const auto picture = background::loadBackgroundPicture(path);
+        checkFailure(picture);
+        if (!picture)
+            continue;
+        if (picture.value().size() != background::kBackgroundSize)
+            brokenPromise("the background is not 800 x 600", path);
+
+        const QString tiles = QDir(scratch.path()).filePath(QStringLiteral("tiles"));
+        QDir(tiles).removeRecursively();
+        QDir().mkpath(tiles);
+        const auto written = background::writeTileSet(picture.value(), tiles);
+        if (!written)
+            brokenPromise("cannot write the tiles", written.error().description);
+        if (QDir(tiles).entryList(QDir::Files | QDir::Hidden).size() != int(background::tiles().size()))
+            brokenPromise("not twelve tiles", tiles);
+    }
+    return 0;
+}

@@ -1,0 +1,208 @@
+#include "dialogs/dirlistbox.h"
+#include "dialogs/drivelistbox.h"
+#include "dialogs/frmsaveimage.h"
+#include "guisupport.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace mirelo;
+using mirelo::test::whenModal;
+
+class TestSaveImage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+
+    void layout_data();
+    void layout();
+    void window();
+    void instructionText();
+    void saveAtOnceReportsStartFolder();
+    void secondUseStartsWhereFirstEnded();
+    void cancelThenSaveReportsFolderShown();
+    void closeWithoutButtons_data();
+    void closeWithoutButtons();
+    void driveListMovesFolderList();
+
+private:
+    // Shows the dialog as the caller does and answers it; returns whether it was confirmed.
+    static bool run(frmSaveImage &dialog, std::function<void(frmSaveImage *)> answer);
+};
+
+void TestSaveImage::cleanup()
+{
+    test::dropModalAnswers();
+}
+
+bool TestSaveImage::run(frmSaveImage &dialog, std::function<void(frmSaveImage *)> answer)
+{
+    whenModal<frmSaveImage>(std::move(answer));
+    dialog.Dir1()->setEnabled(true);
+    dialog.exec();
+    return dialog.Dir1()->isEnabled();
+}
+
+void TestSaveImage::layout_data()
+{
+    QTest::addColumn<QRect>("rect");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("takesFocus");
+
+    QTest::newRow("Dir1") << QRect(24, 48, 273, 276) << QString() << true;
+    QTest::newRow("Drive1") << QRect(24, 16, 273, 21) << QString() << true;
+    QTest::newRow("btnSaveImage") << QRect(16, 512, 105, 41) << QStringLiteral("Save") << true;
+    QTest::newRow("btn_SaveCancel") << QRect(200, 512, 105, 41) << QStringLiteral("Cancel") << true;
+    QTest::newRow("Label1") << QRect(24, 336, 273, 161) << QString() << false;
+}
+
+void TestSaveImage::layout()
+{
+    QFETCH(QRect, rect);
+    QFETCH(QString, caption);
+    QFETCH(bool, takesFocus);
+
+    frmSaveImage dialog;
+    auto *control = dialog.findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), rect);
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QCOMPARE(button->text(), caption);
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
+    QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), takesFocus);
+
+    dialog.show();
+    dialog.resize(700, 900);
+    QCOMPARE(control->geometry(), rect);
+}
+
+void TestSaveImage::window()
+{
+    frmSaveImage dialog;
+    QCOMPARE(dialog.objectName(), QStringLiteral("frmSaveImage"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Form2"));
+    QCOMPARE(dialog.size(), QSize(312, 563));
+    QVERIFY(dialog.isModal());
+    QCOMPARE(test::tabChain(dialog.Dir1()),
+             QStringList({"Dir1", "Drive1", "btnSaveImage", "btn_SaveCancel"}));
+}
+
+void TestSaveImage::instructionText()
+{
+    const QString expected = QStringLiteral(
+            "Select a dir to output your background file to. For the background to be displayed it must be "
+            "saved to (or copied to) the CS sub dir resource\\background. eg c:\\Program Files\\steam\\"
+            "steamApp\\<your_email>\\counter-strike \\cstrike\\resource\\background  NOTE: The current "
+            "background file WILL be overwritten without wanring.");
+    QCOMPARE(expected.size(), 317);
+
+    frmSaveImage dialog;
+    QCOMPARE(dialog.Label1()->text(), expected);
+    QVERIFY(dialog.Label1()->wordWrap());
+    // Shown as it is, never taken for markup that would swallow "<your_email>".
+    QCOMPARE(dialog.Label1()->textFormat(), Qt::PlainText);
+}
+
+void TestSaveImage::saveAtOnceReportsStartFolder()
+{
+    frmSaveImage dialog;
+    const bool confirmed = run(dialog, [](frmSaveImage *shown) {
+        QCOMPARE(shown->Dir1()->path(), QDir::toNativeSeparators(QDir::rootPath()));
+        QCOMPARE(shown->Drive1()->drive(), QDir::toNativeSeparators(QDir::rootPath()));
+        QTest::mouseClick(shown->btnSaveImage(), Qt::LeftButton);
+    });
+    QVERIFY(confirmed);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.Dir1()->path(), QDir::toNativeSeparators(QDir::rootPath()));
+}
+
+void TestSaveImage::secondUseStartsWhereFirstEnded()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    frmSaveImage dialog;
+    QVERIFY(run(dialog, [&](frmSaveImage *shown) {
+        QVERIFY(shown->Dir1()->setPath(dir.path()));
+        QTest::mouseClick(shown->btnSaveImage(), Qt::LeftButton);
+    }));
+    QCOMPARE(dialog.Dir1()->path(), QDir::toNativeSeparators(dir.path()));
+
+    QString shownAt;
+    QVERIFY(run(dialog, [&](frmSaveImage *shown) {
+        shownAt = shown->Dir1()->path();
+        QTest::mouseClick(shown->btnSaveImage(), Qt::LeftButton);
+    }));
+    QCOMPARE(shownAt, QDir::toNativeSeparators(dir.path()));
+    QCOMPARE(dialog.Dir1()->path(), QDir::toNativeSeparators(dir.path()));
+}
+
+void TestSaveImage::cancelThenSaveReportsFolderShown()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    frmSaveImage dialog;
+    QVERIFY(!run(dialog, [&](frmSaveImage *shown) {
+        QVERIFY(shown->Dir1()->setPath(dir.path()));
+        QTest::mouseClick(shown->btn_SaveCancel(), Qt::LeftButton);
+    }));
+    QVERIFY(!dialog.isVisible());
+
+    QString shownAt;
+    int shownFolders = 0;
+    QVERIFY(run(dialog, [&](frmSaveImage *shown) {
+        QVERIFY(shown->Dir1()->isEnabled());
+        shownAt = shown->Dir1()->currentItem() ? shown->Dir1()->currentItem()->text() : QString();
+        shownFolders = shown->Dir1()->count();
+        QTest::mouseClick(shown->btnSaveImage(), Qt::LeftButton);
+    }));
+    QVERIFY(!dialog.Dir1()->path().isEmpty());
+    QCOMPARE(dialog.Dir1()->path(), QDir::toNativeSeparators(dir.path()));
+    QCOMPARE(shownAt, QDir(dir.path()).dirName());
+    QVERIFY(shownFolders > 0);
+}
+
+void TestSaveImage::closeWithoutButtons_data()
+{
+    QTest::addColumn<bool>("byFrame");
+    QTest::newRow("window frame") << true;
+    QTest::newRow("Escape key") << false;
+}
+
+void TestSaveImage::closeWithoutButtons()
+{
+    QFETCH(bool, byFrame);
+    frmSaveImage dialog;
+    QVERIFY(!run(dialog, [byFrame](frmSaveImage *shown) {
+        if (byFrame)
+            shown->windowHandle()->close();
+        else
+            QTest::keyClick(shown->Dir1(), Qt::Key_Escape);
+    }));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.Dir1()->path(), QDir::toNativeSeparators(QDir::rootPath()));
+}
+
+void TestSaveImage::driveListMovesFolderList()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    frmSaveImage dialog;
+    QVERIFY(run(dialog, [&](frmSaveImage *shown) {
+        QVERIFY(shown->Dir1()->setPath(dir.path()));
+        QCOMPARE(shown->Drive1()->itemData(0).toString(), QDir::toNativeSeparators(QDir::rootPath()));
+        // The user picks the root drive while the folder list is elsewhere.
+        Q_EMIT shown->Drive1()->activated(0);
+        QTest::mouseClick(shown->btnSaveImage(), Qt::LeftButton);
+    }));
+    QCOMPARE(dialog.Dir1()->path(), QDir::toNativeSeparators(QDir::rootPath()));
+}
+
+QTEST_MAIN(TestSaveImage)
+#include "tst_saveimage.moc"

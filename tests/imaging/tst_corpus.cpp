@@ -1,0 +1,189 @@
+// Every file of the shared corpus goes the whole way a player's picture goes: the dialog's file
+// information, the load, and the tiles written into a folder. Files the manifest calls ok must
+// make it; broken ones must be refused with a clear error and leave the folder alone; the rest
+// may go either way, as long as nothing crashes, hangs or eats the machine.
+
+#include "background/tileset.h"
+#include "imaging/picture.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/resource.h>
+
+using namespace mirelo;
+using imaging::ImagingError;
+
+namespace {
+
+// Peak resident memory, in MiB, of this process or of its largest finished child.
+long peakMiB(int who)
+{
+    rusage usage{};
+    getrusage(who, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// A photo that its camera turned a quarter turn is shown, and reported, upright; the manifest
+// gives the stored size.
+bool turnsQuarter(const QString &note)
+{
+    static const QRegularExpression orientation(QStringLiteral("[Oo]rientation (tag )?[5-8]\\b"));
+    return orientation.match(note).hasMatch();
+}
+
+// Files built to make a decoder allocate or loop without end.
+const char *const kResourceBaits[] = {
+        "bmp/bmpsuite-b-reallybig.bmp",
+        "jpg/jd-max_size.jpg",
+        "tiff/oom-225817ca.tif",
+        "tiff/libtiff_segfault.tif",
+        "png/png_decompression_dos.png",
+        "tiff/libtiff-test_ifd_loop_subifd.tif",
+        "tiff/libtiff-test_ifd_loop_to_first.tif",
+        "tiff/libtiff-test_ifd_loop_to_self.tif",
+        "tiff/multipage_single_frame_loop.tiff",
+        "tiff/g4-multi.tiff",
+};
+
+// Memory that no single picture of the corpus may make us hold; the largest ok file is a fax
+// page of about 15 megapixels.
+constexpr long kPeakLimitMiB = 1024;
+
+void verifyClearError(const ImagingError &error, const QString &path)
+{
+    QVERIFY2(error.number != 0, qPrintable(error.description));
+    QVERIFY2(error.description.contains(QFileInfo(path).fileName()), qPrintable(error.description));
+}
+
+// The error text of a failed result, for a failure message; empty when it succeeded.
+template<typename T>
+QByteArray whyNot(const imaging::Result<T> &result)
+{
+    return result ? QByteArray() : result.error().description.toUtf8();
+}
+
+QStringList folderEntries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestCorpus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void corpusFile_data();
+    void corpusFile();
+    void resourceBait_data();
+    void resourceBait();
+    void cleanupTestCase();
+};
+
+void TestCorpus::initTestCase()
+{
+    if (test::corpusEntries().isEmpty())
+        QSKIP("the shared corpus is not there");
+}
+
+void TestCorpus::corpusFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("shownSize");
+    QTest::addColumn<QString>("expect");
+    for (const test::CorpusEntry &entry : test::corpusEntries()) {
+        const QSize stored(entry.width, entry.height);
+        QTest::newRow(qPrintable(entry.path))
+                << test::corpusFile(entry.path) << (turnsQuarter(entry.note) ? stored.transposed() : stored)
+                << entry.expect;
+    }
+}
+
+void TestCorpus::corpusFile()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, shownSize);
+    QFETCH(QString, expect);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+
+    const auto info = imaging::readFileInformation(path);
+    const auto picture = background::loadBackgroundPicture(path);
+    const auto written = picture ? background::writeTileSet(picture.value(), folder.path())
+                                 : imaging::Status(picture.error());
+
+    if (!info)
+        verifyClearError(info.error(), path);
+    if (!picture)
+        verifyClearError(picture.error(), path);
+
+    if (expect == QLatin1String("ok")) {
+        QVERIFY2(info, whyNot(info));
+        QCOMPARE(info.value().size(), shownSize);
+        QVERIFY2(picture, whyNot(picture));
+        QCOMPARE(picture.value().size(), background::kBackgroundSize);
+    } else if (expect == QLatin1String("broken")) {
+        QVERIFY2(!picture, "a broken file loaded");
+    }
+
+    if (picture) {
+        QVERIFY2(written, whyNot(written));
+        QCOMPARE(folderEntries(folder.path()).size(), int(background::tiles().size()));
+    } else {
+        QCOMPARE(folderEntries(folder.path()), QStringList());
+    }
+}
+
+// Each bait runs in a process of its own, so that its memory is measured alone and a runaway
+// decoder cannot take the test with it.
+void TestCorpus::resourceBait_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const char *bait : kResourceBaits)
+        QTest::newRow(bait) << test::corpusFile(QString::fromLatin1(bait));
+}
+
+void TestCorpus::resourceBait()
+{
+    QFETCH(QString, path);
+    QVERIFY(QFileInfo::exists(path));
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+
+    QProcess exporter;
+    exporter.start(QStringLiteral(MIRELO_EXPORT_BINARY), {QStringLiteral("--"), path, folder.path()});
+    QVERIFY(exporter.waitForStarted());
+    if (!exporter.waitForFinished(120'000)) {
+        exporter.kill();
+        exporter.waitForFinished();
+        QFAIL("the exporter did not finish within two minutes");
+    }
+    QCOMPARE(exporter.exitStatus(), QProcess::NormalExit);
+    const QByteArray errors = exporter.readAllStandardError();
+    QVERIFY2(exporter.exitCode() == 0 || exporter.exitCode() == 1, errors.constData());
+    if (exporter.exitCode() == 1) {
+        QVERIFY2(errors.contains("error "), errors.constData());
+        QCOMPARE(folderEntries(folder.path()), QStringList());
+    }
+    QVERIFY2(peakMiB(RUSAGE_CHILDREN) < kPeakLimitMiB,
+             qPrintable(QStringLiteral("a child peaked at %1 MiB").arg(peakMiB(RUSAGE_CHILDREN))));
+}
+
+void TestCorpus::cleanupTestCase()
+{
+    qInfo("peak memory of the corpus run: %ld MiB", peakMiB(RUSAGE_SELF));
+    QVERIFY(peakMiB(RUSAGE_SELF) < kPeakLimitMiB);
+}
+
+QTEST_GUILESS_MAIN(TestCorpus)
+
+#include "tst_corpus.moc"

@@ -1,0 +1,554 @@
+// The imaging layer on real files: what it recognises and reports, how it turns and cuts
+// pictures, and the error each failing operation gives.
+
+#include "imaging/picture.h"
+#include "imaging/picturefile.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+using namespace mirelo;
+using imaging::ErrorCode;
+using imaging::FormatCode;
+using imaging::Picture;
+using imaging::ResolutionUnit;
+
+namespace {
+
+QString corpus(const char *relativePath)
+{
+    return test::corpusFile(QString::fromLatin1(relativePath));
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the test file %s", qPrintable(path));
+}
+
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    QByteArray typeAndData = QByteArray(type) + data;
+    QByteArray chunk;
+    QDataStream out(&chunk, QIODevice::WriteOnly);
+    out << quint32(data.size());
+    out.writeRawData(typeAndData.constData(), int(typeAndData.size()));
+    out << crc32(typeAndData);
+    return chunk;
+}
+
+// A black 8-bit grey PNG whose header claims width × height but whose data holds only the first
+// rowsStored rows: a whole picture when rowsStored equals height, a cut-short one otherwise.
+// Zeros compress so well that even a huge picture is a small file.
+QByteArray greyPng(quint32 width, quint32 height, quint32 rowsStored)
+{
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out << width << height << quint8(8) << quint8(0) << quint8(0) << quint8(0) << quint8(0);
+    const QByteArray rows(qsizetype(rowsStored) * (width + 1), '\0'); // each row: filter byte, pixels
+    const QByteArray zlib = qCompress(rows, 9).mid(4);                // without Qt's length prefix
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    png += pngChunk("IHDR", header) + pngChunk("IDAT", zlib) + pngChunk("IEND", {});
+    return png;
+}
+
+long peakMiB()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+// Root opens any file whatever its mode. Dropping, for this thread only, the two capabilities
+// that let it do so makes a file of mode 000 stop us as it stops a player.
+class WithoutReadOverride
+{
+public:
+    WithoutReadOverride()
+    {
+        if (::geteuid() != 0) {
+            m_active = true;
+            return;
+        }
+        if (::syscall(SYS_capget, &m_header, m_saved.data()) != 0)
+            return;
+        auto reduced = m_saved;
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        m_active = ::syscall(SYS_capset, &m_header, reduced.data()) == 0;
+        m_dropped = m_active;
+    }
+    ~WithoutReadOverride()
+    {
+        if (m_dropped)
+            ::syscall(SYS_capset, &m_header, m_saved.data());
+    }
+    WithoutReadOverride(const WithoutReadOverride &) = delete;
+    WithoutReadOverride &operator=(const WithoutReadOverride &) = delete;
+
+    bool active() const { return m_active; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, 2> m_saved{};
+    bool m_active = false;
+    bool m_dropped = false;
+};
+
+// Mean difference per channel between two pictures of the same size, 0 to 255.
+double meanDifference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+void verifyError(const imaging::ImagingError &error, ErrorCode expected, const QString &namedFile = {})
+{
+    QCOMPARE(error.number, int(expected));
+    QVERIFY(!error.description.isEmpty());
+    if (!namedFile.isEmpty())
+        QVERIFY2(error.description.contains(QDir::toNativeSeparators(namedFile)), qPrintable(error.description));
+}
+
+} // namespace
+
+class TestPicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void sizeLimitFromHeader_data();
+    void sizeLimitFromHeader();
+    void recognisedByContent_data();
+    void recognisedByContent();
+    void refusesWhatIsNoPicture_data();
+    void refusesWhatIsNoPicture();
+    void fileInformation_data();
+    void fileInformation();
+    void informationWithoutDecoding();
+    void showsPhotosUpright_data();
+    void showsPhotosUpright();
+    void failingFiles_data();
+    void failingFiles();
+    void copyArea_data();
+    void copyArea();
+    void copyOutlivesItsSource();
+    void resized();
+    void keepsAlpha();
+    void operationsWithoutPicture();
+    void hundredMegapixelPanoramaLoads();
+
+private:
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+void TestPicture::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY2(QFileInfo::exists(test::corpusDir()), "the shared corpus is not there");
+}
+
+// Comes first, while this process is still small, so that its peak memory shows what such a
+// file costs.
+void TestPicture::sizeLimitFromHeader_data()
+{
+    QTest::addColumn<quint32>("width");
+    QTest::addColumn<quint32>("height");
+    QTest::newRow("100000 x 100000") << 100'000u << 100'000u;
+    QTest::newRow("wider than a side may be") << 70'000u << 10u;
+    QTest::newRow("one pixel over the area") << 12'500u << 12'001u;
+}
+
+void TestPicture::sizeLimitFromHeader()
+{
+    QFETCH(quint32, width);
+    QFETCH(quint32, height);
+    const QString file = path(QStringLiteral("claims-%1x%2.png").arg(width).arg(height));
+    writeFile(file, greyPng(width, height, 1));
+    const long before = peakMiB();
+
+    const auto info = imaging::readFileInformation(file);
+    const auto loaded = Picture::load(file);
+
+    QVERIFY(!info);
+    QVERIFY(!loaded);
+    for (const auto &error : {info.error(), loaded.error()}) {
+        verifyError(error, ErrorCode::TooLarge, file);
+        QVERIFY2(error.description.contains(QStringLiteral("%1 × %2").arg(width).arg(height)),
+                 qPrintable(error.description));
+        QVERIFY2(error.description.contains(QString::number(imaging::kMaxPicturePixels / 1'000'000))
+                         && error.description.contains(QString::number(imaging::kMaxPictureSide)),
+                 qPrintable(error.description));
+    }
+    QVERIFY2(peakMiB() - before < 32, qPrintable(QStringLiteral("peak grew by %1 MiB").arg(peakMiB() - before)));
+}
+
+void TestPicture::recognisedByContent_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<FormatCode>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("Windows RLE bitmap named .rle") << corpus("rle/winbmp-pal8rle.rle") << FormatCode::Bmp << QSize(127, 64);
+    QTest::newRow("Utah RLE") << corpus("rle/utah-im-input.rle") << FormatCode::UtahRle << QSize(70, 46);
+    QTest::newRow("PNG named .jpg") << corpus("jpg/moz-jpg-size-6x6-is-png.jpg") << FormatCode::Png << QSize(6, 6);
+    QTest::newRow("TIFF named .jpg.tiff") << corpus("tiff/libtiff-quad-tile.jpg.tiff") << FormatCode::Tiff << QSize(512, 384);
+    QTest::newRow("bitmap without file header") << corpus("bmp/im-input-dib-no-file-header.bmp") << FormatCode::Bmp << QSize(70, 46);
+    QTest::newRow("TGA, compressed though named raw") << corpus("tga/200x32_rgb_tl_raw.tga") << FormatCode::Tga << QSize(200, 32);
+    QTest::newRow("PCX") << corpus("pcx/zigimg-test-bpp8.pcx") << FormatCode::Pcx << QSize(27, 27);
+    QTest::newRow("JPEG") << corpus("jpg/hopper.jpg") << FormatCode::Jpeg << QSize(128, 128);
+}
+
+void TestPicture::recognisedByContent()
+{
+    QFETCH(QString, file);
+    QFETCH(FormatCode, format);
+    QFETCH(QSize, size);
+
+    const auto info = imaging::readFileInformation(file);
+    QVERIFY2(info, qPrintable(info ? QString() : info.error().description));
+    QCOMPARE(info.value().format, qint16(format));
+    QCOMPARE(info.value().size(), size);
+    const auto loaded = Picture::load(file);
+    QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().description));
+    QCOMPARE(loaded.value().size(), size);
+}
+
+// Only pictures reach a decoder: the library also reads vector and script formats, which have
+// no place here whatever the file is called.
+void TestPicture::refusesWhatIsNoPicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<ErrorCode>("error");
+    QTest::newRow("text named .png") << "notes.png" << QByteArray("just some words\n") << ErrorCode::NotAPicture;
+    QTest::newRow("SVG named .png")
+            << "drawing.png"
+            << QByteArray("<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" "
+                          "height=\"10\"><rect width=\"10\" height=\"10\"/></svg>\n")
+            << ErrorCode::NotAPicture;
+    QTest::newRow("PostScript named .jpg") << "page.jpg" << QByteArray("%!PS-Adobe-3.0\nshowpage\n") << ErrorCode::NotAPicture;
+    QTest::newRow("drawing commands named .bmp")
+            << "vector.bmp" << QByteArray("viewbox 0 0 10 10\nfill red\nrectangle 0 0 10 10\n") << ErrorCode::NotAPicture;
+    // TGA has no signature, so a .tga name hands anything to its decoder, which must refuse it.
+    QTest::newRow("text named .tga") << "notes.tga" << QByteArray("just some words\n") << ErrorCode::Damaged;
+}
+
+void TestPicture::refusesWhatIsNoPicture()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(ErrorCode, error);
+    const QString file = path(name);
+    writeFile(file, content);
+
+    const auto info = imaging::readFileInformation(file);
+    QVERIFY(!info);
+    verifyError(info.error(), error, file);
+    const auto loaded = Picture::load(file);
+    QVERIFY(!loaded);
+    verifyError(loaded.error(), error, file);
+}
+
+void TestPicture::fileInformation_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<ResolutionUnit>("unit");
+    QTest::addColumn<QPointF>("resolution"); // horizontal, vertical
+
+    QImage photo = test::gradientImage(30, 20);
+    photo.setDotsPerMeterX(11811); // 300 per inch
+    photo.setDotsPerMeterY(11811);
+    const QString jpeg = test::saveImage(photo, path(QStringLiteral("300dpi.jpg")));
+    const QString png = test::saveImage(photo, path(QStringLiteral("300dpi.png")));
+
+    QTest::newRow("JPEG, per inch") << jpeg << 24 << ResolutionUnit::PerInch << QPointF(300.0, 300.0);
+    QTest::newRow("PNG, per metre") << png << 24 << ResolutionUnit::PerCentimetre << QPointF(118.11, 118.11);
+    QTest::newRow("palette of 16") << corpus("png/basn3p04.png") << 4 << ResolutionUnit::Undefined << QPointF(0.0, 0.0);
+    QTest::newRow("palette of 256") << corpus("png/basn3p08.png") << 8 << ResolutionUnit::Undefined << QPointF(0.0, 0.0);
+    QTest::newRow("two colours") << corpus("bmp/bmpsuite-g-pal1.bmp") << 1 << ResolutionUnit::PerCentimetre << QPointF(28.35, 28.35);
+    QTest::newRow("true colour with alpha") << corpus("png/basn6a08.png") << 32 << ResolutionUnit::Undefined << QPointF(0.0, 0.0);
+    QTest::newRow("16-bit colour") << corpus("png/basn2c16.png") << 48 << ResolutionUnit::Undefined << QPointF(0.0, 0.0);
+    QTest::newRow("grey JPEG") << corpus("jpg/hopper_gray.jpg") << 8 << ResolutionUnit::PerInch << QPointF(96.0, 96.0);
+    QTest::newRow("16-bit bitmap") << corpus("bmp/bmpsuite-g-rgb16-565.bmp") << 16 << ResolutionUnit::PerCentimetre << QPointF(28.35, 28.35);
+    QTest::newRow("bitmap without file header") << corpus("bmp/im-input-dib-no-file-header.bmp") << 24 << ResolutionUnit::PerCentimetre << QPointF(29.25, 29.25);
+    QTest::newRow("16-bit TGA") << corpus("tga/truevision-utc16.tga") << 16 << ResolutionUnit::Undefined << QPointF(0.0, 0.0);
+    QTest::newRow("TGA with alpha") << corpus("tga/truevision-utc32.tga") << 32 << ResolutionUnit::Undefined << QPointF(0.0, 0.0);
+    QTest::newRow("palette TGA") << corpus("tga/truevision-ucm8.tga") << 8 << ResolutionUnit::Undefined << QPointF(0.0, 0.0);
+    QTest::newRow("true-colour PCX") << corpus("pcx/zigimg-test-bpp24.pcx") << 24 << ResolutionUnit::PerInch << QPointF(320.0, 200.0);
+    QTest::newRow("grey TIFF") << corpus("tiff/zigimg-sample-grayscale8-deflate.tiff") << 8 << ResolutionUnit::PerInch << QPointF(72.0, 72.0);
+    QTest::newRow("big-endian TIFF") << corpus("tiff/zigimg-big-endian-sample-pal8-raw.tiff") << 24 << ResolutionUnit::PerInch << QPointF(72.0, 72.0);
+    QTest::newRow("Utah RLE") << corpus("rle/utah-im-input.rle") << 24 << ResolutionUnit::Undefined << QPointF(0.0, 0.0);
+}
+
+void TestPicture::fileInformation()
+{
+    QFETCH(QString, file);
+    QFETCH(int, bitsPerPixel);
+    QFETCH(ResolutionUnit, unit);
+    QFETCH(QPointF, resolution);
+
+    const auto info = imaging::readFileInformation(file);
+    QVERIFY2(info, qPrintable(info ? QString() : info.error().description));
+    QCOMPARE(info.value().bitsPerPixel, qint16(bitsPerPixel));
+    QCOMPARE(info.value().fileSize, qint32(QFileInfo(file).size()));
+    QCOMPARE(info.value().resolutionUnit, qint16(unit));
+    QVERIFY2(std::abs(info.value().xResolution - resolution.x()) < 0.01, qPrintable(QString::number(info.value().xResolution)));
+    QVERIFY2(std::abs(info.value().yResolution - resolution.y()) < 0.01, qPrintable(QString::number(info.value().yResolution)));
+}
+
+// A file whose pixels stop half way still has a whole header: the information reads it, and
+// only the load, which decodes, finds the damage.
+void TestPicture::informationWithoutDecoding()
+{
+    QFile whole(test::saveImage(test::gradientImage(200, 100), path(QStringLiteral("whole.png"))));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    const QString cut = path(QStringLiteral("cut short.png"));
+    writeFile(cut, whole.readAll().left(whole.size() / 2));
+    const auto info = imaging::readFileInformation(cut);
+    QVERIFY2(info, qPrintable(info ? QString() : info.error().description));
+    QCOMPARE(info.value().size(), QSize(200, 100));
+    const auto loaded = Picture::load(cut);
+    QVERIFY(!loaded);
+    verifyError(loaded.error(), ErrorCode::Damaged, cut);
+}
+
+void TestPicture::showsPhotosUpright_data()
+{
+    QTest::addColumn<QString>("file");
+    for (int orientation = 2; orientation <= 8; ++orientation) {
+        const QString name = QStringLiteral("jpg/hopper_orientation_%1.jpg").arg(orientation);
+        QTest::newRow(qPrintable(name)) << test::corpusFile(name);
+    }
+}
+
+// The seven files hold one photo stored in each of the other orientations, with the EXIF tag
+// that undoes it: upright, all of them look like the plain one.
+void TestPicture::showsPhotosUpright()
+{
+    QFETCH(QString, file);
+    const auto plain = Picture::load(corpus("jpg/hopper.jpg"));
+    QVERIFY(plain);
+    const auto turned = Picture::load(file);
+    QVERIFY2(turned, qPrintable(turned ? QString() : turned.error().description));
+    QCOMPARE(turned.value().size(), plain.value().size());
+    const double difference = meanDifference(turned.value().toImage(), plain.value().toImage());
+    QVERIFY2(difference < 16, qPrintable(QString::number(difference)));
+
+    // A stored size that is not square shows the quarter turn in the reported size.
+    const QString rectangle = corpus("jpg/orientation_rectangle.jpg");
+    QCOMPARE(imaging::readFileInformation(rectangle).value().size(), QSize(1, 2));
+    QCOMPARE(Picture::load(rectangle).value().size(), QSize(1, 2));
+    QCOMPARE(Picture::load(rectangle, QSize(1, 2)).value().size(), QSize(1, 2));
+}
+
+enum class Trouble { Missing, Empty, Folder, Vanished, Unreadable, NotRegular, HugeFile, Damaged, Unsupported };
+
+void TestPicture::failingFiles_data()
+{
+    QTest::addColumn<Trouble>("trouble");
+    QTest::addColumn<ErrorCode>("error");
+    QTest::newRow("no such file") << Trouble::Missing << ErrorCode::NotFound;
+    QTest::newRow("empty file") << Trouble::Empty << ErrorCode::EmptyFile;
+    QTest::newRow("folder named like a picture") << Trouble::Folder << ErrorCode::IsAFolder;
+    QTest::newRow("removed after it was looked at") << Trouble::Vanished << ErrorCode::NotFound;
+    QTest::newRow("made unreadable after it was looked at") << Trouble::Unreadable << ErrorCode::CannotOpen;
+    QTest::newRow("a pipe named like a picture") << Trouble::NotRegular << ErrorCode::CannotOpen;
+    QTest::newRow("file larger than we read") << Trouble::HugeFile << ErrorCode::TooLarge;
+    QTest::newRow("data cut short") << Trouble::Damaged << ErrorCode::Damaged;
+    QTest::newRow("12-bit JPEG") << Trouble::Unsupported << ErrorCode::Unsupported;
+}
+
+void TestPicture::failingFiles()
+{
+    QFETCH(Trouble, trouble);
+    QFETCH(ErrorCode, error);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString file = dir.filePath(QStringLiteral("picture.png"));
+    const auto good = [&] { test::saveImage(test::gradientImage(20, 10), file); };
+    std::optional<WithoutReadOverride> noOverride;
+
+    switch (trouble) {
+    case Trouble::Missing:
+        break;
+    case Trouble::Empty:
+        writeFile(file, {});
+        break;
+    case Trouble::Folder:
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("picture.png")));
+        break;
+    case Trouble::Vanished:
+        good();
+        QVERIFY(imaging::readFileInformation(file));
+        QVERIFY(QFile::remove(file));
+        break;
+    case Trouble::Unreadable:
+        good();
+        QVERIFY(imaging::readFileInformation(file));
+        QVERIFY(QFile::setPermissions(file, {}));
+        noOverride.emplace();
+        if (!noOverride->active())
+            QSKIP("cannot stop this user from reading a file");
+        break;
+    case Trouble::NotRegular:
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+        break;
+    case Trouble::HugeFile: {
+        QFile sparse(file);
+        QVERIFY(sparse.open(QIODevice::WriteOnly));
+        QVERIFY(sparse.resize(imaging::kMaxPictureFileBytes + 1)); // a hole: costs no disk
+        break;
+    }
+    case Trouble::Damaged:
+        writeFile(file, greyPng(64, 64, 10));
+        break;
+    case Trouble::Unsupported:
+        file = corpus("jpg/ljt-monkey12.jpg");
+        break;
+    }
+
+    const auto info = imaging::readFileInformation(file);
+    const auto loaded = Picture::load(file);
+    QVERIFY(!loaded);
+    verifyError(loaded.error(), error, file);
+    // Damage and unsupported variants show only when the pixels are decoded.
+    if (trouble != Trouble::Damaged && trouble != Trouble::Unsupported) {
+        QVERIFY(!info);
+        verifyError(info.error(), error, file);
+    }
+}
+
+void TestPicture::copyArea_data()
+{
+    QTest::addColumn<QRect>("area");
+    QTest::newRow("whole") << QRect(0, 0, 300, 200);
+    QTest::newRow("inside") << QRect(17, 33, 101, 55);
+    QTest::newRow("bottom right corner") << QRect(299, 199, 1, 1);
+    QTest::newRow("last column") << QRect(268, 0, 32, 200);
+}
+
+void TestPicture::copyArea()
+{
+    QFETCH(QRect, area);
+    const QImage source = test::gradientImage(300, 200);
+    const auto copy = Picture::fromImage(source).copyArea(area);
+    QVERIFY(copy);
+    QCOMPARE(copy.value().size(), area.size());
+    QCOMPARE(copy.value().toImage().convertToFormat(QImage::Format_RGB32), source.copy(area));
+}
+
+// A copy is a value of its own: it lives on after the picture it came from is gone, and takes
+// its memory with it when it goes (the sanitizer build checks that nothing stays behind).
+void TestPicture::copyOutlivesItsSource()
+{
+    const QImage source = test::gradientImage(64, 48);
+    auto picture = std::make_optional(Picture::fromImage(source));
+    auto copy = picture->copyArea(QRect(8, 4, 16, 12));
+    QVERIFY(copy);
+    picture.reset();
+    Picture kept = copy.value();
+    copy = imaging::ImagingError{};
+    QCOMPARE(kept.toImage().convertToFormat(QImage::Format_RGB32), source.copy(8, 4, 16, 12));
+}
+
+void TestPicture::resized()
+{
+    const auto picture = Picture::fromImage(test::gradientImage(3, 2));
+    const auto stretched = picture.resized(QSize(800, 600));
+    QVERIFY(stretched);
+    QCOMPARE(stretched.value().size(), QSize(800, 600));
+    QCOMPARE(picture.size(), QSize(3, 2)); // the source is left as it was
+
+    const auto none = picture.resized(QSize(0, 600));
+    QVERIFY(!none);
+    verifyError(none.error(), ErrorCode::OutsidePicture);
+}
+
+void TestPicture::keepsAlpha()
+{
+    QImage image(2, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(255, 0, 0, 255));
+    image.setPixel(1, 0, qRgba(0, 0, 255, 0));
+    const Picture picture = Picture::fromImage(image);
+    QVERIFY(picture.hasAlpha());
+    const QImage back = picture.toImage();
+    QCOMPARE(qAlpha(back.pixel(0, 0)), 255);
+    QCOMPARE(qRed(back.pixel(0, 0)), 255);
+    QCOMPARE(qAlpha(back.pixel(1, 0)), 0);
+    QVERIFY(!Picture::fromImage(test::gradientImage(2, 1)).hasAlpha());
+
+    const auto loaded = Picture::load(corpus("png/basn6a08.png"));
+    QVERIFY(loaded);
+    QVERIFY(loaded.value().hasAlpha());
+}
+
+void TestPicture::operationsWithoutPicture()
+{
+    const Picture none;
+    QVERIFY(none.isNull());
+    QCOMPARE(none.size(), QSize());
+    QVERIFY(none.toImage().isNull());
+    verifyError(none.resized(QSize(8, 8)).error(), ErrorCode::NoPicture);
+    verifyError(none.copyArea(QRect(0, 0, 1, 1)).error(), ErrorCode::NoPicture);
+    verifyError(none.encodeTga().error(), ErrorCode::NoPicture);
+
+    const Picture small = Picture::fromImage(test::gradientImage(10, 10));
+    for (const QRect &outside : {QRect(5, 5, 6, 5), QRect(-1, 0, 2, 2), QRect(0, 0, 0, 3), QRect(10, 10, 1, 1)}) {
+        const auto copy = small.copyArea(outside);
+        QVERIFY(!copy);
+        verifyError(copy.error(), ErrorCode::OutsidePicture);
+    }
+}
+
+// The largest pictures we promise to read: a panorama of 100 megapixels stays within every
+// limit the decoder is given.
+void TestPicture::hundredMegapixelPanoramaLoads()
+{
+    const QString file = path(QStringLiteral("panorama.png"));
+    writeFile(file, greyPng(40'000, 2'500, 2'500));
+    const auto info = imaging::readFileInformation(file);
+    QVERIFY2(info, qPrintable(info ? QString() : info.error().description));
+    QCOMPARE(info.value().size(), QSize(40'000, 2'500));
+    const auto loaded = Picture::load(file);
+    QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().description));
+    QCOMPARE(loaded.value().size(), QSize(40'000, 2'500));
+}
+
+QTEST_GUILESS_MAIN(TestPicture)
+
+#include "tst_picture.moc"
