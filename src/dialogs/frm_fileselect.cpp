@@ -27,13 +27,6 @@ const Placement kCancel{"bnt_filecancel", 3120, 8280, 1935, 615};
 
 const QString kImagePattern = QStringLiteral("*.bmp;*.jpg;*.tga;*.pcx;*.tiff;*.tif;*.rle;*.png");
 
-template<typename W>
-W *placed(W *widget, const Placement &placement)
-{
-    place(widget, placement);
-    return widget;
-}
-
 } // namespace
 
 frm_FileSelect::frm_FileSelect(QWidget *parent) : QDialog(parent)
@@ -44,27 +37,17 @@ frm_FileSelect::frm_FileSelect(QWidget *parent) : QDialog(parent)
     resize(twipsToPixels(8655, 9120));
 
     // Created in tab-index order.
-    m_bnt_filecancel = placed(new QPushButton(QStringLiteral("Cancel"), this), kCancel);
-    m_btn_fileopen = placed(new QPushButton(QStringLiteral("Open"), this), kOpen);
+    m_bnt_filecancel = makeButton(this, kCancel, QStringLiteral("Cancel"));
+    m_btn_fileopen = makeButton(this, kOpen, QStringLiteral("Open"));
     m_ImagXpress_Preview = placed(new imaging::ImageBox(this), kPreview);
     m_Dir1 = placed(new DirListBox(this), kDir1);
     m_Drive1 = placed(new DriveListBox(this), kDrive1);
     m_File1 = placed(new FileListBox(this), kFile1);
-    m_Label1 = placed(new QLabel(this), kLabel1);
-    m_Label2 = placed(new QLabel(this), kLabel2);
-    for (QLabel *label : {m_Label1, m_Label2}) {
-        // File names are shown as they are, never taken for markup.
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    }
+    m_Label1 = makeLabel(this, kLabel1);
+    m_Label2 = makeLabel(this, kLabel2);
     QPalette red = m_Label2->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     m_Label2->setPalette(red);
-    for (QPushButton *button : {m_btn_fileopen, m_bnt_filecancel}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
     // The preview shows the picture scaled down, so it need not decode more than its own area.
     m_ImagXpress_Preview->setDecodeHint(kPreview.pixels().size() * 2);
 
@@ -106,7 +89,7 @@ void frm_FileSelect::File1_Click()
         return;
     const QString path = QDir(QDir::fromNativeSeparators(m_Dir1->path())).filePath(fileName);
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const BusyPointer busy;
     const auto info = m_ImagXpress_Preview->fileInformation(path);
     // A file whose header reads well may still fail to decode, so the preview is read before the
     // text is written and its error is the one shown. A file that cannot be read leaves the
@@ -125,7 +108,6 @@ void frm_FileSelect::File1_Click()
         m_Label2->setPalette(red);
         m_Label2->setText(QStringLiteral("Image will be Re-sized"));
     }
-    QApplication::restoreOverrideCursor();
 }
 
 void frm_FileSelect::btn_fileopen_Click()

@@ -24,13 +24,6 @@ const QString kInstruction = QStringLiteral(
         "\\cstrike\\resource\\background  NOTE: The current background file WILL be overwritten "
         "without wanring.");
 
-template<typename W>
-W *placed(W *widget, const Placement &placement)
-{
-    place(widget, placement);
-    return widget;
-}
-
 } // namespace
 
 frmSaveImage::frmSaveImage(QWidget *parent) : QDialog(parent)
@@ -43,17 +36,9 @@ frmSaveImage::frmSaveImage(QWidget *parent) : QDialog(parent)
     // Created in tab-index order.
     m_Dir1 = placed(new DirListBox(this), kDir1);
     m_Drive1 = placed(new DriveListBox(this), kDrive1);
-    m_btnSaveImage = placed(new QPushButton(QStringLiteral("Save"), this), kSave);
-    m_btn_SaveCancel = placed(new QPushButton(QStringLiteral("Cancel"), this), kCancel);
-    m_Label1 = placed(new QLabel(QStringLiteral("Note: Save to your CS Dir"), this), kLabel1);
-    // "<your_email>" in the instruction is text, not markup.
-    m_Label1->setTextFormat(Qt::PlainText);
-    m_Label1->setWordWrap(true);
-    m_Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    for (QPushButton *button : {m_btnSaveImage, m_btn_SaveCancel}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    m_btnSaveImage = makeButton(this, kSave, QStringLiteral("Save"));
+    m_btn_SaveCancel = makeButton(this, kCancel, QStringLiteral("Cancel"));
+    m_Label1 = makeLabel(this, kLabel1, QStringLiteral("Note: Save to your CS Dir"));
 
     connect(m_Drive1, &DriveListBox::changed, this, &frmSaveImage::Drive1_Change);
     connect(m_btnSaveImage, &QPushButton::clicked, this, &frmSaveImage::btnSaveImage_Click);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QFontMetrics>
-#include <QLabel>
 #include <QRect>
 #include <QWidget>
+
+class QLabel;
+class QPushButton;
 
 namespace mirelo {
 
@@ -38,26 +39,35 @@ inline void place(QWidget *widget, const Placement &placement)
     widget->setGeometry(placement.pixels());
 }
 
+template<typename W>
+W *placed(W *widget, const Placement &placement)
+{
+    place(widget, placement);
+    return widget;
+}
+
+// A push button at its place that is never the window's default button: Enter presses nothing.
+QPushButton *makeButton(QWidget *parent, const Placement &placement, const QString &caption);
+
+// A label at its place showing its text as it is (never as markup), wrapped, from the top left.
+QLabel *makeLabel(QWidget *parent, const Placement &placement, const QString &caption = QString());
+
 // Gives the label the largest font, up to its window's own, at which its text fits the label's
 // fixed area. The areas were measured for a compact system font; with a wider one a caption
 // would otherwise lose its last line or its last letters. A text that would need less than
 // three quarters of the size (a file name with no spaces, longer than the label) keeps the
 // window's font and is cut at the edge.
-inline void fitText(QLabel *label)
+void fitText(QLabel *label);
+
+// The busy pointer over every window while a picture is read or written, restored however the
+// step ends.
+class BusyPointer
 {
-    const QFont normal = label->parentWidget() ? label->parentWidget()->font() : label->font();
-    const QRect area = label->contentsRect();
-    const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
-    const auto fits = [&](const QFont &font) {
-        return area.contains(QFontMetrics(font, label).boundingRect(area, flags, label->text()));
-    };
-    QFont font = normal;
-    if (font.pointSizeF() > 0) {
-        const qreal smallest = font.pointSizeF() * 0.75;
-        while (!fits(font) && font.pointSizeF() - 0.25 >= smallest)
-            font.setPointSizeF(font.pointSizeF() - 0.25);
-    }
-    label->setFont(fits(font) ? font : normal);
-}
+public:
+    BusyPointer();
+    ~BusyPointer();
+    BusyPointer(const BusyPointer &) = delete;
+    BusyPointer &operator=(const BusyPointer &) = delete;
+};
 
 } // namespace mirelo

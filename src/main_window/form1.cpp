@@ -27,34 +27,6 @@ const Placement kLabel2{"Label2", 4800, 9840, 2775, 375};
 const Placement kTempooo{"tempooo", 7680, 9240, 1695, 1095};
 const Placement kCmdQuit{"cmdQuit", 9720, 9480, 2175, 735};
 
-// Restores the pointer when a long step ends, however it ends.
-class BusyPointer
-{
-public:
-    BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-    BusyPointer(const BusyPointer &) = delete;
-    BusyPointer &operator=(const BusyPointer &) = delete;
-};
-
-QPushButton *makeButton(QWidget *parent, const Placement &placement, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    place(button, placement);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
-QLabel *makeLabel(QWidget *parent, const Placement &placement, const QString &caption)
-{
-    auto *label = new QLabel(caption, parent);
-    place(label, placement);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
 } // namespace
 
 Form1::Form1(QWidget *parent) : QWidget(parent)
