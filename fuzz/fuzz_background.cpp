@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         brokenPromise("no scratch folder", scratch.errorString());
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    // Once under a name that tells nothing, so only the content decides; once named .tga, since
-    // a name is the only way to reach the TGA decoder.
+    // First under a name that tells nothing, so only the content decides. Bytes that no
+    // signature claims go again named .tga, since a name is the only way to the TGA decoder.
     for (const char *name : {"input.picture", "input.tga"}) {
         const QString path = QDir(scratch.path()).filePath(QLatin1String(name));
         QFile file(path);
@@ -54,8 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         checkFailure(info);
         const auto picture = background::loadBackgroundPicture(path);
         checkFailure(picture);
-        if (!picture)
-            continue;
+        if (!picture) {
+            if (picture.error().code() == imaging::ErrorCode::NotAPicture)
+                continue;
+            break;
+        }
         if (picture.value().size() != background::kBackgroundSize)
             brokenPromise("the background is not 800 x 600", path);
 
@@ -67,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             brokenPromise("cannot write the tiles", written.error().description);
         if (QDir(tiles).entryList(QDir::Files | QDir::Hidden).size() != int(background::tiles().size()))
             brokenPromise("not twelve tiles", tiles);
+        break;
     }
     return 0;
 }

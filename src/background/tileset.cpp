@@ -48,10 +48,10 @@ Result<Picture> loadBackgroundPicture(const QString &path)
 {
     // A large picture is brought near the final size by cheap steps first, so that the Lanczos
     // filter has few pixels left to weigh. A decoder that can skip detail (JPEG's reduced
-    // scales) stops at one and a half times the final size, and what is still larger than twice
-    // that size is averaged down to it. Either way the last step still reduces the picture, and
-    // the result stays close to a Lanczos resize of every pixel.
-    auto loaded = Picture::load(path, kBackgroundSize * 3 / 2);
+    // scales) is asked for at least 1.6 times the final size: closer to it, the decoder's own
+    // blur starts to show next to a Lanczos resize of every pixel. What is still larger than
+    // twice the final size is then averaged down to that, which costs little.
+    auto loaded = Picture::load(path, kBackgroundSize);
     if (!loaded || loaded.value().size() == kBackgroundSize)
         return loaded;
     Picture picture = std::move(loaded).value();

@@ -301,10 +301,31 @@ int headerBitsPerPixel(const QByteArray &bytes, const QString &type)
     return 0;
 }
 
+enum DecodeDepth { DecodeHeaderOnly, DecodePixels };
+
+// What Magick::Image::ping(Blob) and read(Blob) do, but straight from the file's bytes: copying
+// them into a Blob first would take as much fresh memory again as the file is large.
+void decode(Magick::Image &image, const QByteArray &bytes, DecodeDepth depth)
+{
+    MagickLib::ExceptionInfo exception;
+    MagickLib::GetExceptionInfo(&exception);
+    MagickLib::Image *decoded = nullptr;
+    if (depth == DecodeHeaderOnly) {
+        decoded = MagickLib::PingBlob(image.imageInfo(), bytes.constData(), size_t(bytes.size()), &exception);
+    } else {
+        image.subRange(1);
+        decoded = MagickLib::BlobToImage(image.imageInfo(), bytes.constData(), size_t(bytes.size()), &exception);
+    }
+    image.replaceImage(decoded);
+    Magick::throwException(exception, image.quiet());
+    if (decoded && depth == DecodePixels)
+        Magick::throwException(decoded->exception, image.quiet());
+}
+
 // A file read and its header parsed, before any pixel is decoded.
 struct Pinged
 {
-    Magick::Blob blob;
+    QByteArray bytes;
     QString type;
     Magick::Image header;
     QSize storedSize;
@@ -338,12 +359,11 @@ Result<Pinged> ping(const QString &path)
     Pinged p;
     p.type = type.value();
     p.headerBits = headerBitsPerPixel(bytes.value(), p.type);
-    p.blob = Magick::Blob(bytes.value().constData(), size_t(bytes.value().size()));
-    bytes.value().clear();
+    p.bytes = std::move(bytes.value());
     try {
         p.header.quiet(true);
         p.header.magick(p.type.toStdString());
-        p.header.ping(p.blob);
+        decode(p.header, p.bytes, DecodeHeaderOnly);
     } catch (const Magick::Warning &w) {
         if (!isHarmlessWarning(w))
             return readError(w, path);
@@ -452,7 +472,7 @@ Result<Picture> Picture::load(const QString &path, QSize decodeAtLeast)
                 image.size(Magick::Geometry(unsigned(hint.width()), unsigned(hint.height())));
         }
         try {
-            image.read(p.blob);
+            decode(image, p.bytes, DecodePixels);
         } catch (const Magick::Warning &w) {
             if (!isHarmlessWarning(w))
                 return readError(w, path);

@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace mirelo::imaging {
 
 namespace {
@@ -44,7 +46,9 @@ Result<QByteArray> readPictureFile(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return cannotRead(ErrorCode::CannotOpen, path, file.errorString());
-    QByteArray bytes = file.read(kMaxPictureFileBytes + 1);
+    // A read reserves all it may return, so ask for the size the file has (one byte more tells
+    // that it grew past the limit since), not for the limit.
+    QByteArray bytes = file.read(std::min<qint64>(file.size(), kMaxPictureFileBytes) + 1);
     if (file.error() != QFileDevice::NoError)
         return cannotRead(ErrorCode::CannotOpen, path, file.errorString());
     if (bytes.isEmpty())

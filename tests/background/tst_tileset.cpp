@@ -560,9 +560,13 @@ void TestTileSet::loadStretchesOtherSizes_data()
     QTest::newRow("smaller PNG") << "small.png" << QSize(400, 300);
     QTest::newRow("one pixel wider PNG") << "wider.png" << QSize(801, 600);
     QTest::newRow("portrait PNG") << "portrait.png" << QSize(600, 900);
+    QTest::newRow("large PNG, averaged down first") << "large.png" << QSize(2500, 1900);
+    QTest::newRow("smaller JPEG, never enlarged by the decoder") << "small.jpg" << QSize(400, 300);
     QTest::newRow("JPEG just above the target") << "near.jpg" << QSize(1000, 700);
-    QTest::newRow("JPEG at twice the target") << "half.jpg" << QSize(1700, 1250);
-    QTest::newRow("JPEG at four times the target") << "quarter.jpg" << QSize(3300, 2500);
+    QTest::newRow("JPEG at twice the target") << "twice.jpg" << QSize(1700, 1250);
+    QTest::newRow("JPEG decoded at half scale") << "half.jpg" << QSize(2600, 1950);
+    QTest::newRow("JPEG decoded at half scale, then averaged") << "half-averaged.jpg" << QSize(3300, 2500);
+    QTest::newRow("JPEG decoded at three eighths") << "three-eighths.jpg" << QSize(5000, 3500);
     QTest::newRow("wide JPEG") << "wide.jpg" << QSize(6400, 1200);
 }
 

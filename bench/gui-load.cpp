@@ -1,0 +1,49 @@
+// Times the main window's "Load Image" the way a user meets it: from "Open" in the open-image
+// dialog until the picture is on show at 800 × 600. Prints the milliseconds; run-bench.sh uses it.
+#include "dialogs/dirlistbox.h"
+#include "dialogs/filelistbox.h"
+#include "dialogs/frm_fileselect.h"
+#include "imaging/imagebox.h"
+#include "main_window/form1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s PICTURE\n", argv[0]);
+        return 2;
+    }
+    const QFileInfo picture(QString::fromLocal8Bit(argv[1]));
+
+    mirelo::Form1 window;
+    window.show();
+    QElapsedTimer sinceOpen;
+    // Runs inside the dialog's modal loop, as the user's clicks would.
+    QTimer::singleShot(0, &window, [&] {
+        mirelo::frm_FileSelect *dialog = window.fileSelectDialog();
+        dialog->Dir1()->setPath(QDir::toNativeSeparators(picture.absolutePath()));
+        dialog->File1()->setFileName(picture.fileName());
+        dialog->File1_Click();
+        sinceOpen.start();
+        dialog->btn_fileopen_Click();
+    });
+    window.cmdSHow_Click();
+    const qint64 elapsed = sinceOpen.isValid() ? sinceOpen.nsecsElapsed() : -1;
+
+    if (elapsed < 0 || window.Xpress1()->picture().size() != QSize(800, 600)) {
+        std::fprintf(stderr, "%s: \"Load Image\" did not load %s\n", argv[0], argv[1]);
+        return 1;
+    }
+    std::printf("%.1f\n", double(elapsed) / 1e6);
+    return 0;
+}
