@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian 12 machine:
 #   scripts/mirelo.sh run    installs what is missing, builds Mirelo and starts it
-#   scripts/mirelo.sh test   installs what is missing, builds and runs every test
+#   scripts/mirelo.sh test   installs what is missing, builds and runs every test, again under
+#                            the sanitizers, then fuzzes the picture loader for a minute
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -23,6 +24,30 @@ test)
     scripts/install-deps.sh --tests
     build build
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
+
+    # The same tests under AddressSanitizer (with leak checks) and UndefinedBehaviorSanitizer;
+    # any report fails the test that made it.
+    build build-asan -DMIRELO_SANITIZE=ON
+    (cd build-asan && QT_QPA_PLATFORM=offscreen \
+        ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
+        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+        ctest --output-on-failure --parallel "$jobs")
+
+    # A minute of fuzzing the way from a file's bytes to written tiles, seeded with the shared
+    # picture corpus. New inputs and any crashing one stay in build-fuzz.
+    cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+        -DMIRELO_FUZZ=ON -DMIRELO_SANITIZE=ON -DMIRELO_TESTS=OFF >/dev/null
+    cmake --build build-fuzz --parallel "$jobs" --target fuzz_background
+    mkdir -p build-fuzz/corpus
+    seeds=()
+    [ -d ../shared/corpus ] && seeds+=(../shared/corpus)
+    # One decoder thread: the fuzzer runs inputs one at a time. Scratch files go to memory when
+    # it can, since every input that loads writes twelve tiles.
+    scratch=${TMPDIR:-/tmp}
+    [ -w /dev/shm ] && scratch=/dev/shm
+    OMP_NUM_THREADS=1 TMPDIR=$scratch build-fuzz/fuzz/fuzz_background \
+        -max_total_time=60 -timeout=60 -rss_limit_mb=5120 -malloc_limit_mb=2048 \
+        -artifact_prefix=build-fuzz/ -print_final_stats=1 build-fuzz/corpus "${seeds[@]}"
     ;;
 *)
     echo "usage: $0 run|test" >&2

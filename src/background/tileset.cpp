@@ -5,12 +5,15 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace mirelo::background {
 
@@ -51,7 +54,7 @@ Result<Picture> loadBackgroundPicture(const QString &path)
     // scales) is asked for at least 1.6 times the final size: closer to it, the decoder's own
     // blur starts to show next to a Lanczos resize of every pixel. What is still larger than
     // twice the final size is then averaged down to that, which costs little.
-    auto loaded = Picture::load(path, kBackgroundSize);
+    auto loaded = Picture::load(path, kBackgroundSize * 8 / 5);
     if (!loaded || loaded.value().size() == kBackgroundSize)
         return loaded;
     Picture picture = std::move(loaded).value();
@@ -189,7 +192,7 @@ Status writeTileSet(const Picture &picture, const QString &folder)
 
     // Every new tile is first written whole to a temporary file in the target folder itself, so
     // that putting it in place is a rename within one file system, which cannot half-happen.
-    // Only when all twelve are on disk are the old files moved aside and the new ones renamed
+    // Only when all twelve are written are the old files moved aside and the new ones renamed
     // in; any failure puts the old files back and removes the temporaries.
     for (std::size_t i = 0; i < pending.size(); ++i) {
         Slot &slot = pending[i];
@@ -200,16 +203,18 @@ Status writeTileSet(const Picture &picture, const QString &folder)
             return cannotWrite(slot.finalPath, reason);
         }
         slot.fresh->setPermissions(tilePermissions(slot.finalPath));
-        // A full disk or an exhausted quota shows in the write or, on network folders, only
-        // when the file is closed.
-        const bool written = slot.fresh->write(encoded[i]) == encoded[i].size() && slot.fresh->flush();
-        if (written)
-            slot.fresh->close();
-        if (!written || slot.fresh->error() != QFileDevice::NoError) {
+        if (slot.fresh->write(encoded[i]) != encoded[i].size() || !slot.fresh->flush()) {
             const QString reason = slot.fresh->errorString();
             rollBack(pending);
             return cannotWrite(slot.finalPath, reason);
         }
+    }
+    // On disk before any name changes, so that a power cut cannot leave a renamed tile empty.
+    // One flush of the folder's file system covers all twelve at the cost of one.
+    if (::syncfs(pending.front().fresh->handle()) != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        rollBack(pending);
+        return cannotWrite(folder, reason);
     }
 
     for (Slot &slot : pending) {

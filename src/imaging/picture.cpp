@@ -14,11 +14,6 @@
 #include <cstring>
 #include <mutex>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#include <sys/mman.h>
-#endif
-
 namespace mirelo::imaging {
 
 struct Picture::Data
@@ -28,36 +23,10 @@ struct Picture::Data
 
 namespace {
 
-// Decoding a large picture writes hundreds of megabytes of fresh memory, and each first touch
-// of a 4 KiB page costs a fault, which on virtual machines is slow enough to take more time
-// than the decoding itself. Big blocks are therefore served from one stretch of heap that the
-// kernel may back with 2 MiB pages: a first step that needs no pages yet, only address space.
-void serveLargeBlocksFromLargePages()
-{
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE) && !defined(__SANITIZE_ADDRESS__)
-    constexpr std::size_t stretch = std::size_t(512) << 20;
-    constexpr std::uintptr_t largePage = std::uintptr_t(2) << 20;
-    // Every block from the one heap, worker threads' included, and freed memory kept there for
-    // the next picture.
-    if (::mallopt(M_MMAP_MAX, 0) != 1 || ::mallopt(M_TRIM_THRESHOLD, INT_MAX) != 1
-        || ::mallopt(M_ARENA_MAX, 1) != 1)
-        return;
-    void *block = std::malloc(stretch);
-    if (!block)
-        return;
-    const auto start = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t first = (start + largePage - 1) & ~(largePage - 1);
-    const std::uintptr_t last = (start + stretch) & ~(largePage - 1);
-    ::madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
-    std::free(block);
-#endif
-}
-
 void initialiseLibrary()
 {
     static std::once_flag once;
     std::call_once(once, [] {
-        serveLargeBlocksFromLargePages();
         Magick::InitializeMagick(nullptr);
         // The size a header claims is checked against ours before any pixel is decoded, so the
         // library's own size limits stay out of the way: it must report any size for us to name

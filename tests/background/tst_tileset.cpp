@@ -99,21 +99,27 @@ Picture gradientPicture()
 // anything else.
 QImage decodeGameTga(const QByteArray &bytes, QString *why)
 {
+    const auto refuse = [why](const QString &reason) {
+        *why = reason;
+        return QImage();
+    };
     const auto byte = [&](int i) { return quint8(bytes.at(i)); };
     const auto word = [&](int i) { return qFromLittleEndian<quint16>(bytes.constData() + i); };
     if (bytes.size() < 18)
-        return *why = QStringLiteral("shorter than a header"), QImage();
+        return refuse(QStringLiteral("shorter than a header"));
     if (byte(0) != 0 || byte(1) != 0 || byte(2) != 2)
-        return *why = QStringLiteral("id length %1, colour map %2, type %3").arg(byte(0)).arg(byte(1)).arg(byte(2)),
-               QImage();
+        return refuse(QStringLiteral("id length %1, colour map %2, type %3")
+                              .arg(byte(0))
+                              .arg(byte(1))
+                              .arg(byte(2)));
     if (word(3) != 0 || word(5) != 0 || byte(7) != 0 || word(8) != 0 || word(10) != 0)
-        return *why = QStringLiteral("colour map or origin fields set"), QImage();
+        return refuse(QStringLiteral("colour map or origin fields set"));
     if (byte(16) != 24 || byte(17) != 0)
-        return *why = QStringLiteral("%1 bits, descriptor %2").arg(byte(16)).arg(byte(17)), QImage();
+        return refuse(QStringLiteral("%1 bits, descriptor %2").arg(byte(16)).arg(byte(17)));
     const int width = word(12);
     const int height = word(14);
     if (bytes.size() < 18 + qsizetype(width) * height * 3)
-        return *why = QStringLiteral("pixels cut short"), QImage();
+        return refuse(QStringLiteral("pixels cut short"));
     QImage image(width, height, QImage::Format_RGB32);
     const char *pixels = bytes.constData() + 18;
     for (int y = 0; y < height; ++y) {
@@ -173,7 +179,9 @@ QImage photoLike(int width, int height)
                 r = g = b = 250; // diagonal bars with hard edges
             if (y > height / 2 && (x / std::max(1, width / 400)) % 2 == 0)
                 b = 20; // stripes a few source pixels wide
-            image.setPixel(x, y, qRgb(qBound(0, r + noise, 255), qBound(0, g + noise, 255), qBound(0, b + noise, 255)));
+            image.setPixel(
+                    x, y,
+                    qRgb(qBound(0, r + noise, 255), qBound(0, g + noise, 255), qBound(0, b + noise, 255)));
         }
     }
     return image;
@@ -317,7 +325,8 @@ void TestTileSet::writesEachTileWithItsArea()
     const QString folder = m_work.filePath(folderName);
     QVERIFY(QDir().mkpath(folder));
 
-    const auto written = background::writeTileSet(gradientPicture(), trailingSeparator ? folder + QLatin1Char('/') : folder);
+    const auto written = background::writeTileSet(gradientPicture(),
+                                                  trailingSeparator ? folder + QLatin1Char('/') : folder);
     QVERIFY2(written, qPrintable(written ? QString() : written.error().description));
 
     verifyTiles(folder, test::gradientImage(kTarget.width(), kTarget.height()));
@@ -326,8 +335,8 @@ void TestTileSet::writesEachTileWithItsArea()
     // New files get the permissions any new file gets, not the private ones of a temporary.
     for (const QString &name : tileNames())
         QCOMPARE(QFileInfo(QDir(folder).filePath(name)).permissions(),
-                 QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::WriteOwner
-                         | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+                 QFileDevice::ReadOwner | QFileDevice::ReadUser | QFileDevice::WriteOwner |
+                         QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 void TestTileSet::replacesOldTilesAndTouchesNothingElse()
@@ -394,12 +403,15 @@ void TestTileSet::failureLeavesFolderAsItWas_data()
     QTest::addColumn<QString>("named"); // the tile the error must name, or empty for the folder
     for (const bool old : {false, true}) {
         const char *suffix = old ? ", old tiles" : ", no old tiles";
-        QTest::addRow("folder on a tile name%s", suffix) << Fault::FolderOnTileName << old << "800_2_c_loading.tga";
+        QTest::addRow("folder on a tile name%s", suffix)
+                << Fault::FolderOnTileName << old << "800_2_c_loading.tga";
         QTest::addRow("file-size limit%s", suffix) << Fault::FileSizeLimit << old << "800_1_a_loading.tga";
         QTest::addRow("immutable folder%s", suffix) << Fault::ImmutableFolder << old << QString();
-        QTest::addRow("disk full at a later tile%s", suffix) << Fault::DiskFullAtLaterTile << old << QString();
+        QTest::addRow("disk full at a later tile%s", suffix)
+                << Fault::DiskFullAtLaterTile << old << QString();
     }
-    QTest::newRow("old tile that cannot be moved") << Fault::ImmutableOldTile << true << "800_2_c_loading.tga";
+    QTest::newRow("old tile that cannot be moved")
+            << Fault::ImmutableOldTile << true << "800_2_c_loading.tga";
 }
 
 void TestTileSet::failureLeavesFolderAsItWas()
@@ -468,7 +480,8 @@ void TestTileSet::failureLeavesFolderAsItWas()
 
     QVERIFY(!written);
     QCOMPARE(written.error().code(), ErrorCode::CannotWrite);
-    const QString expectedName = QDir::toNativeSeparators(named.isEmpty() ? folder : QDir(folder).filePath(named));
+    const QString expectedName =
+            QDir::toNativeSeparators(named.isEmpty() ? folder : QDir(folder).filePath(named));
     QVERIFY2(written.error().description.contains(expectedName), qPrintable(written.error().description));
     QCOMPARE(leftoverTemporaries(folder), QStringList());
     QCOMPARE(snapshot(folder), before);
@@ -523,8 +536,8 @@ void TestTileSet::refusesPictureOfWrongSize()
     QFETCH(ErrorCode, expected);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    const Picture picture = size.isValid() ? Picture::fromImage(test::gradientImage(size.width(), size.height()))
-                                           : Picture();
+    const Picture picture =
+            size.isValid() ? Picture::fromImage(test::gradientImage(size.width(), size.height())) : Picture();
 
     const auto written = background::writeTileSet(picture, folder.path());
 

@@ -81,7 +81,8 @@ void TestExport::initTestCase()
 {
     QVERIFY(m_work.isValid());
     QVERIFY2(QFile::exists(QStringLiteral(MIRELO_EXPORT_BINARY)), MIRELO_EXPORT_BINARY);
-    m_picture = test::saveImage(test::gradientImage(800, 600), m_work.filePath(QStringLiteral("picture.png")));
+    m_picture =
+            test::saveImage(test::gradientImage(800, 600), m_work.filePath(QStringLiteral("picture.png")));
 }
 
 void TestExport::writesTheSameTilesAsTheCore_data()
@@ -90,8 +91,8 @@ void TestExport::writesTheSameTilesAsTheCore_data()
     QTest::addColumn<QSize>("size");
     QTest::newRow("800 × 600 PNG") << "exact.png" << QSize(800, 600);
     QTest::newRow("larger JPEG") << "large.jpg" << QSize(2000, 1400);
-    QTest::newRow("smaller BMP, name with spaces and accents") << QStringLiteral("klein bild ü.bmp")
-                                                              << QSize(320, 200);
+    QTest::newRow("smaller BMP, name with spaces and accents")
+            << QStringLiteral("klein bild ü.bmp") << QSize(320, 200);
 }
 
 // The exporter is "Load Image" then "Save to Directory....": the files it writes are those the
@@ -118,7 +119,8 @@ void TestExport::writesTheSameTilesAsTheCore()
     for (const auto &tile : background::tiles()) {
         const QByteArray bytes = readAll(QDir(exported.path()).filePath(tile.fileName()));
         QVERIFY(!bytes.isEmpty());
-        QVERIFY2(bytes == readAll(QDir(expected.path()).filePath(tile.fileName())), qPrintable(tile.fileName()));
+        QVERIFY2(bytes == readAll(QDir(expected.path()).filePath(tile.fileName())),
+                 qPrintable(tile.fileName()));
     }
 }
 
@@ -128,8 +130,8 @@ void TestExport::answersHelpAndVersion_data()
     QTest::addColumn<QString>("startOfAnswer");
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << "Usage: mirelo-export";
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << "mirelo-export 0.01\n";
-    QTest::newRow("--help among names") << QStringList{QStringLiteral("a.png"), QStringLiteral("--help")}
-                                        << "Usage: mirelo-export";
+    QTest::newRow("--help among names")
+            << QStringList{QStringLiteral("a.png"), QStringLiteral("--help")} << "Usage: mirelo-export";
 }
 
 void TestExport::answersHelpAndVersion()
@@ -149,10 +151,10 @@ void TestExport::refusesWrongUsage_data()
     QTest::newRow("picture only") << QStringList{QStringLiteral("picture.png")};
     QTest::newRow("three names") << QStringList{QStringLiteral("picture.png"), QStringLiteral("out"),
                                                 QStringLiteral("more")};
-    QTest::newRow("unknown long option") << QStringList{QStringLiteral("--size=800x600"), QStringLiteral("picture.png"),
-                                                        QStringLiteral("out")};
-    QTest::newRow("unknown short option") << QStringList{QStringLiteral("-f"), QStringLiteral("picture.png"),
-                                                         QStringLiteral("out")};
+    QTest::newRow("unknown long option") << QStringList{QStringLiteral("--size=800x600"),
+                                                        QStringLiteral("picture.png"), QStringLiteral("out")};
+    QTest::newRow("unknown short option")
+            << QStringList{QStringLiteral("-f"), QStringLiteral("picture.png"), QStringLiteral("out")};
 }
 
 void TestExport::refusesWrongUsage()
@@ -174,13 +176,27 @@ void TestExport::reportsBadPictureOrFolder_data()
     QTest::addColumn<QString>("picture"); // relative to the scratch folder; "*" is the good picture
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("named"); // what stderr must name, relative to the scratch folder
-    QTest::newRow("missing picture") << "missing.png" << "out" << "missing.png";
-    QTest::newRow("not a picture") << "notes.png" << "out" << "notes.png";
-    QTest::newRow("cut-short picture") << "cut.png" << "out" << "cut.png";
-    QTest::newRow("folder as picture") << "out" << "out" << "out";
-    QTest::newRow("missing folder") << "*" << "nowhere" << "nowhere";
-    QTest::newRow("file as folder") << "*" << "notes.png" << "notes.png";
-    QTest::newRow("folder on a tile name") << "*" << "blocked" << "blocked/800_3_b_loading.tga";
+    QTest::newRow("missing picture") << "missing.png"
+                                     << "out"
+                                     << "missing.png";
+    QTest::newRow("not a picture") << "notes.png"
+                                   << "out"
+                                   << "notes.png";
+    QTest::newRow("cut-short picture") << "cut.png"
+                                       << "out"
+                                       << "cut.png";
+    QTest::newRow("folder as picture") << "out"
+                                       << "out"
+                                       << "out";
+    QTest::newRow("missing folder") << "*"
+                                    << "nowhere"
+                                    << "nowhere";
+    QTest::newRow("file as folder") << "*"
+                                    << "notes.png"
+                                    << "notes.png";
+    QTest::newRow("folder on a tile name") << "*"
+                                           << "blocked"
+                                           << "blocked/800_3_b_loading.tga";
 }
 
 void TestExport::reportsBadPictureOrFolder()
@@ -222,15 +238,16 @@ void TestExport::takesNamesStartingWithADashAfterDoubleDash()
     QVERIFY(QFile::copy(m_picture, scratch.filePath(QStringLiteral("-picture.png"))));
     QVERIFY(QDir(scratch.path()).mkpath(QStringLiteral("-out")));
 
-    const Run run = runExporter({QStringLiteral("--"), QStringLiteral("-picture.png"), QStringLiteral("-out")},
-                                scratch.path());
+    const Run run = runExporter(
+            {QStringLiteral("--"), QStringLiteral("-picture.png"), QStringLiteral("-out")}, scratch.path());
 
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(QDir(scratch.filePath(QStringLiteral("-out"))).entryList(QDir::Files).size(), 12);
 
-    const Run withoutDashes = runExporter({QStringLiteral("-picture.png"), QStringLiteral("-out")}, scratch.path());
+    const Run withoutDashes =
+            runExporter({QStringLiteral("-picture.png"), QStringLiteral("-out")}, scratch.path());
     QCOMPARE(withoutDashes.exitCode, 2);
 }
 

@@ -169,6 +169,7 @@ private slots:
     void resized();
     void keepsAlpha();
     void operationsWithoutPicture();
+    void decodesOnlyTheFirstPage();
     void hundredMegapixelPanoramaLoads();
 
 private:
@@ -533,6 +534,18 @@ void TestPicture::operationsWithoutPicture()
         QVERIFY(!copy);
         verifyError(copy.error(), ErrorCode::OutsidePicture);
     }
+}
+
+// Sixteen blank fax pages of 25 megapixels each make a 14 KiB file; decoding them all would
+// take more than 3 GiB.
+void TestPicture::decodesOnlyTheFirstPage()
+{
+    const QString file = QStringLiteral(MIRELO_TEST_DATA "/sixteen-pages.tif");
+    const long before = peakMiB();
+    const auto loaded = Picture::load(file);
+    QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().description));
+    QCOMPARE(loaded.value().size(), QSize(5000, 5000));
+    QVERIFY2(peakMiB() - before < 1024, qPrintable(QStringLiteral("peak grew by %1 MiB").arg(peakMiB() - before)));
 }
 
 // The largest pictures we promise to read: a panorama of 100 megapixels stays within every
