@@ -1,6 +1,7 @@
 // Fuzzes the whole way from a file's bytes to the written tiles. Besides crashes and sanitizer
-// reports, it stops on a broken promise: a failure without a number and a description, a loaded
-// background that is not 800 × 600, or tiles that cannot be written into a fresh folder.
+// reports, it stops on a broken promise: a failure without a number and a description, a size
+// beyond the limits, a loaded background that is not 800 × 600, or tiles that cannot be written
+// into a fresh folder.
 
 #include "background/tileset.h"
 #include "imaging/picture.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -52,6 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
         const auto info = imaging::readFileInformation(path);
         checkFailure(info);
+        if (info && (info.value().width <= 0 || info.value().height <= 0 ||
+                     std::max(info.value().width, info.value().height) > imaging::kMaxPictureSide))
+            brokenPromise("information beyond the limits", path);
         const auto picture = background::loadBackgroundPicture(path);
         checkFailure(picture);
         if (!picture) {

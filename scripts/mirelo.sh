@@ -42,9 +42,9 @@ test)
     seeds=()
     [ -d ../shared/corpus ] && seeds+=(../shared/corpus)
     # One decoder thread: the fuzzer runs inputs one at a time. Scratch files go to memory when
-    # it can, since every input that loads writes twelve tiles.
-    scratch=${TMPDIR:-/tmp}
-    [ -w /dev/shm ] && scratch=/dev/shm
+    # it can, since every input that loads writes twelve tiles, and go away even after a crash.
+    scratch=$(mktemp -d -p "$([ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
+    trap 'rm -rf "$scratch"' EXIT
     OMP_NUM_THREADS=1 TMPDIR=$scratch build-fuzz/fuzz/fuzz_background \
         -max_total_time=60 -timeout=60 -rss_limit_mb=5120 -malloc_limit_mb=2048 \
         -artifact_prefix=build-fuzz/ -print_final_stats=1 build-fuzz/corpus "${seeds[@]}"

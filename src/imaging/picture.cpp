@@ -203,7 +203,8 @@ int tiffBitsPerPixel(const QByteArray &bytes)
     const bool bigTiff = number(bytes, 2, 2, big) == 43;
     const int offsetSize = bigTiff ? 8 : 4;
     const int entrySize = bigTiff ? 20 : 12;
-    const qsizetype directory = qsizetype(std::min<quint64>(number(bytes, bigTiff ? 8 : 4, offsetSize, big), INT32_MAX));
+    const qsizetype directory =
+            qsizetype(std::min<quint64>(number(bytes, bigTiff ? 8 : 4, offsetSize, big), INT32_MAX));
     const quint64 entries = std::min<quint64>(number(bytes, directory, bigTiff ? 8 : 2, big), 4096);
     quint64 bitsPerSample = 1;
     quint64 samplesPerPixel = 1;
@@ -213,9 +214,10 @@ int tiffBitsPerPixel(const QByteArray &bytes)
         const quint64 count = number(bytes, entry + 4, offsetSize, big);
         const qsizetype value = entry + 4 + offsetSize;
         if (tag == 258) { // BitsPerSample: one short a sample, inline when they fit
-            const qsizetype at = count * 2 <= quint64(offsetSize)
-                                       ? value
-                                       : qsizetype(std::min<quint64>(number(bytes, value, offsetSize, big), INT32_MAX));
+            const qsizetype at =
+                    count * 2 <= quint64(offsetSize)
+                            ? value
+                            : qsizetype(std::min<quint64>(number(bytes, value, offsetSize, big), INT32_MAX));
             bitsPerSample = number(bytes, at, 2, big);
         } else if (tag == 277) { // SamplesPerPixel
             samplesPerPixel = number(bytes, value, 2, big);

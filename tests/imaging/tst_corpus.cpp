@@ -138,6 +138,11 @@ void TestCorpus::corpusFile()
     if (picture) {
         QVERIFY2(written, whyNot(written));
         QCOMPARE(folderEntries(folder.path()).size(), int(background::tiles().size()));
+        // Whatever the source, the last tile is in the game's form: 32 × 88, 24-bit, uncompressed.
+        QFile last(QDir(folder.path()).filePath(background::tiles().back().fileName()));
+        QVERIFY(last.open(QIODevice::ReadOnly));
+        QCOMPARE(last.read(18).toHex(), QByteArray("000002000000000000000000200058001800"));
+        QCOMPARE(last.size(), 18 + 32 * 88 * 3);
     } else {
         QCOMPARE(folderEntries(folder.path()), QStringList());
     }

@@ -127,7 +127,8 @@ double meanDifference(const QImage &a, const QImage &b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
         }
     }
     return sum / (3.0 * a.width() * a.height());
@@ -138,7 +139,8 @@ void verifyError(const imaging::ImagingError &error, ErrorCode expected, const Q
     QCOMPARE(error.number, int(expected));
     QVERIFY(!error.description.isEmpty());
     if (!namedFile.isEmpty())
-        QVERIFY2(error.description.contains(QDir::toNativeSeparators(namedFile)), qPrintable(error.description));
+        QVERIFY2(error.description.contains(QDir::toNativeSeparators(namedFile)),
+                 qPrintable(error.description));
 }
 
 } // namespace
@@ -211,11 +213,12 @@ void TestPicture::sizeLimitFromHeader()
         verifyError(error, ErrorCode::TooLarge, file);
         QVERIFY2(error.description.contains(QStringLiteral("%1 × %2").arg(width).arg(height)),
                  qPrintable(error.description));
-        QVERIFY2(error.description.contains(QString::number(imaging::kMaxPicturePixels / 1'000'000))
-                         && error.description.contains(QString::number(imaging::kMaxPictureSide)),
+        QVERIFY2(error.description.contains(QString::number(imaging::kMaxPicturePixels / 1'000'000)) &&
+                         error.description.contains(QString::number(imaging::kMaxPictureSide)),
                  qPrintable(error.description));
     }
-    QVERIFY2(peakMiB() - before < 32, qPrintable(QStringLiteral("peak grew by %1 MiB").arg(peakMiB() - before)));
+    QVERIFY2(peakMiB() - before < 32,
+             qPrintable(QStringLiteral("peak grew by %1 MiB").arg(peakMiB() - before)));
 }
 
 void TestPicture::recognisedByContent_data()
@@ -223,12 +226,17 @@ void TestPicture::recognisedByContent_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<FormatCode>("format");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("Windows RLE bitmap named .rle") << corpus("rle/winbmp-pal8rle.rle") << FormatCode::Bmp << QSize(127, 64);
+    QTest::newRow("Windows RLE bitmap named .rle")
+            << corpus("rle/winbmp-pal8rle.rle") << FormatCode::Bmp << QSize(127, 64);
     QTest::newRow("Utah RLE") << corpus("rle/utah-im-input.rle") << FormatCode::UtahRle << QSize(70, 46);
-    QTest::newRow("PNG named .jpg") << corpus("jpg/moz-jpg-size-6x6-is-png.jpg") << FormatCode::Png << QSize(6, 6);
-    QTest::newRow("TIFF named .jpg.tiff") << corpus("tiff/libtiff-quad-tile.jpg.tiff") << FormatCode::Tiff << QSize(512, 384);
-    QTest::newRow("bitmap without file header") << corpus("bmp/im-input-dib-no-file-header.bmp") << FormatCode::Bmp << QSize(70, 46);
-    QTest::newRow("TGA, compressed though named raw") << corpus("tga/200x32_rgb_tl_raw.tga") << FormatCode::Tga << QSize(200, 32);
+    QTest::newRow("PNG named .jpg") << corpus("jpg/moz-jpg-size-6x6-is-png.jpg") << FormatCode::Png
+                                    << QSize(6, 6);
+    QTest::newRow("TIFF named .jpg.tiff")
+            << corpus("tiff/libtiff-quad-tile.jpg.tiff") << FormatCode::Tiff << QSize(512, 384);
+    QTest::newRow("bitmap without file header")
+            << corpus("bmp/im-input-dib-no-file-header.bmp") << FormatCode::Bmp << QSize(70, 46);
+    QTest::newRow("TGA, compressed though named raw")
+            << corpus("tga/200x32_rgb_tl_raw.tga") << FormatCode::Tga << QSize(200, 32);
     QTest::newRow("PCX") << corpus("pcx/zigimg-test-bpp8.pcx") << FormatCode::Pcx << QSize(27, 27);
     QTest::newRow("JPEG") << corpus("jpg/hopper.jpg") << FormatCode::Jpeg << QSize(128, 128);
 }
@@ -255,15 +263,18 @@ void TestPicture::refusesWhatIsNoPicture_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<ErrorCode>("error");
-    QTest::newRow("text named .png") << "notes.png" << QByteArray("just some words\n") << ErrorCode::NotAPicture;
+    QTest::newRow("text named .png") << "notes.png" << QByteArray("just some words\n")
+                                     << ErrorCode::NotAPicture;
     QTest::newRow("SVG named .png")
             << "drawing.png"
             << QByteArray("<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" "
                           "height=\"10\"><rect width=\"10\" height=\"10\"/></svg>\n")
             << ErrorCode::NotAPicture;
-    QTest::newRow("PostScript named .jpg") << "page.jpg" << QByteArray("%!PS-Adobe-3.0\nshowpage\n") << ErrorCode::NotAPicture;
+    QTest::newRow("PostScript named .jpg")
+            << "page.jpg" << QByteArray("%!PS-Adobe-3.0\nshowpage\n") << ErrorCode::NotAPicture;
     QTest::newRow("drawing commands named .bmp")
-            << "vector.bmp" << QByteArray("viewbox 0 0 10 10\nfill red\nrectangle 0 0 10 10\n") << ErrorCode::NotAPicture;
+            << "vector.bmp" << QByteArray("viewbox 0 0 10 10\nfill red\nrectangle 0 0 10 10\n")
+            << ErrorCode::NotAPicture;
     // TGA has no signature, so a .tga name hands anything to its decoder, which must refuse it.
     QTest::newRow("text named .tga") << "notes.tga" << QByteArray("just some words\n") << ErrorCode::Damaged;
 }
@@ -299,21 +310,36 @@ void TestPicture::fileInformation_data()
 
     QTest::newRow("JPEG, per inch") << jpeg << 24 << ResolutionUnit::PerInch << QPointF(300.0, 300.0);
     QTest::newRow("PNG, per metre") << png << 24 << ResolutionUnit::PerCentimetre << QPointF(118.11, 118.11);
-    QTest::newRow("palette of 16") << corpus("png/basn3p04.png") << 4 << ResolutionUnit::Undefined << QPointF(0.0, 0.0);
-    QTest::newRow("palette of 256") << corpus("png/basn3p08.png") << 8 << ResolutionUnit::Undefined << QPointF(0.0, 0.0);
-    QTest::newRow("two colours") << corpus("bmp/bmpsuite-g-pal1.bmp") << 1 << ResolutionUnit::PerCentimetre << QPointF(28.35, 28.35);
-    QTest::newRow("true colour with alpha") << corpus("png/basn6a08.png") << 32 << ResolutionUnit::Undefined << QPointF(0.0, 0.0);
-    QTest::newRow("16-bit colour") << corpus("png/basn2c16.png") << 48 << ResolutionUnit::Undefined << QPointF(0.0, 0.0);
-    QTest::newRow("grey JPEG") << corpus("jpg/hopper_gray.jpg") << 8 << ResolutionUnit::PerInch << QPointF(96.0, 96.0);
-    QTest::newRow("16-bit bitmap") << corpus("bmp/bmpsuite-g-rgb16-565.bmp") << 16 << ResolutionUnit::PerCentimetre << QPointF(28.35, 28.35);
-    QTest::newRow("bitmap without file header") << corpus("bmp/im-input-dib-no-file-header.bmp") << 24 << ResolutionUnit::PerCentimetre << QPointF(29.25, 29.25);
-    QTest::newRow("16-bit TGA") << corpus("tga/truevision-utc16.tga") << 16 << ResolutionUnit::Undefined << QPointF(0.0, 0.0);
-    QTest::newRow("TGA with alpha") << corpus("tga/truevision-utc32.tga") << 32 << ResolutionUnit::Undefined << QPointF(0.0, 0.0);
-    QTest::newRow("palette TGA") << corpus("tga/truevision-ucm8.tga") << 8 << ResolutionUnit::Undefined << QPointF(0.0, 0.0);
-    QTest::newRow("true-colour PCX") << corpus("pcx/zigimg-test-bpp24.pcx") << 24 << ResolutionUnit::PerInch << QPointF(320.0, 200.0);
-    QTest::newRow("grey TIFF") << corpus("tiff/zigimg-sample-grayscale8-deflate.tiff") << 8 << ResolutionUnit::PerInch << QPointF(72.0, 72.0);
-    QTest::newRow("big-endian TIFF") << corpus("tiff/zigimg-big-endian-sample-pal8-raw.tiff") << 24 << ResolutionUnit::PerInch << QPointF(72.0, 72.0);
-    QTest::newRow("Utah RLE") << corpus("rle/utah-im-input.rle") << 24 << ResolutionUnit::Undefined << QPointF(0.0, 0.0);
+    QTest::newRow("palette of 16") << corpus("png/basn3p04.png") << 4 << ResolutionUnit::Undefined
+                                   << QPointF(0.0, 0.0);
+    QTest::newRow("palette of 256") << corpus("png/basn3p08.png") << 8 << ResolutionUnit::Undefined
+                                    << QPointF(0.0, 0.0);
+    QTest::newRow("two colours") << corpus("bmp/bmpsuite-g-pal1.bmp") << 1 << ResolutionUnit::PerCentimetre
+                                 << QPointF(28.35, 28.35);
+    QTest::newRow("true colour with alpha")
+            << corpus("png/basn6a08.png") << 32 << ResolutionUnit::Undefined << QPointF(0.0, 0.0);
+    QTest::newRow("16-bit colour") << corpus("png/basn2c16.png") << 48 << ResolutionUnit::Undefined
+                                   << QPointF(0.0, 0.0);
+    QTest::newRow("grey JPEG") << corpus("jpg/hopper_gray.jpg") << 8 << ResolutionUnit::PerInch
+                               << QPointF(96.0, 96.0);
+    QTest::newRow("16-bit bitmap") << corpus("bmp/bmpsuite-g-rgb16-565.bmp") << 16
+                                   << ResolutionUnit::PerCentimetre << QPointF(28.35, 28.35);
+    QTest::newRow("bitmap without file header") << corpus("bmp/im-input-dib-no-file-header.bmp") << 24
+                                                << ResolutionUnit::PerCentimetre << QPointF(29.25, 29.25);
+    QTest::newRow("16-bit TGA") << corpus("tga/truevision-utc16.tga") << 16 << ResolutionUnit::Undefined
+                                << QPointF(0.0, 0.0);
+    QTest::newRow("TGA with alpha") << corpus("tga/truevision-utc32.tga") << 32 << ResolutionUnit::Undefined
+                                    << QPointF(0.0, 0.0);
+    QTest::newRow("palette TGA") << corpus("tga/truevision-ucm8.tga") << 8 << ResolutionUnit::Undefined
+                                 << QPointF(0.0, 0.0);
+    QTest::newRow("true-colour PCX") << corpus("pcx/zigimg-test-bpp24.pcx") << 24 << ResolutionUnit::PerInch
+                                     << QPointF(320.0, 200.0);
+    QTest::newRow("grey TIFF") << corpus("tiff/zigimg-sample-grayscale8-deflate.tiff") << 8
+                               << ResolutionUnit::PerInch << QPointF(72.0, 72.0);
+    QTest::newRow("big-endian TIFF") << corpus("tiff/zigimg-big-endian-sample-pal8-raw.tiff") << 24
+                                     << ResolutionUnit::PerInch << QPointF(72.0, 72.0);
+    QTest::newRow("Utah RLE") << corpus("rle/utah-im-input.rle") << 24 << ResolutionUnit::Undefined
+                              << QPointF(0.0, 0.0);
 }
 
 void TestPicture::fileInformation()
@@ -328,8 +354,10 @@ void TestPicture::fileInformation()
     QCOMPARE(info.value().bitsPerPixel, qint16(bitsPerPixel));
     QCOMPARE(info.value().fileSize, qint32(QFileInfo(file).size()));
     QCOMPARE(info.value().resolutionUnit, qint16(unit));
-    QVERIFY2(std::abs(info.value().xResolution - resolution.x()) < 0.01, qPrintable(QString::number(info.value().xResolution)));
-    QVERIFY2(std::abs(info.value().yResolution - resolution.y()) < 0.01, qPrintable(QString::number(info.value().yResolution)));
+    QVERIFY2(std::abs(info.value().xResolution - resolution.x()) < 0.01,
+             qPrintable(QString::number(info.value().xResolution)));
+    QVERIFY2(std::abs(info.value().yResolution - resolution.y()) < 0.01,
+             qPrintable(QString::number(info.value().yResolution)));
 }
 
 // A file whose pixels stop half way still has a whole header: the information reads it, and
@@ -377,7 +405,17 @@ void TestPicture::showsPhotosUpright()
     QCOMPARE(Picture::load(rectangle, QSize(1, 2)).value().size(), QSize(1, 2));
 }
 
-enum class Trouble { Missing, Empty, Folder, Vanished, Unreadable, NotRegular, HugeFile, Damaged, Unsupported };
+enum class Trouble {
+    Missing,
+    Empty,
+    Folder,
+    Vanished,
+    Unreadable,
+    NotRegular,
+    HugeFile,
+    Damaged,
+    Unsupported
+};
 
 void TestPicture::failingFiles_data()
 {
@@ -529,7 +567,8 @@ void TestPicture::operationsWithoutPicture()
     verifyError(none.encodeTga().error(), ErrorCode::NoPicture);
 
     const Picture small = Picture::fromImage(test::gradientImage(10, 10));
-    for (const QRect &outside : {QRect(5, 5, 6, 5), QRect(-1, 0, 2, 2), QRect(0, 0, 0, 3), QRect(10, 10, 1, 1)}) {
+    for (const QRect &outside :
+         {QRect(5, 5, 6, 5), QRect(-1, 0, 2, 2), QRect(0, 0, 0, 3), QRect(10, 10, 1, 1)}) {
         const auto copy = small.copyArea(outside);
         QVERIFY(!copy);
         verifyError(copy.error(), ErrorCode::OutsidePicture);
@@ -545,7 +584,8 @@ void TestPicture::decodesOnlyTheFirstPage()
     const auto loaded = Picture::load(file);
     QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().description));
     QCOMPARE(loaded.value().size(), QSize(5000, 5000));
-    QVERIFY2(peakMiB() - before < 1024, qPrintable(QStringLiteral("peak grew by %1 MiB").arg(peakMiB() - before)));
+    QVERIFY2(peakMiB() - before < 1024,
+             qPrintable(QStringLiteral("peak grew by %1 MiB").arg(peakMiB() - before)));
 }
 
 // The largest pictures we promise to read: a panorama of 100 megapixels stays within every

@@ -68,8 +68,8 @@ bool close(const QList<QRgb> &a, const QList<QRgb> &b)
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i) {
-        if (std::abs(qRed(a[i]) - qRed(b[i])) > 1 || std::abs(qGreen(a[i]) - qGreen(b[i])) > 1
-            || std::abs(qBlue(a[i]) - qBlue(b[i])) > 1)
+        if (std::abs(qRed(a[i]) - qRed(b[i])) > 1 || std::abs(qGreen(a[i]) - qGreen(b[i])) > 1 ||
+            std::abs(qBlue(a[i]) - qBlue(b[i])) > 1)
             return false;
     }
     return true;
@@ -112,7 +112,8 @@ void TestTga::gameForm_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QRect>("area");
     const auto corpus = [](const char *name) { return test::corpusFile(QString::fromLatin1(name)); };
-    const QString colour = test::saveImage(test::gradientImage(300, 200), m_dir.filePath(QStringLiteral("colour.png")));
+    const QString colour =
+            test::saveImage(test::gradientImage(300, 200), m_dir.filePath(QStringLiteral("colour.png")));
     QTest::newRow("colour") << colour << QRect(10, 20, 256, 88);
     QTest::newRow("colour, a whole last-column tile") << colour << QRect(268, 112, 32, 88);
     QTest::newRow("palette") << corpus("png/basn3p08.png") << QRect(3, 5, 17, 11);
@@ -141,7 +142,8 @@ void TestTga::gameForm()
     QCOMPARE(bytes.size(), kHeaderSize + qsizetype(area.width()) * area.height() * 3);
     // Rows go bottom-up: the first one stored is the picture's last.
     const QImage expected = picture.value().toImage().copy(area);
-    QVERIFY(close(storedRow(bytes, area.size(), area.height() - 1), expectedRow(expected, area.height() - 1)));
+    QVERIFY(close(storedRow(bytes, area.size(), area.height() - 1),
+                  expectedRow(expected, area.height() - 1)));
     QVERIFY(close(storedRow(bytes, area.size(), 0), expectedRow(expected, 0)));
 }
 
