@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include "picturefile.h"
+#include "pixelmemory.h"
 
 #include <Magick++.h>
 
@@ -27,6 +28,7 @@ void initialiseLibrary()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        installPixelMemory();
         Magick::InitializeMagick(nullptr);
         // The size a header claims is checked against ours before any pixel is decoded, so the
         // library's own size limits stay out of the way: it must report any size for us to name

@@ -1,6 +1,7 @@
 #include "picturefile.h"
 
 #include "picture.h"
+#include "pixelmemory.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,9 +49,12 @@ Result<QByteArray> readPictureFile(const QString &path)
         return cannotRead(ErrorCode::CannotOpen, path, file.errorString());
     // A read reserves all it may return, so ask for the size the file has (one byte more tells
     // that it grew past the limit since), not for the limit.
-    QByteArray bytes = file.read(std::min<qint64>(file.size(), kMaxPictureFileBytes) + 1);
-    if (file.error() != QFileDevice::NoError)
+    QByteArray bytes(std::min<qint64>(file.size(), kMaxPictureFileBytes) + 1, Qt::Uninitialized);
+    adviseLargePages(bytes.data(), std::size_t(bytes.size()));
+    const qint64 got = file.read(bytes.data(), bytes.size());
+    if (got < 0 || file.error() != QFileDevice::NoError)
         return cannotRead(ErrorCode::CannotOpen, path, file.errorString());
+    bytes.truncate(got);
     if (bytes.isEmpty())
         return cannotRead(ErrorCode::EmptyFile, path, QStringLiteral("the file is empty"));
     if (bytes.size() > kMaxPictureFileBytes) {

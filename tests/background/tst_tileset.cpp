@@ -104,7 +104,7 @@ QImage decodeGameTga(const QByteArray &bytes, QString *why)
         return QImage();
     };
     const auto byte = [&](int i) { return quint8(bytes.at(i)); };
-    const auto word = [&](int i) { return qFromLittleEndian<quint16>(bytes.constData() + i); };
+    const auto word = [&](int i) { return quint16(byte(i) | byte(i + 1) << 8); };
     if (bytes.size() < 18)
         return refuse(QStringLiteral("shorter than a header"));
     if (byte(0) != 0 || byte(1) != 0 || byte(2) != 2)
