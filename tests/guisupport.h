@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -38,6 +39,26 @@ void whenModal(std::function<void(T *)> answer, const QString &objectName = QStr
         });
     });
     poll->start();
+}
+
+// Checks the control named by the current data row of a layout table: its rectangle, a
+// button's caption and that it is no default button, and that resizing the window moves it not.
+inline void checkPlacement(QWidget *window, const QRect &rect, const QString &caption)
+{
+    auto *control = window->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), rect);
+    if (auto *button = qobject_cast<QPushButton *>(control)) {
+        QCOMPARE(button->text(), caption);
+        QVERIFY(!button->isDefault());
+        QVERIFY(!button->autoDefault());
+    }
+    const QSize original = window->size();
+    window->show();
+    for (const QSize size : {QSize(1200, 900), QSize(300, 200), original}) {
+        window->resize(size);
+        QCOMPARE(control->geometry(), rect);
+    }
 }
 
 inline void dropModalAnswers()

@@ -389,6 +389,14 @@ qint16 resolutionUnitOf(const Magick::Image &header)
     }
 }
 
+// The size itself, not the largest size of the same aspect that fits in it.
+Magick::Geometry exactly(QSize size)
+{
+    Magick::Geometry geometry(unsigned(size.width()), unsigned(size.height()));
+    geometry.aspect(true);
+    return geometry;
+}
+
 ImagingError noPicture(const QString &what)
 {
     return ImagingError::make(ErrorCode::NoPicture,
@@ -499,6 +507,25 @@ bool Picture::hasAlpha() const
     return m_data && m_data->image.matte();
 }
 
+template<typename Change>
+Result<Picture> Picture::changedCopy(const QString &what, Change change) const
+{
+    auto data = std::make_shared<Data>();
+    try {
+        data->image = m_data->image;
+        change(data->image);
+        // A cropped or resized picture remembers the canvas it came from; a TGA writer would
+        // store that offset.
+        data->image.page(Magick::Geometry(0, 0, 0, 0));
+    } catch (const Magick::Exception &e) {
+        return ImagingError::make(ErrorCode::OutOfResources,
+                                  QStringLiteral("Cannot %1: %2.").arg(what, reasonOf(e)));
+    } catch (const std::bad_alloc &) {
+        return ImagingError::make(ErrorCode::OutOfResources, QStringLiteral("Cannot %1: out of memory.").arg(what));
+    }
+    return Picture(std::move(data));
+}
+
 Result<Picture> Picture::resized(QSize target) const
 {
     if (!m_data)
@@ -509,21 +536,9 @@ Result<Picture> Picture::resized(QSize target) const
                                           .arg(target.width())
                                           .arg(target.height()));
     }
-    auto data = std::make_shared<Data>();
-    try {
-        data->image = m_data->image;
-        Magick::Geometry geometry(unsigned(target.width()), unsigned(target.height()));
-        geometry.aspect(true);
-        data->image.resize(geometry, MagickLib::LanczosFilter, 1.0);
-        data->image.page(Magick::Geometry(0, 0, 0, 0));
-    } catch (const Magick::Exception &e) {
-        return ImagingError::make(ErrorCode::OutOfResources,
-                                  QStringLiteral("Cannot resize the picture: %1.").arg(reasonOf(e)));
-    } catch (const std::bad_alloc &) {
-        return ImagingError::make(ErrorCode::OutOfResources,
-                                  QStringLiteral("Cannot resize the picture: out of memory."));
-    }
-    return Picture(std::move(data));
+    return changedCopy(QStringLiteral("resize the picture"), [&](Magick::Image &image) {
+        image.resize(exactly(target), MagickLib::LanczosFilter, 1.0);
+    });
 }
 
 Result<Picture> Picture::shrunk(QSize target) const
@@ -538,21 +553,9 @@ Result<Picture> Picture::shrunk(QSize target) const
                                           .arg(target.width())
                                           .arg(target.height()));
     }
-    auto data = std::make_shared<Data>();
-    try {
-        data->image = m_data->image;
-        Magick::Geometry geometry(unsigned(target.width()), unsigned(target.height()));
-        geometry.aspect(true);
-        data->image.scale(geometry);
-        data->image.page(Magick::Geometry(0, 0, 0, 0));
-    } catch (const Magick::Exception &e) {
-        return ImagingError::make(ErrorCode::OutOfResources,
-                                  QStringLiteral("Cannot shrink the picture: %1.").arg(reasonOf(e)));
-    } catch (const std::bad_alloc &) {
-        return ImagingError::make(ErrorCode::OutOfResources,
-                                  QStringLiteral("Cannot shrink the picture: out of memory."));
-    }
-    return Picture(std::move(data));
+    return changedCopy(QStringLiteral("shrink the picture"), [&](Magick::Image &image) {
+        image.scale(exactly(target));
+    });
 }
 
 Result<Picture> Picture::copyArea(const QRect &area) const
@@ -570,21 +573,9 @@ Result<Picture> Picture::copyArea(const QRect &area) const
                                           .arg(size().width())
                                           .arg(size().height()));
     }
-    auto data = std::make_shared<Data>();
-    try {
-        data->image = m_data->image;
-        data->image.crop(Magick::Geometry(unsigned(area.width()), unsigned(area.height()), area.x(),
-                                          area.y()));
-        // A cropped picture remembers where it came from; a TGA writer would store that offset.
-        data->image.page(Magick::Geometry(0, 0, 0, 0));
-    } catch (const Magick::Exception &e) {
-        return ImagingError::make(ErrorCode::OutOfResources,
-                                  QStringLiteral("Cannot copy an area of the picture: %1.").arg(reasonOf(e)));
-    } catch (const std::bad_alloc &) {
-        return ImagingError::make(ErrorCode::OutOfResources,
-                                  QStringLiteral("Cannot copy an area of the picture: out of memory."));
-    }
-    return Picture(std::move(data));
+    return changedCopy(QStringLiteral("copy an area of the picture"), [&](Magick::Image &image) {
+        image.crop(Magick::Geometry(unsigned(area.width()), unsigned(area.height()), area.x(), area.y()));
+    });
 }
 
 Result<QByteArray> Picture::encodeTga() const

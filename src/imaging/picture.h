@@ -101,6 +101,9 @@ public:
 private:
     struct Data;
     explicit Picture(std::shared_ptr<const Data> data);
+    // A copy of this picture changed by change, which works on the library's own picture.
+    template<typename Change>
+    Result<Picture> changedCopy(const QString &what, Change change) const;
     std::shared_ptr<const Data> m_data;
 };
 

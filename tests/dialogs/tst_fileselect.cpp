@@ -105,20 +105,11 @@ void TestFileSelect::layout()
     QFETCH(bool, takesFocus);
 
     frm_FileSelect dialog;
-    auto *control = dialog.findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), rect);
-    if (auto *button = qobject_cast<QPushButton *>(control)) {
-        QCOMPARE(button->text(), caption);
-        QVERIFY(!button->isDefault());
-        QVERIFY(!button->autoDefault());
-    }
+    test::checkPlacement(&dialog, rect, caption);
+    if (QTest::currentTestFailed())
+        return;
+    const auto *control = dialog.findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
     QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), takesFocus);
-
-    // Growing the window moves nothing.
-    dialog.show();
-    dialog.resize(900, 800);
-    QCOMPARE(control->geometry(), rect);
 }
 
 void TestFileSelect::window()

@@ -68,19 +68,11 @@ void TestSaveImage::layout()
     QFETCH(bool, takesFocus);
 
     frmSaveImage dialog;
-    auto *control = dialog.findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), rect);
-    if (auto *button = qobject_cast<QPushButton *>(control)) {
-        QCOMPARE(button->text(), caption);
-        QVERIFY(!button->isDefault());
-        QVERIFY(!button->autoDefault());
-    }
+    test::checkPlacement(&dialog, rect, caption);
+    if (QTest::currentTestFailed())
+        return;
+    const auto *control = dialog.findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
     QCOMPARE(bool(control->focusPolicy() & Qt::TabFocus), takesFocus);
-
-    dialog.show();
-    dialog.resize(700, 900);
-    QCOMPARE(control->geometry(), rect);
 }
 
 void TestSaveImage::window()

@@ -153,24 +153,14 @@ void TestForm1::layout()
     QFETCH(QRect, rect);
     QFETCH(QString, caption);
 
-    auto *control = m_form->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), rect);
-    if (auto *button = qobject_cast<QPushButton *>(control)) {
-        QCOMPARE(button->text(), caption);
-        QVERIFY(!button->isDefault());
-        QVERIFY(!button->autoDefault());
-    } else if (auto *label = qobject_cast<QLabel *>(control)) {
+    test::checkPlacement(m_form.get(), rect, caption);
+    if (QTest::currentTestFailed())
+        return;
+    if (auto *label = m_form->findChild<QLabel *>(QLatin1String(QTest::currentDataTag()))) {
         if (!caption.isEmpty())
             QCOMPARE(label->text(), caption);
         QVERIFY(!label->text().isEmpty());
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-    }
-
-    // Neither growing nor shrinking the window moves a control.
-    for (const QSize size : {QSize(1200, 900), QSize(300, 200), QSize(840, 693)}) {
-        m_form->resize(size);
-        QCOMPARE(control->geometry(), rect);
     }
 }
 
