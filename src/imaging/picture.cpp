@@ -92,6 +92,9 @@ ImagingError readError(const Magick::Exception &e, const QString &path)
     } else if (dynamic_cast<const Magick::ErrorFileOpen *>(&e)) {
         code = ErrorCode::CannotOpen;
     }
+    // The PNG reader says no more than this about data that ends early or fails its checks.
+    if (reason.compare(QLatin1String("Read Exception"), Qt::CaseInsensitive) == 0)
+        reason = QStringLiteral("the picture data is damaged or cut short");
     return ImagingError::make(code, what.arg(reason));
 }
 
