@@ -15,6 +15,11 @@ QImage gradientImage(int width, int height, int blue = 77);
 // it cannot.
 QString saveImage(const QImage &image, const QString &path, const char *format = nullptr);
 
+// Every entry below folder, hidden ones included, as paths relative to it, sorted.
+QStringList folderEntries(const QString &folder);
+// The bytes of a file; empty when it cannot be read.
+QByteArray fileBytes(const QString &path);
+
 QString corpusDir();
 QString corpusFile(const QString &relativePath);
 

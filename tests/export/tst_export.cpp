@@ -37,23 +37,6 @@ Run runExporter(const QStringList &arguments, const QString &workingDirectory = 
     return run;
 }
 
-QStringList entriesOf(const QString &folder)
-{
-    QStringList names;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext())
-        names.append(QDir(folder).relativeFilePath(it.next()));
-    names.sort();
-    return names;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 class TestExport : public QObject
@@ -114,12 +97,12 @@ void TestExport::writesTheSameTilesAsTheCore()
     const auto loaded = background::loadBackgroundPicture(picture);
     QVERIFY(loaded);
     QVERIFY(background::writeTileSet(loaded.value(), expected.path()));
-    QCOMPARE(entriesOf(exported.path()), entriesOf(expected.path()));
-    QCOMPARE(entriesOf(exported.path()).size(), 12);
+    QCOMPARE(test::folderEntries(exported.path()), test::folderEntries(expected.path()));
+    QCOMPARE(test::folderEntries(exported.path()).size(), 12);
     for (const auto &tile : background::tiles()) {
-        const QByteArray bytes = readAll(QDir(exported.path()).filePath(tile.fileName()));
+        const QByteArray bytes = test::fileBytes(QDir(exported.path()).filePath(tile.fileName()));
         QVERIFY(!bytes.isEmpty());
-        QVERIFY2(bytes == readAll(QDir(expected.path()).filePath(tile.fileName())),
+        QVERIFY2(bytes == test::fileBytes(QDir(expected.path()).filePath(tile.fileName())),
                  qPrintable(tile.fileName()));
     }
 }
@@ -161,14 +144,14 @@ void TestExport::refusesWrongUsage()
 {
     QFETCH(QStringList, arguments);
     QVERIFY(QDir(m_work.path()).mkpath(QStringLiteral("out")));
-    const QStringList before = entriesOf(m_work.path());
+    const QStringList before = test::folderEntries(m_work.path());
 
     const Run run = runExporter(arguments, m_work.path());
 
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
     QVERIFY(run.err.contains("mirelo-export --help"));
-    QCOMPARE(entriesOf(m_work.path()), before);
+    QCOMPARE(test::folderEntries(m_work.path()), before);
 }
 
 void TestExport::reportsBadPictureOrFolder_data()
@@ -213,12 +196,12 @@ void TestExport::reportsBadPictureOrFolder()
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.write("just some text, not a picture\n");
     notes.close();
-    QByteArray png = readAll(m_picture);
+    QByteArray png = test::fileBytes(m_picture);
     QFile cut(dir.filePath(QStringLiteral("cut.png")));
     QVERIFY(cut.open(QIODevice::WriteOnly));
     cut.write(png.left(png.size() / 3));
     cut.close();
-    const QStringList before = entriesOf(scratch.path());
+    const QStringList before = test::folderEntries(scratch.path());
 
     const QString picturePath = picture == QLatin1String("*") ? m_picture : dir.filePath(picture);
     const Run run = runExporter({picturePath, dir.filePath(folder)});
@@ -228,7 +211,7 @@ void TestExport::reportsBadPictureOrFolder()
     const QString err = QString::fromLocal8Bit(run.err);
     QVERIFY2(err.contains(QDir::toNativeSeparators(dir.filePath(named))), qPrintable(err));
     QVERIFY2(err.startsWith(QLatin1String("mirelo-export: error ")), qPrintable(err));
-    QCOMPARE(entriesOf(scratch.path()), before);
+    QCOMPARE(test::folderEntries(scratch.path()), before);
 }
 
 void TestExport::takesNamesStartingWithADashAfterDoubleDash()

@@ -69,11 +69,6 @@ QByteArray whyNot(const imaging::Result<T> &result)
     return result ? QByteArray() : result.error().description.toUtf8();
 }
 
-QStringList folderEntries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
 } // namespace
 
 class TestCorpus : public QObject
@@ -137,14 +132,14 @@ void TestCorpus::corpusFile()
 
     if (picture) {
         QVERIFY2(written, whyNot(written));
-        QCOMPARE(folderEntries(folder.path()).size(), int(background::tiles().size()));
+        QCOMPARE(test::folderEntries(folder.path()).size(), int(background::tiles().size()));
         // Whatever the source, the last tile is in the game's form: 32 × 88, 24-bit, uncompressed.
         QFile last(QDir(folder.path()).filePath(background::tiles().back().fileName()));
         QVERIFY(last.open(QIODevice::ReadOnly));
         QCOMPARE(last.read(18).toHex(), QByteArray("000002000000000000000000200058001800"));
         QCOMPARE(last.size(), 18 + 32 * 88 * 3);
     } else {
-        QCOMPARE(folderEntries(folder.path()), QStringList());
+        QCOMPARE(test::folderEntries(folder.path()), QStringList());
     }
 }
 
@@ -177,7 +172,7 @@ void TestCorpus::resourceBait()
     QVERIFY2(exporter.exitCode() == 0 || exporter.exitCode() == 1, errors.constData());
     if (exporter.exitCode() == 1) {
         QVERIFY2(errors.contains("error "), errors.constData());
-        QCOMPARE(folderEntries(folder.path()), QStringList());
+        QCOMPARE(test::folderEntries(folder.path()), QStringList());
     }
     QVERIFY2(peakMiB(RUSAGE_CHILDREN) < kPeakLimitMiB,
              qPrintable(QStringLiteral("a child peaked at %1 MiB").arg(peakMiB(RUSAGE_CHILDREN))));

@@ -75,17 +75,6 @@ bool close(const QList<QRgb> &a, const QList<QRgb> &b)
     return true;
 }
 
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList entriesOf(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
 } // namespace
 
 class TestTga : public QObject
@@ -168,8 +157,8 @@ void TestTga::writesAndReadsBack()
     const QString path = m_dir.filePath(QStringLiteral("tile.tga"));
     QVERIFY(QFile(path).open(QIODevice::WriteOnly)); // an old file of that name is replaced
     QVERIFY(imaging::writeTgaFile(picture, path));
-    QCOMPARE(contentOf(path), picture.encodeTga().value());
-    QCOMPARE(entriesOf(m_dir.path()).filter(QStringLiteral("tile")), QStringList{QStringLiteral("tile.tga")});
+    QCOMPARE(test::fileBytes(path), picture.encodeTga().value());
+    QCOMPARE(test::folderEntries(m_dir.path()).filter(QStringLiteral("tile")), QStringList{QStringLiteral("tile.tga")});
 
     const auto back = Picture::load(path);
     QVERIFY(back);
@@ -206,7 +195,7 @@ void TestTga::writeErrors()
         picture = Picture();
         break;
     }
-    const QStringList before = entriesOf(dir.path());
+    const QStringList before = test::folderEntries(dir.path());
 
     const auto written = imaging::writeTgaFile(picture, path);
     QVERIFY(!written);
@@ -214,7 +203,7 @@ void TestTga::writeErrors()
     if (trouble != WriteTrouble::NoPicture)
         QVERIFY2(written.error().description.contains(QDir::toNativeSeparators(path)),
                  qPrintable(written.error().description));
-    QCOMPARE(entriesOf(dir.path()), before);
+    QCOMPARE(test::folderEntries(dir.path()), before);
     if (trouble == WriteTrouble::FolderOnName)
         QVERIFY(QFileInfo(path).isDir());
 }
@@ -266,8 +255,8 @@ void TestTga::failedWriteKeepsOldFile()
     QCOMPARE(written.error().number, int(ErrorCode::CannotWrite));
     QVERIFY2(written.error().description.contains(QDir::toNativeSeparators(path)),
              qPrintable(written.error().description));
-    QCOMPARE(contentOf(path), old);
-    QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("tile.tga")});
+    QCOMPARE(test::fileBytes(path), old);
+    QCOMPARE(test::folderEntries(dir.path()), QStringList{QStringLiteral("tile.tga")});
 }
 
 QTEST_GUILESS_MAIN(TestTga)
