@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 
 namespace mirelo::imaging {
 
@@ -298,6 +299,40 @@ void decode(Magick::Image &image, const QByteArray &bytes, DecodeDepth depth)
         Magick::throwException(decoded->exception, image.quiet());
 }
 
+// Decodes the file's bytes as a picture of the given type, by the warning policy above. A full
+// decode also turns the picture upright. An empty hint decodes every pixel.
+std::optional<ImagingError> decodeFile(Magick::Image &image, const QByteArray &bytes, const QString &type,
+                                       DecodeDepth depth, QSize hint, const QString &path)
+{
+    try {
+        image.quiet(true);
+        image.magick(type.toStdString());
+        if (!hint.isEmpty())
+            image.size(Magick::Geometry(unsigned(hint.width()), unsigned(hint.height())));
+        try {
+            decode(image, bytes, depth);
+        } catch (const Magick::Warning &w) {
+            if (!isHarmlessWarning(w))
+                return readError(w, path);
+        }
+        if (depth == DecodePixels) {
+            if (image.columns() == 0 || image.rows() == 0) {
+                return ImagingError::make(ErrorCode::Damaged,
+                                          QStringLiteral("Cannot read \"%1\": the file holds no picture.")
+                                                  .arg(shown(path)));
+            }
+            image.autoOrient();
+            image.page(Magick::Geometry(0, 0, 0, 0));
+        }
+    } catch (const Magick::Exception &e) {
+        return readError(e, path);
+    } catch (const std::bad_alloc &) {
+        return ImagingError::make(ErrorCode::OutOfResources,
+                                  QStringLiteral("Cannot read \"%1\": out of memory.").arg(shown(path)));
+    }
+    return std::nullopt;
+}
+
 // A file read and its header parsed, before any pixel is decoded.
 struct Pinged
 {
@@ -336,19 +371,8 @@ Result<Pinged> ping(const QString &path)
     p.type = type.value();
     p.headerBits = headerBitsPerPixel(bytes.value(), p.type);
     p.bytes = std::move(bytes.value());
-    try {
-        p.header.quiet(true);
-        p.header.magick(p.type.toStdString());
-        decode(p.header, p.bytes, DecodeHeaderOnly);
-    } catch (const Magick::Warning &w) {
-        if (!isHarmlessWarning(w))
-            return readError(w, path);
-    } catch (const Magick::Exception &e) {
-        return readError(e, path);
-    } catch (const std::bad_alloc &) {
-        return ImagingError::make(ErrorCode::OutOfResources,
-                                  QStringLiteral("Cannot read \"%1\": out of memory.").arg(shown(path)));
-    }
+    if (auto failed = decodeFile(p.header, p.bytes, p.type, DecodeHeaderOnly, QSize(), path))
+        return *failed;
     const qint64 columns = p.header.columns();
     const qint64 rows = p.header.rows();
     if (columns <= 0 || rows <= 0) {
@@ -442,38 +466,18 @@ Result<Picture> Picture::load(const QString &path, QSize decodeAtLeast)
         return pinged.error();
     const Pinged &p = pinged.value();
 
-    auto data = std::make_shared<Data>();
-    Magick::Image &image = data->image;
-    try {
-        image.quiet(true);
-        image.magick(p.type.toStdString());
-        if (decodeAtLeast.isValid() && !decodeAtLeast.isEmpty()) {
-            // The decoder takes the hint in the file's own orientation.
-            const bool turned = p.uprightSize != p.storedSize;
-            const QSize hint = turned ? decodeAtLeast.transposed() : decodeAtLeast;
-            // Given a hint larger than the picture, the JPEG decoder would enlarge it instead.
-            if (p.storedSize.width() >= hint.width() && p.storedSize.height() >= hint.height())
-                image.size(Magick::Geometry(unsigned(hint.width()), unsigned(hint.height())));
-        }
-        try {
-            decode(image, p.bytes, DecodePixels);
-        } catch (const Magick::Warning &w) {
-            if (!isHarmlessWarning(w))
-                return readError(w, path);
-        }
-        if (image.columns() == 0 || image.rows() == 0) {
-            return ImagingError::make(ErrorCode::Damaged,
-                                      QStringLiteral("Cannot read \"%1\": the file holds no picture.")
-                                              .arg(shown(path)));
-        }
-        image.autoOrient();
-        image.page(Magick::Geometry(0, 0, 0, 0));
-    } catch (const Magick::Exception &e) {
-        return readError(e, path);
-    } catch (const std::bad_alloc &) {
-        return ImagingError::make(ErrorCode::OutOfResources,
-                                  QStringLiteral("Cannot read \"%1\": out of memory.").arg(shown(path)));
+    QSize hint;
+    if (decodeAtLeast.isValid() && !decodeAtLeast.isEmpty()) {
+        // The decoder takes the hint in the file's own orientation.
+        const bool turned = p.uprightSize != p.storedSize;
+        hint = turned ? decodeAtLeast.transposed() : decodeAtLeast;
+        // Given a hint larger than the picture, the JPEG decoder would enlarge it instead.
+        if (p.storedSize.width() < hint.width() || p.storedSize.height() < hint.height())
+            hint = QSize();
     }
+    auto data = std::make_shared<Data>();
+    if (auto failed = decodeFile(data->image, p.bytes, p.type, DecodePixels, hint, path))
+        return *failed;
     return Picture(std::move(data));
 }
 
