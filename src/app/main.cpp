@@ -12,6 +12,7 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Mirelo"));
     QApplication::setApplicationName(QStringLiteral(MIRELO_INTERNAL_NAME));
     QApplication::setApplicationVersion(QStringLiteral(MIRELO_FILE_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/mirelo/mirelo.png")));

@@ -1,0 +1,7 @@
+#include "settings.h"
+
+namespace mirelo {
+
+Settings::Settings() = default;
+
+} // namespace mirelo
