@@ -2,10 +2,13 @@
 
 #include "dirlistbox.h"
 #include "drivelistbox.h"
+#include "game/game.h"
 #include "layout.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QStorageInfo>
 
 namespace mirelo {
 
@@ -53,9 +56,28 @@ void frmSaveImage::Form_Load()
 {
     m_Dir1->setPath(systemDriveRoot());
     m_Drive1->setDrive(systemDriveRoot());
+    openAtGame();
     m_Dir1->refresh();
     m_Label1->setText(kInstruction);
     fitText(m_Label1);
+}
+
+bool frmSaveImage::openAt(const QString &folder)
+{
+    if (!m_Dir1->setPath(folder))
+        return false;
+    m_Drive1->setDrive(QStorageInfo(folder).rootPath());
+    return true;
+}
+
+bool frmSaveImage::openAtGame()
+{
+    const game::Search search = game::findInstallations();
+    if (search.installations.isEmpty())
+        return false;
+    // The background folder is made only when tiles are saved; until then its game folder stands in.
+    const game::Installation &first = search.installations.first();
+    return openAt(first.backgroundFolder()) || openAt(first.gameFolder);
 }
 
 void frmSaveImage::Drive1_Change()

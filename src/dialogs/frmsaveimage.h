@@ -34,6 +34,9 @@ public:
 
 private:
     void Form_Load();
+    // Steps of Form_Load that pick the start folder; each returns whether it moved the lists there.
+    bool openAtGame();
+    bool openAt(const QString &folder);
 
     DirListBox *m_Dir1;
     DriveListBox *m_Drive1;

@@ -7,12 +7,14 @@
 #include "dialogs/frmsaveimage.h"
 #include "dialogs/layout.h"
 #include "errormessage.h"
+#include "game/game.h"
 #include "imaging/imagebox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace mirelo {
@@ -138,6 +140,28 @@ void Form1::btnSaveImage_Click()
     m_Xpress1->selectArea(last.area);
     if (auto tile = m_Xpress1->copySelection())
         m_tempooo->takePicture(tile.value());
+    reportGameCheck(folder);
+}
+
+void Form1::reportGameCheck(const QString &folder)
+{
+    const game::CheckResult check = game::checkBackground(folder);
+    if (check.warnings.isEmpty())
+        return;
+    QString text = QStringLiteral("The tiles were saved, but the game may not show them:\n\n%1")
+                           .arg(check.warnings.join(QStringLiteral("\n\n")));
+    if (check.canRepair())
+        text += QStringLiteral("\n\n") + game::repairQuestion(check);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral(MIRELO_PRODUCT_NAME), text,
+                    check.canRepair() ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("gameCheckMessage"));
+    if (check.canRepair())
+        box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    const QString failure = game::repairLayouts(check);
+    if (!failure.isEmpty())
+        showError(this, imaging::ImagingError::make(imaging::ErrorCode::CannotWrite, failure));
 }
 
 void Form1::cmdQuit_Click()

@@ -52,6 +52,9 @@ protected:
 private:
     frm_FileSelect &fileSelect();
     frmSaveImage &saveImage();
+    // Tells the user what would stop the game from showing the tiles just saved into folder,
+    // and offers the one repair Mirelo can make.
+    void reportGameCheck(const QString &folder);
     void keepArrowPointer();
 
     imaging::ImageBox *m_Xpress1;

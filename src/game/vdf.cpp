@@ -1,0 +1,248 @@
+#include "vdf.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace mirelo::game {
+
+const VdfNode *VdfNode::child(const QString &name) const
+{
+    for (const VdfNode &node : children)
+        if (node.key.compare(name, Qt::CaseInsensitive) == 0)
+            return &node;
+    return nullptr;
+}
+
+namespace {
+
+struct Token
+{
+    enum Kind { End, Text, Open, Close, Damaged } kind = End;
+    QString text;
+    int line = 1;
+};
+
+// Splits the text into quoted or bare strings and braces, dropping white space and // comments.
+class Tokenizer
+{
+public:
+    explicit Tokenizer(const QByteArray &text) : m_text(text) { }
+
+    Token next()
+    {
+        skipSpaceAndComments();
+        Token token;
+        token.line = m_line;
+        if (m_pos >= m_text.size())
+            return token;
+        const char c = m_text.at(m_pos);
+        if (c == '\0') {
+            token.kind = Token::Damaged;
+            token.text = QStringLiteral("line %1 holds binary data, not text").arg(m_line);
+        } else if (c == '{') {
+            ++m_pos;
+            token.kind = Token::Open;
+        } else if (c == '}') {
+            ++m_pos;
+            token.kind = Token::Close;
+        } else if (c == '"') {
+            readQuoted(token);
+        } else {
+            const qsizetype start = m_pos;
+            while (m_pos < m_text.size() && !isSpace(m_text.at(m_pos)) && !isDelimiter(m_text.at(m_pos)))
+                ++m_pos;
+            token.kind = Token::Text;
+            token.text = QString::fromUtf8(m_text.mid(start, m_pos - start));
+        }
+        return token;
+    }
+
+private:
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+    static bool isDelimiter(char c) { return c == '{' || c == '}' || c == '"' || c == '\0'; }
+
+    void skipSpaceAndComments()
+    {
+        while (m_pos < m_text.size()) {
+            const char c = m_text.at(m_pos);
+            if (c == '\n') {
+                ++m_line;
+                ++m_pos;
+            } else if (isSpace(c)) {
+                ++m_pos;
+            } else if (c == '/' && m_pos + 1 < m_text.size() && m_text.at(m_pos + 1) == '/') {
+                while (m_pos < m_text.size() && m_text.at(m_pos) != '\n')
+                    ++m_pos;
+            } else {
+                return;
+            }
+        }
+    }
+
+    // Steam escapes only backslashes and quotes in what it writes; \n and \t are read as
+    // KeyValues reads them, and any other backslash is kept, as in an unescaped Windows path.
+    void readQuoted(Token &token)
+    {
+        ++m_pos;
+        QByteArray bytes;
+        while (m_pos < m_text.size()) {
+            const char c = m_text.at(m_pos);
+            if (c == '"') {
+                ++m_pos;
+                token.kind = Token::Text;
+                token.text = QString::fromUtf8(bytes);
+                return;
+            }
+            if (c == '\0')
+                break;
+            if (c == '\n')
+                ++m_line;
+            if (c == '\\' && m_pos + 1 < m_text.size()) {
+                const char escaped = m_text.at(m_pos + 1);
+                const char meant = escaped == 'n' ? '\n' : escaped == 't' ? '\t' : escaped;
+                if (escaped == '\\' || escaped == '"' || escaped == 'n' || escaped == 't') {
+                    bytes.append(meant);
+                    m_pos += 2;
+                    continue;
+                }
+            }
+            bytes.append(c);
+            ++m_pos;
+        }
+        token.kind = Token::Damaged;
+        token.text = m_pos < m_text.size()
+                ? QStringLiteral("line %1 holds binary data, not text").arg(m_line)
+                : QStringLiteral("it ends inside a quoted string that starts on line %1").arg(token.line);
+    }
+
+    const QByteArray &m_text;
+    qsizetype m_pos = 0;
+    int m_line = 1;
+};
+
+class Parser
+{
+public:
+    explicit Parser(const QByteArray &text) : m_tokens(text) { m_ahead = m_tokens.next(); }
+
+    // Reads entries into block until its closing brace (or the end, at the top level).
+    bool parseBlock(VdfNode &block, int depth, int openedOnLine)
+    {
+        for (;;) {
+            Token key = take();
+            switch (key.kind) {
+            case Token::Damaged:
+                return fail(key.text);
+            case Token::End:
+                if (depth == 0)
+                    return true;
+                return fail(QStringLiteral("it ends before the block \"%1\" opened on line %2 is closed")
+                                    .arg(block.key)
+                                    .arg(openedOnLine));
+            case Token::Close:
+                if (depth > 0)
+                    return true;
+                return fail(QStringLiteral("line %1 has a \"}\" that closes no block").arg(key.line));
+            case Token::Open:
+                return fail(QStringLiteral("line %1 opens a block that has no name").arg(key.line));
+            case Token::Text:
+                break;
+            }
+
+            VdfNode node;
+            node.key = key.text;
+            Token value = take();
+            if (value.kind == Token::Damaged)
+                return fail(value.text);
+            if (value.kind == Token::End || value.kind == Token::Close)
+                return fail(QStringLiteral("the key \"%1\" on line %2 has no value").arg(key.text).arg(key.line));
+            if (value.kind == Token::Open) {
+                if (depth + 1 > kMaxVdfDepth)
+                    return fail(QStringLiteral("line %1 nests blocks more than %2 deep").arg(value.line).arg(kMaxVdfDepth));
+                node.isBlock = true;
+                if (!parseBlock(node, depth + 1, value.line))
+                    return false;
+            } else {
+                node.value = value.text;
+            }
+            // A platform condition such as [$WIN32] may follow an entry; it is not an entry.
+            if (m_ahead.kind == Token::Text && m_ahead.text.startsWith(QLatin1Char('[')) &&
+                m_ahead.text.endsWith(QLatin1Char(']')))
+                take();
+            block.children.append(std::move(node));
+        }
+    }
+
+    QString error() const { return m_error; }
+
+private:
+    Token take()
+    {
+        Token token = std::move(m_ahead);
+        m_ahead = token.kind == Token::End || token.kind == Token::Damaged ? token : m_tokens.next();
+        return token;
+    }
+
+    bool fail(const QString &why)
+    {
+        m_error = why;
+        return false;
+    }
+
+    Tokenizer m_tokens;
+    Token m_ahead;
+    QString m_error;
+};
+
+} // namespace
+
+VdfNode parseVdf(const QByteArray &text, QString *error)
+{
+    VdfNode root;
+    root.isBlock = true;
+    Parser parser(text);
+    if (!parser.parseBlock(root, 0, 0)) {
+        if (error)
+            *error = parser.error();
+        return VdfNode{};
+    }
+    if (error)
+        error->clear();
+    return root;
+}
+
+VdfNode readVdfFile(const QString &path, QString *error)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    auto refuse = [&](const QString &why) {
+        if (error)
+            *error = QStringLiteral("Skipped \"%1\": %2.").arg(shown, why);
+        return VdfNode{};
+    };
+    const QFileInfo info(path);
+    if (info.isDir())
+        return refuse(QStringLiteral("it is a folder"));
+    // A pipe or a device would block the read or never end.
+    if (!info.isFile())
+        return refuse(QStringLiteral("it is not a regular file"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refuse(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    // One byte more than the limit tells a file at the limit from a larger one, even a file that
+    // grows while it is read or a device that reports no size.
+    const QByteArray text = file.read(kMaxVdfBytes + 1);
+    if (text.size() > kMaxVdfBytes)
+        return refuse(QStringLiteral("it is larger than 1 MiB"));
+    if (file.error() != QFileDevice::NoError)
+        return refuse(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
+    QString why;
+    VdfNode root = parseVdf(text, &why);
+    if (!why.isEmpty())
+        return refuse(why);
+    if (error)
+        error->clear();
+    return root;
+}
+
+} // namespace mirelo::game

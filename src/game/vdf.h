@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace mirelo::game {
+
+// One entry of a Valve KeyValues (VDF) text file: a key with either a string value or a block of
+// entries. Steam writes its library list in this form.
+struct VdfNode
+{
+    QString key;
+    QString value;
+    QList<VdfNode> children;
+    bool isBlock = false;
+
+    // The first child whose key matches, compared without case as Steam does; null if none.
+    const VdfNode *child(const QString &name) const;
+};
+
+// A file larger than this is not a library list; it is refused rather than read.
+inline constexpr qint64 kMaxVdfBytes = 1024 * 1024;
+// Deeper nesting than this is refused, so that no file can exhaust the stack.
+inline constexpr int kMaxVdfDepth = 64;
+
+// The file's top-level entries as children of an unnamed block. On a damaged or cut-short text
+// error says why and where (line number), and the result is empty.
+VdfNode parseVdf(const QByteArray &text, QString *error);
+
+// Reads and parses the file at path; error names the file.
+VdfNode readVdfFile(const QString &path, QString *error);
+
+} // namespace mirelo::game

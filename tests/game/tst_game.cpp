@@ -1,0 +1,543 @@
+#include "background/tileset.h"
+#include "game/game.h"
+#include "game/vdf.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace mirelo;
+using namespace mirelo::game;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+const QByteArray kForeignLayout = "resolution\t1024\t768\n\n"
+                                  "resource/background/pack_1_a.tga\tscaled\t0\t0\n"
+                                  "resource/background/pack_1_b.tga\tscaled\t256\t0\n"
+                                  "resource/background/pack_1_c.tga\tscaled\t512\t0\n"
+                                  "resource/background/pack_1_d.tga\tscaled\t768\t0\n"
+                                  "resource/background/pack_2_a.tga\tscaled\t0\t256\n";
+
+// A game as Steam lays it out in library: Half-Life with its own layouts, and cstrike.
+QString makeGame(const QString &library)
+{
+    const QDir halfLife(QDir(library).filePath(QStringLiteral("steamapps/common/Half-Life")));
+    writeFile(halfLife.filePath(QStringLiteral("valve/liblist.gam")), "game \"Half-Life\"\n");
+    writeFile(halfLife.filePath(QStringLiteral("valve/resource/BackgroundLayout.txt")), standardLayout());
+    writeFile(halfLife.filePath(QStringLiteral("valve/resource/BackgroundLoadingLayout.txt")), standardLayout());
+    writeFile(halfLife.filePath(QStringLiteral("cstrike/liblist.gam")), "game \"Counter-Strike\"\n");
+    [&] { QVERIFY(halfLife.mkpath(QStringLiteral("cstrike/resource/background"))); }();
+    return halfLife.filePath(QStringLiteral("cstrike"));
+}
+
+QString nested(const QStringList &paths)
+{
+    QString text = QStringLiteral("\"libraryfolders\"\n{\n");
+    for (int i = 0; i < paths.size(); ++i) {
+        QString escaped = paths.at(i);
+        escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+        text += QStringLiteral("\t\"%1\"\n\t{\n\t\t\"path\"\t\t\"%2\"\n\t\t\"label\"\t\t\"\"\n"
+                               "\t\t\"apps\"\n\t\t{\n\t\t\t\"10\"\t\t\"123\"\n\t\t}\n\t}\n")
+                        .arg(i)
+                        .arg(escaped);
+    }
+    return text + QStringLiteral("}\n");
+}
+
+QStringList gameFolders(const Search &search)
+{
+    QStringList folders;
+    for (const Installation &installation : search.installations)
+        folders.append(installation.gameFolder);
+    return folders;
+}
+
+} // namespace
+
+class TestGame : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+
+    void readsVdf_data();
+    void readsVdf();
+    void refusesOversizedVdf();
+
+    void findsNoSteam();
+    void findsEachPlatformRoot_data();
+    void findsEachPlatformRoot();
+    void findsLibrariesInBothForms_data();
+    void findsLibrariesInBothForms();
+    void countsASymlinkedRootOnce();
+    void skipsDamagedLibraryLists_data();
+    void skipsDamagedLibraryLists();
+    void namesGameFolders();
+    void makesTheBackgroundFolder();
+
+    void checksWhatTheGameShows_data();
+    void checksWhatTheGameShows();
+    void repairKeepsEveryOldLayout();
+
+private:
+    QString home() const { return m_home->path(); }
+    QString steamRoot() const { return QDir(home()).filePath(QStringLiteral(".local/share/Steam")); }
+
+    std::unique_ptr<QTemporaryDir> m_home;
+};
+
+void TestGame::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+// Each test starts in a fresh home folder, as a new user's would be.
+void TestGame::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    qputenv("HOME", QFile::encodeName(m_home->path()));
+    QCOMPARE(QDir::homePath(), m_home->path());
+}
+
+void TestGame::readsVdf_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("keys"); // where to look, one key a level
+    QTest::addColumn<QString>("value");    // what is found there; empty when the text is refused
+    QTest::addColumn<QString>("error");    // part of the reason when refused
+
+    const QStringList path{"libraryfolders", "1", "path"};
+    QTest::newRow("nested") << QByteArray("\"libraryfolders\" { \"0\" { \"path\" \"/a\" } \"1\" { \"path\" \"/b\" } }")
+                            << path << "/b" << QString();
+    QTest::newRow("escapes") << QByteArray(R"("libraryfolders" { "1" { "path" "D:\\Games \"x\"\\Steam" } })")
+                             << path << R"(D:\Games "x"\Steam)" << QString();
+    QTest::newRow("lone backslash kept") << QByteArray(R"("LibraryFolders" { "1" "C:\Steam" })")
+                                         << QStringList{"libraryfolders", "1"} << R"(C:\Steam)" << QString();
+    QTest::newRow("comments and case") << QByteArray("// written by Steam\n\"LibraryFolders\" // list\n{\n"
+                                                     "\t\"1\" { \"PATH\" \"/c\" } // \"1\" { }\n}\n")
+                                       << path << "/c" << QString();
+    QTest::newRow("bare words") << QByteArray("libraryfolders { 1 { path /d } }") << path << "/d" << QString();
+    QTest::newRow("platform condition") << QByteArray("\"libraryfolders\" { \"1\" { \"path\" \"/e\" [$WIN32] } }")
+                                        << path << "/e" << QString();
+    QTest::newRow("cut short in a string") << QByteArray("\"libraryfolders\" { \"1\" { \"path\" \"/mnt/ga")
+                                           << path << QString() << "ends inside a quoted string that starts on line 1";
+    QTest::newRow("cut short in a block") << QByteArray("\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\" \"/f\"\n")
+                                          << path << QString() << "the block \"1\" opened on line 4 is closed";
+    QTest::newRow("key without value") << QByteArray("\"libraryfolders\" { \"1\" }") << path << QString()
+                                       << "the key \"1\" on line 1 has no value";
+    QTest::newRow("stray brace") << QByteArray("\"libraryfolders\" { }\n}\n") << path << QString()
+                                 << "line 2 has a \"}\" that closes no block";
+    QTest::newRow("nameless block") << QByteArray("{ \"1\" \"/g\" }") << path << QString()
+                                    << "line 1 opens a block that has no name";
+    QTest::newRow("binary") << QByteArray("\"libraryfolders\"\n{\0\x01\x02", 21) << path << QString()
+                            << "line 2 holds binary data";
+    QByteArray deep;
+    for (int i = 0; i < 100'000; ++i)
+        deep += "\"k\" { ";
+    QTest::newRow("deep nesting") << deep << path << QString() << "nests blocks more than 64 deep";
+}
+
+void TestGame::readsVdf()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, value);
+    QFETCH(QString, error);
+
+    QString why;
+    const VdfNode root = parseVdf(text, &why);
+    if (value.isEmpty()) {
+        QVERIFY2(why.contains(error), qPrintable(why));
+        QVERIFY(root.children.isEmpty());
+        return;
+    }
+    QCOMPARE(why, QString());
+    const VdfNode *node = &root;
+    for (const QString &key : keys) {
+        node = node->child(key);
+        QVERIFY2(node, qPrintable(key));
+    }
+    QCOMPARE(node->value, value);
+}
+
+void TestGame::refusesOversizedVdf()
+{
+    const QString path = QDir(home()).filePath(QStringLiteral("big.vdf"));
+    QByteArray text = "\"libraryfolders\" { \"1\" { \"path\" \"/x\" } }\n";
+    text += QByteArray(kMaxVdfBytes, ' ');
+    writeFile(path, text);
+    QString why;
+    const VdfNode root = readVdfFile(path, &why);
+    QCOMPARE(why, QStringLiteral("Skipped \"%1\": it is larger than 1 MiB.").arg(QDir::toNativeSeparators(path)));
+    QVERIFY(root.children.isEmpty());
+}
+
+void TestGame::findsNoSteam()
+{
+    const Search search = findInstallations();
+    QVERIFY(search.installations.isEmpty());
+    QVERIFY(search.notes.isEmpty());
+    QVERIFY(!search.steamRoots.isEmpty());
+    for (const QString &root : search.steamRoots)
+        QVERIFY2(root.startsWith(QDir::toNativeSeparators(home())), qPrintable(root));
+}
+
+void TestGame::findsEachPlatformRoot_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::newRow("usual") << ".local/share/Steam";
+    QTest::newRow("older link") << ".steam/steam";
+    QTest::newRow("Flatpak") << ".var/app/com.valvesoftware.Steam/.local/share/Steam";
+    QTest::newRow("Snap") << "snap/steam/common/.local/share/Steam";
+}
+
+void TestGame::findsEachPlatformRoot()
+{
+    QFETCH(QString, root);
+    const QString game = makeGame(QDir(home()).filePath(root));
+    const Search search = findInstallations();
+    QCOMPARE(gameFolders(search), QStringList{game});
+    QCOMPARE(search.installations.first().backgroundFolder(),
+             QDir(game).filePath(QStringLiteral("resource/background")));
+}
+
+void TestGame::findsLibrariesInBothForms_data()
+{
+    QTest::addColumn<bool>("flat");
+    QTest::newRow("nested form") << false;
+    QTest::newRow("flat form") << true;
+}
+
+// The root comes first, then the libraries in the list's order, one of them under a name that
+// needs escapes; a library listed twice, or the root listed again, counts once.
+void TestGame::findsLibrariesInBothForms()
+{
+    QFETCH(bool, flat);
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString second = QDir(elsewhere.path()).filePath(QStringLiteral("my \"games\" \\ lib"));
+    const QString third = QDir(elsewhere.path()).filePath(QStringLiteral("third"));
+    const QString empty = QDir(elsewhere.path()).filePath(QStringLiteral("no game here"));
+    QVERIFY(QDir().mkpath(empty));
+    const QString rootGame = makeGame(steamRoot());
+    const QString secondGame = makeGame(second);
+    const QString thirdGame = makeGame(third);
+    const QStringList listed{steamRoot(), third, empty, second, third};
+
+    QString text;
+    if (flat) {
+        text = QStringLiteral("\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\t\"1634050000\"\n"
+                              "\t\"ContentStatsID\"\t\t\"-123\"\n");
+        for (int i = 1; i < listed.size(); ++i) {
+            QString escaped = listed.at(i);
+            escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+            text += QStringLiteral("\t\"%1\"\t\t\"%2\"\n").arg(i).arg(escaped);
+        }
+        text += QStringLiteral("}\n");
+    } else {
+        text = nested(listed);
+    }
+    writeFile(QDir(steamRoot()).filePath(QStringLiteral("steamapps/libraryfolders.vdf")), text.toUtf8());
+
+    const Search search = findInstallations();
+    QCOMPARE(search.notes, QStringList());
+    QCOMPARE(gameFolders(search), QStringList({rootGame, thirdGame, secondGame}));
+}
+
+void TestGame::countsASymlinkedRootOnce()
+{
+    const QString game = makeGame(steamRoot());
+    QVERIFY(QDir(home()).mkpath(QStringLiteral(".steam")));
+    QVERIFY(QFile::link(steamRoot(), QDir(home()).filePath(QStringLiteral(".steam/steam"))));
+    QVERIFY(QFile::link(steamRoot(), QDir(home()).filePath(QStringLiteral(".steam/root"))));
+    writeFile(QDir(steamRoot()).filePath(QStringLiteral("steamapps/libraryfolders.vdf")),
+              nested({QDir(home()).filePath(QStringLiteral(".steam/root"))}).toUtf8());
+
+    const Search search = findInstallations();
+    QCOMPARE(gameFolders(search), QStringList{game});
+}
+
+void TestGame::skipsDamagedLibraryLists_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("cut short") << QByteArray("\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\"/mnt/ga")
+                               << "it ends inside a quoted string that starts on line 5.";
+    QTest::newRow("damaged") << QByteArray("\"libraryfolders\" { \"1\" { \"path\" \"/x\" } } }")
+                             << "line 1 has a \"}\" that closes no block.";
+    QTest::newRow("oversized") << QByteArray(kMaxVdfBytes + 1, '\n') << "it is larger than 1 MiB.";
+    QTest::newRow("no list") << QByteArray("\"config\" { }") << "it holds no \"libraryfolders\" block.";
+}
+
+// A library list that cannot be read costs its libraries only: the root is still searched.
+void TestGame::skipsDamagedLibraryLists()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reason);
+    const QString game = makeGame(steamRoot());
+    const QString list = QDir(steamRoot()).filePath(QStringLiteral("steamapps/libraryfolders.vdf"));
+    writeFile(list, text);
+
+    const Search search = findInstallations();
+    QCOMPARE(gameFolders(search), QStringList{game});
+    QCOMPARE(search.notes, QStringList{QStringLiteral("Skipped \"%1\": %2").arg(QDir::toNativeSeparators(list), reason)});
+}
+
+void TestGame::namesGameFolders()
+{
+    QTemporaryDir copy;
+    QVERIFY(copy.isValid());
+    const QString game = makeGame(copy.path());
+    const QString halfLife = QFileInfo(game).absolutePath();
+
+    QCOMPARE(installationAt(game)->gameFolder, game);
+    QCOMPARE(installationAt(halfLife)->gameFolder, game);
+    QVERIFY(!installationAt(QDir(halfLife).filePath(QStringLiteral("valve"))));
+    QVERIFY(!installationAt(copy.path()));
+    QVERIFY(!installationAt(QDir(copy.path()).filePath(QStringLiteral("missing"))));
+
+    for (const QString inside : {"cstrike/resource/background", "cstrike/resource", "cstrike_addon/resource/background",
+                                 "valve/resource/background"}) {
+        QVERIFY(QDir(halfLife).mkpath(inside));
+        const auto found = installationContaining(QDir(halfLife).filePath(inside));
+        QVERIFY2(found && found->gameFolder == game, qPrintable(inside));
+    }
+    QVERIFY(QDir(halfLife).mkpath(QStringLiteral("pictures")));
+    QVERIFY(!installationContaining(QDir(halfLife).filePath(QStringLiteral("pictures"))));
+    QVERIFY(!installationContaining(copy.path()));
+}
+
+void TestGame::makesTheBackgroundFolder()
+{
+    QTemporaryDir copy;
+    QVERIFY(copy.isValid());
+    const Installation game{makeGame(copy.path())};
+    QVERIFY(QDir(game.backgroundFolder()).removeRecursively());
+    QCOMPARE(makeBackgroundFolder(game), QString());
+    QVERIFY(QFileInfo(game.backgroundFolder()).isDir());
+
+    QVERIFY(QDir(game.backgroundFolder()).removeRecursively());
+    writeFile(game.backgroundFolder(), "in the way");
+    QCOMPARE(makeBackgroundFolder(game),
+             QStringLiteral("Cannot create the folder \"%1\": a file of that name is in the way.")
+                     .arg(QDir::toNativeSeparators(game.backgroundFolder())));
+}
+
+void TestGame::checksWhatTheGameShows_data()
+{
+    // Files laid into Half-Life before the check, relative to it; "-" removes the file.
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QByteArray>("content"); // of every file laid
+    QTest::addColumn<QString>("savedInto");  // relative to Half-Life
+    // The warnings, with %H for the Half-Life folder and native separators.
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QStringList>("repairable");
+
+    const QString bg = QStringLiteral("cstrike/resource/background");
+    const QString foreignSays =
+            QStringLiteral("it is laid out for 1024 × 768, not 800 × 600; it draws resource/background/pack_1_a.tga "
+                           "at 0 0, resource/background/pack_1_b.tga at 256 0, resource/background/pack_1_c.tga at "
+                           "512 0 and 2 more instead.");
+
+    QTest::newRow("stock game") << QStringList() << QByteArray() << bg << QStringList() << QStringList();
+    QTest::newRow("standard layout in cstrike")
+            << QStringList{"cstrike/resource/BackgroundLayout.txt"} << standardLayout() << bg << QStringList()
+            << QStringList();
+    QTest::newRow("foreign layout in cstrike")
+            << QStringList{"cstrike/resource/BackgroundLayout.txt"} << kForeignLayout << bg
+            << QStringList{"The main menu layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw the saved "
+                           "tiles at their places: " + foreignSays}
+            << QStringList{"cstrike/resource/BackgroundLayout.txt"};
+    QTest::newRow("foreign layouts, names in another case")
+            << QStringList{"cstrike/resource/backgroundlayout.txt", "cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT"}
+            << kForeignLayout << bg
+            << QStringList{"The main menu layout \"%H/cstrike/resource/backgroundlayout.txt\" does not draw the saved "
+                           "tiles at their places: " + foreignSays,
+                           "The start-up and loading screen layout \"%H/cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT\" "
+                           "does not draw the saved tiles at their places: " + foreignSays}
+            << QStringList{"cstrike/resource/backgroundlayout.txt", "cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT"};
+    QTest::newRow("foreign layout in valve")
+            << QStringList{"valve/resource/BackgroundLoadingLayout.txt"} << kForeignLayout << bg
+            << QStringList{"The start-up and loading screen layout \"%H/valve/resource/BackgroundLoadingLayout.txt\" "
+                           "does not draw the saved tiles at their places: " + foreignSays +
+                           " Mirelo never changes the files in valve; a standard layout saved as "
+                           "\"%H/cstrike/resource/BackgroundLoadingLayout.txt\" would be read in its place."}
+            << QStringList();
+    QByteArray shifted = standardLayout();
+    shifted.replace("800_3_d_loading.tga\tscaled\t768\t512", "800_3_d_loading.tga\tscaled\t768\t500");
+    QTest::newRow("one tile out of place")
+            << QStringList{"cstrike/resource/BackgroundLayout.txt"} << shifted << bg
+            << QStringList{"The main menu layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw the saved "
+                           "tiles at their places: it draws resource/background/800_3_d_loading.tga at 768 500 "
+                           "instead."}
+            << QStringList{"cstrike/resource/BackgroundLayout.txt"};
+    QByteArray eleven = standardLayout();
+    eleven.replace("resource/background/800_2_b_loading.tga\tscaled\t256\t256\r\n", "");
+    QTest::newRow("one tile left out")
+            << QStringList{"valve/resource/BackgroundLayout.txt"} << eleven << bg
+            << QStringList{"The main menu layout \"%H/valve/resource/BackgroundLayout.txt\" does not draw the saved "
+                           "tiles at their places: it leaves out 800_2_b_loading.tga. Mirelo never changes the files "
+                           "in valve; a standard layout saved as \"%H/cstrike/resource/BackgroundLayout.txt\" would "
+                           "be read in its place."}
+            << QStringList();
+    QTest::newRow("empty layout") << QStringList{"cstrike/resource/BackgroundLayout.txt"} << QByteArray("\n") << bg
+                                  << QStringList{"The main menu layout \"%H/cstrike/resource/BackgroundLayout.txt\" "
+                                                 "does not draw the saved tiles at their places: it draws no tiles "
+                                                 "at all."}
+                                  << QStringList{"cstrike/resource/BackgroundLayout.txt"};
+    QTest::newRow("no layout anywhere")
+            << QStringList{"-valve/resource/BackgroundLayout.txt"} << QByteArray() << bg
+            << QStringList{"The game has no layout for its main menu: neither "
+                           "\"%H/cstrike/resource/BackgroundLayout.txt\" nor \"%H/valve/resource/BackgroundLayout.txt\" "
+                           "exists, so it may not draw the saved tiles."}
+            << QStringList();
+    QTest::newRow("hd_background \"1\" with high-resolution layouts")
+            << QStringList{"cstrike/liblist.gam", "valve/resource/HD_BackgroundLayout.txt",
+                           "valve/resource/HD_BackgroundLoadingLayout.txt"}
+            << QByteArray("game \"Counter-Strike\"\nhd_background \"1\"\n"
+                          "resolution\t1024\t768\n\nresource/background/pack_1_a.tga\tscaled\t0\t0\n"
+                          "resource/background/pack_1_b.tga\tscaled\t256\t0\n"
+                          "resource/background/pack_1_c.tga\tscaled\t512\t0\n"
+                          "resource/background/pack_1_d.tga\tscaled\t768\t0\n"
+                          "resource/background/pack_2_a.tga\tscaled\t0\t256\n")
+            << bg
+            << QStringList{"The main menu layout \"%H/valve/resource/HD_BackgroundLayout.txt\" does not draw the "
+                           "saved tiles at their places: " + foreignSays +
+                           " Mirelo never changes the files in valve; a standard layout saved as "
+                           "\"%H/cstrike/resource/HD_BackgroundLayout.txt\" would be read in its place.",
+                           "The start-up and loading screen layout \"%H/valve/resource/HD_BackgroundLoadingLayout.txt\" "
+                           "does not draw the saved tiles at their places: " + foreignSays +
+                           " Mirelo never changes the files in valve; a standard layout saved as "
+                           "\"%H/cstrike/resource/HD_BackgroundLoadingLayout.txt\" would be read in its place."}
+            << QStringList();
+    QTest::newRow("hd_background \"0\" keeps the usual layouts")
+            << QStringList{"cstrike/liblist.gam", "valve/resource/HD_BackgroundLayout.txt"}
+            << QByteArray("game \"Counter-Strike\"\nhd_background \"0\"\n") << bg << QStringList() << QStringList();
+    QTest::newRow("add-on folder holds tiles")
+            << QStringList{"cstrike_addon/resource/background/800_1_a_loading.tga",
+                           "cstrike_addon/resource/background/800_3_d_loading.tga"}
+            << QByteArray("tga") << bg
+            << QStringList{"The game looks in \"%H/cstrike_addon\" before cstrike, and it holds 2 tiles of the same "
+                           "names (800_1_a_loading.tga and 800_3_d_loading.tga), which the game shows instead of "
+                           "the saved ones."}
+            << QStringList();
+    QTest::newRow("language folder holds a tile")
+            << QStringList{"cstrike_russian/resource/background/800_2_c_loading.tga",
+                           "cstrike_russian/resource/background/other.tga"}
+            << QByteArray("tga") << bg
+            << QStringList{"The game looks in \"%H/cstrike_russian\" before cstrike, and it holds a tile of the same "
+                           "name (800_2_c_loading.tga), which the game shows instead of the saved one."}
+            << QStringList();
+    QTest::newRow("downloads folder is searched later")
+            << QStringList{"cstrike_downloads/resource/background/800_1_a_loading.tga"} << QByteArray("tga") << bg
+            << QStringList() << QStringList();
+    QTest::newRow("saved into another folder of the game")
+            << QStringList() << QByteArray() << "cstrike/resource"
+            << QStringList{"The tiles were saved into \"%H/cstrike/resource\", but this game reads its menu background "
+                           "from \"%H/cstrike/resource/background\"."}
+            << QStringList();
+    QTest::newRow("saved into Half-Life's folder")
+            << QStringList() << QByteArray() << "valve/resource/background"
+            << QStringList{"The tiles were saved into \"%H/valve/resource/background\", but this game reads its menu "
+                           "background from \"%H/cstrike/resource/background\"."}
+            << QStringList();
+}
+
+void TestGame::checksWhatTheGameShows()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, savedInto);
+    QFETCH(QStringList, warnings);
+    QFETCH(QStringList, repairable);
+
+    const QString game = makeGame(steamRoot());
+    const QDir halfLife(QFileInfo(game).absolutePath());
+    for (const QString &file : std::as_const(files)) {
+        if (file.startsWith(QLatin1Char('-')))
+            QVERIFY(QFile::remove(halfLife.filePath(file.mid(1))));
+        else
+            writeFile(halfLife.filePath(file), content);
+    }
+    QVERIFY(halfLife.mkpath(savedInto));
+
+    const CheckResult check = checkBackground(halfLife.filePath(savedInto));
+
+    QVERIFY(check.installation);
+    QCOMPARE(check.installation->gameFolder, game);
+    for (QString &warning : warnings)
+        warning.replace(QLatin1String("%H"), QDir::toNativeSeparators(halfLife.path()));
+    QCOMPARE(check.warnings, warnings);
+    QStringList repairablePaths;
+    for (const QString &file : std::as_const(repairable))
+        repairablePaths.append(halfLife.filePath(file));
+    QCOMPARE(check.repairableLayouts, repairablePaths);
+    QCOMPARE(check.canRepair(), !repairable.isEmpty());
+
+    QTemporaryDir elsewhere;
+    QVERIFY(!checkBackground(elsewhere.path()).installation);
+    QVERIFY(checkBackground(elsewhere.path()).warnings.isEmpty());
+}
+
+// The repair keeps each old layout under the next free .bak name, and the game then draws the
+// saved tiles. It never touches valve or liblist.gam.
+void TestGame::repairKeepsEveryOldLayout()
+{
+    const QString game = makeGame(steamRoot());
+    const QDir halfLife(QFileInfo(game).absolutePath());
+    const QString menu = halfLife.filePath(QStringLiteral("cstrike/resource/BackgroundLayout.txt"));
+    const QString loading = halfLife.filePath(QStringLiteral("cstrike/resource/BackgroundLoadingLayout.txt"));
+    writeFile(menu, kForeignLayout);
+    writeFile(menu + QStringLiteral(".bak"), "older pack");
+    writeFile(loading, kForeignLayout + "// loading\n");
+    const QStringList before = test::folderEntries(halfLife.filePath(QStringLiteral("valve")));
+    const QByteArray liblist = test::fileBytes(QDir(game).filePath(QStringLiteral("liblist.gam")));
+
+    const QString background = QDir(game).filePath(QStringLiteral("resource/background"));
+    CheckResult check = checkBackground(background);
+    QCOMPARE(check.repairableLayouts, QStringList({menu, loading}));
+    QCOMPARE(repairQuestion(check),
+             QStringLiteral("Mirelo can replace \"%1\" and \"%2\" with the standard layout, which draws the twelve "
+                            "tiles at their places. The old file is kept beside the new one, with .bak added to its "
+                            "name. Replace them?")
+                     .arg(QDir::toNativeSeparators(menu), QDir::toNativeSeparators(loading)));
+    QCOMPARE(repairLayouts(check), QString());
+
+    QCOMPARE(test::fileBytes(menu), standardLayout());
+    QCOMPARE(test::fileBytes(loading), standardLayout());
+    QCOMPARE(test::fileBytes(menu + QStringLiteral(".bak")), QByteArray("older pack"));
+    QCOMPARE(test::fileBytes(menu + QStringLiteral(".bak.1")), kForeignLayout);
+    QCOMPARE(test::fileBytes(loading + QStringLiteral(".bak")), kForeignLayout + "// loading\n");
+    QCOMPARE(checkBackground(background).warnings, QStringList());
+    QCOMPARE(test::folderEntries(halfLife.filePath(QStringLiteral("valve"))), before);
+    QCOMPARE(test::fileBytes(QDir(game).filePath(QStringLiteral("liblist.gam"))), liblist);
+
+    // A second pack, a second repair: the next name, and no backup lost.
+    writeFile(menu, "resolution 640 480\n");
+    check = checkBackground(background);
+    QCOMPARE(check.repairableLayouts, QStringList{menu});
+    QCOMPARE(repairLayouts(check), QString());
+    QCOMPARE(test::fileBytes(menu + QStringLiteral(".bak.2")), QByteArray("resolution 640 480\n"));
+    QCOMPARE(test::fileBytes(menu + QStringLiteral(".bak.1")), kForeignLayout);
+    QCOMPARE(test::fileBytes(menu + QStringLiteral(".bak")), QByteArray("older pack"));
+}
+
+QTEST_GUILESS_MAIN(TestGame)
+#include "tst_game.moc"
