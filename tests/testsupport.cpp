@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextStream>
 #include <QtTest>
 
@@ -33,6 +34,44 @@ QStringList folderEntries(const QString &folder)
         names.append(QDir(folder).relativeFilePath(it.next()));
     names.sort();
     return names;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray stockLayout()
+{
+    return "resolution\t800\t600\r\n"
+           "\r\n"
+           "resource/background/800_1_a_loading.tga\tscaled\t0\t0\r\n"
+           "resource/background/800_1_b_loading.tga\tscaled\t256\t0\r\n"
+           "resource/background/800_1_c_loading.tga\tscaled\t512\t0\r\n"
+           "resource/background/800_1_d_loading.tga\tscaled\t768\t0\r\n"
+           "resource/background/800_2_a_loading.tga\tscaled\t0\t256\r\n"
+           "resource/background/800_2_b_loading.tga\tscaled\t256\t256\r\n"
+           "resource/background/800_2_c_loading.tga\tscaled\t512\t256\r\n"
+           "resource/background/800_2_d_loading.tga\tscaled\t768\t256\r\n"
+           "resource/background/800_3_a_loading.tga\tscaled\t0\t512\r\n"
+           "resource/background/800_3_b_loading.tga\tscaled\t256\t512\r\n"
+           "resource/background/800_3_c_loading.tga\tscaled\t512\t512\r\n"
+           "resource/background/800_3_d_loading.tga\tscaled\t768\t512\r\n";
+}
+
+QString makeFakeGame(const QString &library)
+{
+    const QDir halfLife(QDir(library).filePath(QStringLiteral("steamapps/common/Half-Life")));
+    writeFile(halfLife.filePath(QStringLiteral("valve/liblist.gam")), "game \"Half-Life\"\n");
+    writeFile(halfLife.filePath(QStringLiteral("valve/resource/BackgroundLayout.txt")), stockLayout());
+    writeFile(halfLife.filePath(QStringLiteral("valve/resource/BackgroundLoadingLayout.txt")), stockLayout());
+    writeFile(halfLife.filePath(QStringLiteral("cstrike/liblist.gam")), "game \"Counter-Strike\"\n");
+    if (!halfLife.mkpath(QStringLiteral("cstrike/resource/background")))
+        qFatal("cannot make the fake game in %s", qPrintable(library));
+    return halfLife.filePath(QStringLiteral("cstrike"));
 }
 
 QByteArray fileBytes(const QString &path)

@@ -20,6 +20,17 @@ QStringList folderEntries(const QString &folder);
 // The bytes of a file; empty when it cannot be read.
 QByteArray fileBytes(const QString &path);
 
+// Writes bytes to path, making the folders above it; fails the test when it cannot.
+void writeFile(const QString &path, const QByteArray &bytes);
+
+// The layout Half-Life ships in valve/resource: the twelve tiles at their places on 800 × 600.
+QByteArray stockLayout();
+
+// A game as Steam lays it out in library: steamapps/common/Half-Life with valve (its liblist.gam
+// and stock layouts) and cstrike (liblist.gam and an empty resource/background). Returns the
+// cstrike folder.
+QString makeFakeGame(const QString &library);
+
 QString corpusDir();
 QString corpusFile(const QString &relativePath);
 

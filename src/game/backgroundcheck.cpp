@@ -92,7 +92,8 @@ Layout parseLayout(const QByteArray &text)
 
 bool drawsTileAtItsPlace(const LayoutEntry &entry, const background::Tile &tile)
 {
-    return QDir::fromNativeSeparators(entry.path).compare(tilePath(tile), Qt::CaseInsensitive) == 0 &&
+    // The game's own file system takes either slash and any case, on every platform.
+    return QString(entry.path).replace(QLatin1Char('\\'), QLatin1Char('/')).compare(tilePath(tile), Qt::CaseInsensitive) == 0 &&
             entry.at == tile.area.topLeft();
 }
 

@@ -1,12 +1,16 @@
 #include "background/tileset.h"
 #include "testsupport.h"
 
+#include <QStandardPaths>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 using namespace mirelo;
 
@@ -55,13 +59,32 @@ private Q_SLOTS:
     void reportsBadPictureOrFolder();
     void takesNamesStartingWithADashAfterDoubleDash();
 
+    void findsTheGameWithNoFolder();
+    void refusesWhenNoSingleGameIsFound();
+    void listsGames();
+    void warnsAndChecks();
+
 private:
+    // A fresh home folder for the exporter, as a new user's would be; nothing of the real one.
+    void freshHome();
+    QString steamRoot() const { return QDir(m_home->path()).filePath(QStringLiteral(".local/share/Steam")); }
+
+    std::unique_ptr<QTemporaryDir> m_home;
     QTemporaryDir m_work;
     QString m_picture;
 };
 
+void TestExport::freshHome()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    qputenv("HOME", QFile::encodeName(m_home->path()));
+}
+
 void TestExport::initTestCase()
 {
+    QStandardPaths::setTestModeEnabled(true);
+    freshHome();
     QVERIFY(m_work.isValid());
     QVERIFY2(QFile::exists(QStringLiteral(MIRELO_EXPORT_BINARY)), MIRELO_EXPORT_BINARY);
     m_picture =
@@ -131,7 +154,10 @@ void TestExport::refusesWrongUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("no arguments") << QStringList();
-    QTest::newRow("picture only") << QStringList{QStringLiteral("picture.png")};
+    QTest::newRow("--check with two folders") << QStringList{"--check", "out", "more"};
+    QTest::newRow("--list-games with a name") << QStringList{"--list-games", "out"};
+    QTest::newRow("--game without DIR") << QStringList{"picture.png", "--game"};
+    QTest::newRow("--game and FOLDER") << QStringList{"--game", "out", "picture.png", "out"};
     QTest::newRow("three names") << QStringList{QStringLiteral("picture.png"), QStringLiteral("out"),
                                                 QStringLiteral("more")};
     QTest::newRow("unknown long option") << QStringList{QStringLiteral("--size=800x600"),
@@ -232,6 +258,114 @@ void TestExport::takesNamesStartingWithADashAfterDoubleDash()
     const Run withoutDashes =
             runExporter({QStringLiteral("-picture.png"), QStringLiteral("-out")}, scratch.path());
     QCOMPARE(withoutDashes.exitCode, 2);
+}
+
+// A Steam tree in a fresh home folder is found: the tiles land in its game's background folder,
+// made when missing, and the stock game gives no warning.
+void TestExport::findsTheGameWithNoFolder()
+{
+    freshHome();
+    const QString game = test::makeFakeGame(steamRoot());
+    const QString background = QDir(game).filePath(QStringLiteral("resource/background"));
+    QVERIFY(QDir(background).removeRecursively());
+
+    const Run run = runExporter({m_picture});
+
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QDir(background).entryList(QDir::Files).size(), 12);
+}
+
+void TestExport::refusesWhenNoSingleGameIsFound()
+{
+    freshHome();
+    Run run = runExporter({m_picture});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith("mirelo-export: no Counter-Strike installation found. Steam was looked for in:\n"),
+             run.err.constData());
+    QVERIFY2(run.err.contains(QFile::encodeName(QDir::toNativeSeparators(steamRoot()))), run.err.constData());
+    QVERIFY(run.err.contains("--game DIR"));
+    QCOMPARE(test::folderEntries(m_home->path()), QStringList());
+
+    const QString first = test::makeFakeGame(steamRoot());
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString second = test::makeFakeGame(elsewhere.path());
+    test::writeFile(QDir(steamRoot()).filePath(QStringLiteral("steamapps/libraryfolders.vdf")),
+                    QStringLiteral("\"libraryfolders\" { \"0\" { \"path\" \"%1\" } \"1\" { \"path\" \"%2\" } }")
+                            .arg(steamRoot(), elsewhere.path())
+                            .toUtf8());
+    run = runExporter({m_picture});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(QString::fromLocal8Bit(run.err),
+             QStringLiteral("mirelo-export: found 2 Counter-Strike installations:\n  %1\n  %2\n"
+                            "Name the FOLDER, or pick one with --game DIR.\n")
+                     .arg(QDir::toNativeSeparators(first), QDir::toNativeSeparators(second)));
+    QCOMPARE(QDir(QDir(second).filePath(QStringLiteral("resource/background"))).entryList(QDir::Files).size(), 0);
+
+    // --game picks one, named by its cstrike folder or the Half-Life folder above it.
+    for (const QString &named : {second, QFileInfo(second).absolutePath()}) {
+        run = runExporter({QStringLiteral("--game"), named, m_picture});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QDir(QDir(second).filePath(QStringLiteral("resource/background"))).entryList(QDir::Files).size(), 12);
+    }
+    QCOMPARE(QDir(QDir(first).filePath(QStringLiteral("resource/background"))).entryList(QDir::Files).size(), 0);
+    run = runExporter({QStringLiteral("--game=") + elsewhere.path(), m_picture});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("is no Counter-Strike game folder"), run.err.constData());
+}
+
+void TestExport::listsGames()
+{
+    freshHome();
+    Run run = runExporter({QStringLiteral("--list-games")});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.contains("no Counter-Strike installation found"), run.err.constData());
+
+    const QString game = test::makeFakeGame(steamRoot());
+    test::writeFile(QDir(steamRoot()).filePath(QStringLiteral("steamapps/libraryfolders.vdf")), "\"libraryfolders\" {");
+    run = runExporter({QStringLiteral("--list-games")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QString::fromLocal8Bit(run.out), QDir::toNativeSeparators(game) + QLatin1Char('\n'));
+    QVERIFY2(run.err.startsWith("mirelo-export: warning: Skipped \""), run.err.constData());
+}
+
+// Warnings go to stderr after a save and change no exit status; --check writes nothing.
+void TestExport::warnsAndChecks()
+{
+    freshHome();
+    const QString game = test::makeFakeGame(steamRoot());
+    const QString halfLife = QFileInfo(game).absolutePath();
+    const QString layout = QDir(game).filePath(QStringLiteral("resource/BackgroundLayout.txt"));
+    test::writeFile(layout, "resolution 640 480\n");
+    test::writeFile(QDir(halfLife).filePath(QStringLiteral("cstrike_addon/resource/background/800_1_a_loading.tga")),
+                    "tga");
+    const QString other = QDir(game).filePath(QStringLiteral("resource"));
+
+    const Run saved = runExporter({m_picture, other});
+    QCOMPARE(saved.exitCode, 0);
+    const QStringList lines = QString::fromLocal8Bit(saved.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    for (const QString &line : lines)
+        QVERIFY2(line.startsWith(QLatin1String("mirelo-export: warning: ")), qPrintable(line));
+    QVERIFY(lines.at(0).contains(QLatin1String("but this game reads its menu background from")));
+    QVERIFY(lines.at(1).contains(QDir::toNativeSeparators(layout)));
+    QVERIFY(lines.at(2).contains(QDir::toNativeSeparators(QDir(halfLife).filePath(QStringLiteral("cstrike_addon")))));
+
+    const QStringList before = test::folderEntries(halfLife);
+    const Run checked = runExporter({QStringLiteral("--check")});
+    QCOMPARE(checked.exitCode, 0);
+    QCOMPARE(checked.out, QByteArray());
+    QCOMPARE(QString::fromLocal8Bit(checked.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts), lines.mid(1));
+    QCOMPARE(runExporter({QStringLiteral("--check"), other}).err, saved.err);
+    QCOMPARE(test::folderEntries(halfLife), before);
+
+    const Run notAGame = runExporter({QStringLiteral("--check"), m_work.path()});
+    QCOMPARE(notAGame.exitCode, 1);
+    QVERIFY2(notAGame.err.contains("lies in no Counter-Strike installation"), notAGame.err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestExport)

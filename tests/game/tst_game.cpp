@@ -17,14 +17,6 @@ using namespace mirelo::game;
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 const QByteArray kForeignLayout = "resolution\t1024\t768\n\n"
                                   "resource/background/pack_1_a.tga\tscaled\t0\t0\n"
                                   "resource/background/pack_1_b.tga\tscaled\t256\t0\n"
@@ -32,17 +24,8 @@ const QByteArray kForeignLayout = "resolution\t1024\t768\n\n"
                                   "resource/background/pack_1_d.tga\tscaled\t768\t0\n"
                                   "resource/background/pack_2_a.tga\tscaled\t0\t256\n";
 
-// A game as Steam lays it out in library: Half-Life with its own layouts, and cstrike.
-QString makeGame(const QString &library)
-{
-    const QDir halfLife(QDir(library).filePath(QStringLiteral("steamapps/common/Half-Life")));
-    writeFile(halfLife.filePath(QStringLiteral("valve/liblist.gam")), "game \"Half-Life\"\n");
-    writeFile(halfLife.filePath(QStringLiteral("valve/resource/BackgroundLayout.txt")), standardLayout());
-    writeFile(halfLife.filePath(QStringLiteral("valve/resource/BackgroundLoadingLayout.txt")), standardLayout());
-    writeFile(halfLife.filePath(QStringLiteral("cstrike/liblist.gam")), "game \"Counter-Strike\"\n");
-    [&] { QVERIFY(halfLife.mkpath(QStringLiteral("cstrike/resource/background"))); }();
-    return halfLife.filePath(QStringLiteral("cstrike"));
-}
+using test::makeFakeGame;
+using test::writeFile;
 
 QString nested(const QStringList &paths)
 {
@@ -79,6 +62,7 @@ private Q_SLOTS:
     void readsVdf_data();
     void readsVdf();
     void refusesOversizedVdf();
+    void standardLayoutIsTheStockOne();
 
     void findsNoSteam();
     void findsEachPlatformRoot_data();
@@ -189,6 +173,11 @@ void TestGame::refusesOversizedVdf()
     QVERIFY(root.children.isEmpty());
 }
 
+void TestGame::standardLayoutIsTheStockOne()
+{
+    QCOMPARE(standardLayout(), test::stockLayout());
+}
+
 void TestGame::findsNoSteam()
 {
     const Search search = findInstallations();
@@ -211,7 +200,7 @@ void TestGame::findsEachPlatformRoot_data()
 void TestGame::findsEachPlatformRoot()
 {
     QFETCH(QString, root);
-    const QString game = makeGame(QDir(home()).filePath(root));
+    const QString game = makeFakeGame(QDir(home()).filePath(root));
     const Search search = findInstallations();
     QCOMPARE(gameFolders(search), QStringList{game});
     QCOMPARE(search.installations.first().backgroundFolder(),
@@ -236,9 +225,9 @@ void TestGame::findsLibrariesInBothForms()
     const QString third = QDir(elsewhere.path()).filePath(QStringLiteral("third"));
     const QString empty = QDir(elsewhere.path()).filePath(QStringLiteral("no game here"));
     QVERIFY(QDir().mkpath(empty));
-    const QString rootGame = makeGame(steamRoot());
-    const QString secondGame = makeGame(second);
-    const QString thirdGame = makeGame(third);
+    const QString rootGame = makeFakeGame(steamRoot());
+    const QString secondGame = makeFakeGame(second);
+    const QString thirdGame = makeFakeGame(third);
     const QStringList listed{steamRoot(), third, empty, second, third};
 
     QString text;
@@ -263,7 +252,7 @@ void TestGame::findsLibrariesInBothForms()
 
 void TestGame::countsASymlinkedRootOnce()
 {
-    const QString game = makeGame(steamRoot());
+    const QString game = makeFakeGame(steamRoot());
     QVERIFY(QDir(home()).mkpath(QStringLiteral(".steam")));
     QVERIFY(QFile::link(steamRoot(), QDir(home()).filePath(QStringLiteral(".steam/steam"))));
     QVERIFY(QFile::link(steamRoot(), QDir(home()).filePath(QStringLiteral(".steam/root"))));
@@ -291,7 +280,7 @@ void TestGame::skipsDamagedLibraryLists()
 {
     QFETCH(QByteArray, text);
     QFETCH(QString, reason);
-    const QString game = makeGame(steamRoot());
+    const QString game = makeFakeGame(steamRoot());
     const QString list = QDir(steamRoot()).filePath(QStringLiteral("steamapps/libraryfolders.vdf"));
     writeFile(list, text);
 
@@ -304,7 +293,7 @@ void TestGame::namesGameFolders()
 {
     QTemporaryDir copy;
     QVERIFY(copy.isValid());
-    const QString game = makeGame(copy.path());
+    const QString game = makeFakeGame(copy.path());
     const QString halfLife = QFileInfo(game).absolutePath();
 
     QCOMPARE(installationAt(game)->gameFolder, game);
@@ -328,7 +317,7 @@ void TestGame::makesTheBackgroundFolder()
 {
     QTemporaryDir copy;
     QVERIFY(copy.isValid());
-    const Installation game{makeGame(copy.path())};
+    const Installation game{makeFakeGame(copy.path())};
     QVERIFY(QDir(game.backgroundFolder()).removeRecursively());
     QCOMPARE(makeBackgroundFolder(game), QString());
     QVERIFY(QFileInfo(game.backgroundFolder()).isDir());
@@ -358,7 +347,14 @@ void TestGame::checksWhatTheGameShows_data()
 
     QTest::newRow("stock game") << QStringList() << QByteArray() << bg << QStringList() << QStringList();
     QTest::newRow("standard layout in cstrike")
-            << QStringList{"cstrike/resource/BackgroundLayout.txt"} << standardLayout() << bg << QStringList()
+            << QStringList{"cstrike/resource/BackgroundLayout.txt"} << QByteArray("resolution 800 600\n"
+               "resource\\background\\800_1_a_loading.tga fit 0 0\nresource/background/800_1_b_loading.tga fit 256 0\n"
+               "resource/background/800_1_c_loading.tga fit 512 0\nresource/background/800_1_d_loading.tga fit 768 0\n"
+               "resource/background/800_2_a_loading.tga fit 0 256\nresource/background/800_2_b_loading.tga fit 256 256\n"
+               "resource/background/800_2_c_loading.tga fit 512 256\nresource/background/800_2_d_loading.tga fit 768 256\n"
+               "RESOURCE/BACKGROUND/800_3_A_LOADING.TGA fit 0 512\nresource/background/800_3_b_loading.tga fit 256 512\n"
+               "resource/background/800_3_c_loading.tga fit 512 512\nresource/background/800_3_d_loading.tga fit 768 512\n")
+            << bg << QStringList()
             << QStringList();
     QTest::newRow("foreign layout in cstrike")
             << QStringList{"cstrike/resource/BackgroundLayout.txt"} << kForeignLayout << bg
@@ -380,7 +376,7 @@ void TestGame::checksWhatTheGameShows_data()
                            " Mirelo never changes the files in valve; a standard layout saved as "
                            "\"%H/cstrike/resource/BackgroundLoadingLayout.txt\" would be read in its place."}
             << QStringList();
-    QByteArray shifted = standardLayout();
+    QByteArray shifted = test::stockLayout();
     shifted.replace("800_3_d_loading.tga\tscaled\t768\t512", "800_3_d_loading.tga\tscaled\t768\t500");
     QTest::newRow("one tile out of place")
             << QStringList{"cstrike/resource/BackgroundLayout.txt"} << shifted << bg
@@ -388,7 +384,7 @@ void TestGame::checksWhatTheGameShows_data()
                            "tiles at their places: it draws resource/background/800_3_d_loading.tga at 768 500 "
                            "instead."}
             << QStringList{"cstrike/resource/BackgroundLayout.txt"};
-    QByteArray eleven = standardLayout();
+    QByteArray eleven = test::stockLayout();
     eleven.replace("resource/background/800_2_b_loading.tga\tscaled\t256\t256\r\n", "");
     QTest::newRow("one tile left out")
             << QStringList{"valve/resource/BackgroundLayout.txt"} << eleven << bg
@@ -468,7 +464,7 @@ void TestGame::checksWhatTheGameShows()
     QFETCH(QStringList, warnings);
     QFETCH(QStringList, repairable);
 
-    const QString game = makeGame(steamRoot());
+    const QString game = makeFakeGame(steamRoot());
     const QDir halfLife(QFileInfo(game).absolutePath());
     for (const QString &file : std::as_const(files)) {
         if (file.startsWith(QLatin1Char('-')))
@@ -500,7 +496,7 @@ void TestGame::checksWhatTheGameShows()
 // saved tiles. It never touches valve or liblist.gam.
 void TestGame::repairKeepsEveryOldLayout()
 {
-    const QString game = makeGame(steamRoot());
+    const QString game = makeFakeGame(steamRoot());
     const QDir halfLife(QFileInfo(game).absolutePath());
     const QString menu = halfLife.filePath(QStringLiteral("cstrike/resource/BackgroundLayout.txt"));
     const QString loading = halfLife.filePath(QStringLiteral("cstrike/resource/BackgroundLoadingLayout.txt"));
@@ -520,8 +516,8 @@ void TestGame::repairKeepsEveryOldLayout()
                      .arg(QDir::toNativeSeparators(menu), QDir::toNativeSeparators(loading)));
     QCOMPARE(repairLayouts(check), QString());
 
-    QCOMPARE(test::fileBytes(menu), standardLayout());
-    QCOMPARE(test::fileBytes(loading), standardLayout());
+    QCOMPARE(test::fileBytes(menu), test::stockLayout());
+    QCOMPARE(test::fileBytes(loading), test::stockLayout());
     QCOMPARE(test::fileBytes(menu + QStringLiteral(".bak")), QByteArray("older pack"));
     QCOMPARE(test::fileBytes(menu + QStringLiteral(".bak.1")), kForeignLayout);
     QCOMPARE(test::fileBytes(loading + QStringLiteral(".bak")), kForeignLayout + "// loading\n");
