@@ -2,10 +2,13 @@
 #include "dialogs/drivelistbox.h"
 #include "dialogs/frmsaveimage.h"
 #include "guisupport.h"
+#include "testsupport.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,6 +20,7 @@ class TestSaveImage : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void layout_data();
@@ -29,15 +33,29 @@ private Q_SLOTS:
     void closeWithoutButtons_data();
     void closeWithoutButtons();
     void driveListMovesFolderList();
+    void startsAtTheGame_data();
+    void startsAtTheGame();
 
 private:
+    std::unique_ptr<QTemporaryDir> m_home;
+
     // Shows the dialog as the caller does and answers it; returns whether it was confirmed.
     static bool run(frmSaveImage &dialog, std::function<void(frmSaveImage *)> answer);
 };
 
+// A fresh home folder for each test, so that no real game moves the start folder.
+void TestSaveImage::init()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    qputenv("HOME", QFile::encodeName(m_home->path()));
+}
+
 void TestSaveImage::cleanup()
 {
     test::dropModalAnswers();
+    m_home.reset();
 }
 
 bool TestSaveImage::run(frmSaveImage &dialog, std::function<void(frmSaveImage *)> answer)
@@ -194,6 +212,38 @@ void TestSaveImage::driveListMovesFolderList()
         QTest::mouseClick(shown->btnSaveImage(), Qt::LeftButton);
     }));
     QCOMPARE(dialog.Dir1()->path(), QDir::toNativeSeparators(QDir::rootPath()));
+}
+
+void TestSaveImage::startsAtTheGame_data()
+{
+    QTest::addColumn<bool>("backgroundFolder"); // whether the game has its background folder yet
+    QTest::newRow("background folder") << true;
+    QTest::newRow("no background folder yet") << false;
+}
+
+// The dialog opens at the background folder of the first game found, the drive list on its drive;
+// a game without that folder yet opens at its cstrike folder, and nothing is made until a save.
+void TestSaveImage::startsAtTheGame()
+{
+    QFETCH(bool, backgroundFolder);
+    const QString root = QDir(m_home->path()).filePath(QStringLiteral(".local/share/Steam"));
+    const QString game = test::makeFakeGame(root);
+    const QString background = QDir(game).filePath(QStringLiteral("resource/background"));
+    if (!backgroundFolder)
+        QVERIFY(QDir(background).removeRecursively());
+    const QString expected = QDir::toNativeSeparators(backgroundFolder ? background : game);
+
+    frmSaveImage dialog;
+    QString shownAt, drive;
+    QVERIFY(run(dialog, [&](frmSaveImage *shown) {
+        shownAt = shown->Dir1()->path();
+        drive = shown->Drive1()->drive();
+        QTest::mouseClick(shown->btnSaveImage(), Qt::LeftButton);
+    }));
+    QCOMPARE(shownAt, expected);
+    QCOMPARE(dialog.Dir1()->path(), expected);
+    QCOMPARE(drive, QDir::toNativeSeparators(QStorageInfo(game).rootPath()));
+    QCOMPARE(QFileInfo::exists(background), backgroundFolder);
 }
 
 QTEST_MAIN(TestSaveImage)

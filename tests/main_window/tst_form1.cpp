@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void cancelledSaveWritesNothing();
     void failedSaveWritesNothing_data();
     void failedSaveWritesNothing();
+    void saveReportsWhatTheGameShows_data();
+    void saveReportsWhatTheGameShows();
 
     void quit_data();
     void quit();
@@ -85,12 +88,18 @@ private:
     // "Save to Directory....", moving to folder and pressing "Save".
     void save(Form1 &form, const QString &folder, const std::function<void()> &beforeSave = {});
 
+    std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Form1> m_form;
 };
 
 void TestForm1::init()
 {
+    // A fresh home folder for each test, so that no real game is found or checked.
+    QStandardPaths::setTestModeEnabled(true);
+    m_home = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid());
+    qputenv("HOME", QFile::encodeName(m_home->path()));
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_form = std::make_unique<Form1>();
@@ -103,6 +112,7 @@ void TestForm1::cleanup()
     test::dropModalAnswers();
     m_form.reset();
     m_dir.reset();
+    m_home.reset();
 }
 
 QString TestForm1::picture(const QString &name, int width, int height)
@@ -373,6 +383,59 @@ void TestForm1::cancelledSaveWritesNothing()
         QVERIFY(QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
         QVERIFY(m_form->tempooo()->picture().isNull());
     }
+}
+
+void TestForm1::saveReportsWhatTheGameShows_data()
+{
+    QTest::addColumn<bool>("foreignLayout");
+    QTest::addColumn<bool>("repair"); // the answer to the box's question
+    QTest::newRow("stock game: no message") << false << false;
+    QTest::newRow("foreign layout, repair declined") << true << false;
+    QTest::newRow("foreign layout, repaired") << true << true;
+}
+
+// After a save into the game, one message box tells what would stop the game from showing the
+// tiles, and offers the repair; the tiles are written whatever the answer.
+void TestForm1::saveReportsWhatTheGameShows()
+{
+    QFETCH(bool, foreignLayout);
+    QFETCH(bool, repair);
+    const QString game = test::makeFakeGame(QDir(m_home->path()).filePath(QStringLiteral(".local/share/Steam")));
+    const QString layout = QDir(game).filePath(QStringLiteral("resource/BackgroundLayout.txt"));
+    const QByteArray foreign = "resolution 1024 768\nresource/background/pack.tga scaled 0 0\n";
+    if (foreignLayout)
+        test::writeFile(layout, foreign);
+    const QString background = QDir(game).filePath(QStringLiteral("resource/background"));
+    picture(QStringLiteral("picture.png"), 800, 600);
+    load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
+
+    QString shownText;
+    QMessageBox::StandardButtons buttons;
+    whenModal<QMessageBox>(
+            [&](QMessageBox *box) {
+                shownText = box->text();
+                buttons = box->standardButtons();
+                QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+                // The tiles are already in place while the question is asked.
+                QCOMPARE(QDir(background).entryList(QDir::Files).size(), 12);
+                box->button(repair ? QMessageBox::Yes : QMessageBox::No)->click();
+            },
+            QStringLiteral("gameCheckMessage"));
+    save(*m_form, background);
+
+    QCOMPARE(QDir(background).entryList(QDir::Files).size(), 12);
+    if (!foreignLayout) {
+        QCOMPARE(shownText, QString());
+        return;
+    }
+    QVERIFY2(shownText.startsWith(QLatin1String("The tiles were saved, but the game may not show them:\n\nThe main "
+                                                "menu layout \"") +
+                                  QDir::toNativeSeparators(layout)),
+             qPrintable(shownText));
+    QVERIFY2(shownText.endsWith(QLatin1String("Replace it?")), qPrintable(shownText));
+    QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(test::fileBytes(layout), repair ? test::stockLayout() : foreign);
+    QCOMPARE(test::fileBytes(layout + QStringLiteral(".bak")), repair ? foreign : QByteArray());
 }
 
 enum class FolderTrouble { Vanished, TileNameTaken, Immutable };
