@@ -64,8 +64,10 @@ int listGames(std::FILE *out, std::FILE *err)
     const game::Search search = game::findInstallations();
     printLines(err, QStringLiteral("warning: "), search.notes);
     if (search.installations.isEmpty()) {
-        print(err, QStringLiteral("mirelo-export: no Counter-Strike installation found. Steam was looked for in:\n  %1\n")
-                           .arg(search.steamRoots.join(QStringLiteral("\n  "))));
+        print(err,
+              QStringLiteral(
+                      "mirelo-export: no Counter-Strike installation found. Steam was looked for in:\n  %1\n")
+                      .arg(search.steamRoots.join(QStringLiteral("\n  "))));
         return ExportFailed;
     }
     for (const game::Installation &installation : search.installations)
@@ -80,9 +82,10 @@ std::optional<game::Installation> targetGame(const QString &gameDir, std::FILE *
     if (!gameDir.isEmpty()) {
         auto named = game::installationAt(gameDir);
         if (!named) {
-            print(err, QStringLiteral("mirelo-export: \"%1\" is no Counter-Strike game folder: it holds neither "
-                                      "liblist.gam as a folder named cstrike nor cstrike/liblist.gam.\n")
-                               .arg(QDir::toNativeSeparators(gameDir)));
+            print(err,
+                  QStringLiteral("mirelo-export: \"%1\" is no Counter-Strike game folder: name the cstrike "
+                                 "folder that holds liblist.gam, or the Half-Life folder above it.\n")
+                          .arg(QDir::toNativeSeparators(gameDir)));
         }
         return named;
     }
@@ -91,9 +94,10 @@ std::optional<game::Installation> targetGame(const QString &gameDir, std::FILE *
     if (search.installations.size() == 1)
         return search.installations.first();
     if (search.installations.isEmpty()) {
-        print(err, QStringLiteral("mirelo-export: no Counter-Strike installation found. Steam was looked for in:\n"
-                                  "  %1\nName the FOLDER, or the game folder with --game DIR.\n")
-                           .arg(search.steamRoots.join(QStringLiteral("\n  "))));
+        print(err,
+              QStringLiteral("mirelo-export: no Counter-Strike installation found. Steam was looked for in:\n"
+                             "  %1\nName the FOLDER, or the game folder with --game DIR.\n")
+                      .arg(search.steamRoots.join(QStringLiteral("\n  "))));
     } else {
         QStringList folders;
         for (const game::Installation &installation : search.installations)
@@ -124,7 +128,8 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
         const QString &argument = arguments.at(i);
         if (!optionsEnded && argument == QLatin1String("--")) {
             optionsEnded = true;
-        } else if (!optionsEnded && (argument == QLatin1String("--game") || argument.startsWith(QLatin1String("--game=")))) {
+        } else if (!optionsEnded &&
+                   (argument == QLatin1String("--game") || argument.startsWith(QLatin1String("--game=")))) {
             const bool joined = argument.contains(QLatin1Char('='));
             if (!joined && ++i == arguments.size())
                 return usageError(err, QStringLiteral("option '--game' needs a DIR"));
@@ -149,13 +154,16 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
     }
     if (listGamesAsked)
         return names.isEmpty() && !checkAsked && gameDir.isEmpty()
-                ? listGames(out, err)
-                : usageError(err, QStringLiteral("'--list-games' takes no names and no other option"));
+                       ? listGames(out, err)
+                       : usageError(err, QStringLiteral("'--list-games' takes no names and no other option"));
     const int pictures = checkAsked ? 0 : 1;
     if (names.size() < pictures || names.size() > pictures + 1)
-        return usageError(err, checkAsked ? QStringLiteral("'--check' takes at most one FOLDER, got %1 names").arg(names.size())
-                                          : QStringLiteral("expected a PICTURE and at most one FOLDER, got %1 name(s)")
-                                                  .arg(names.size()));
+        return usageError(
+                err,
+                checkAsked
+                        ? QStringLiteral("'--check' takes at most one FOLDER, got %1 names").arg(names.size())
+                        : QStringLiteral("expected a PICTURE and at most one FOLDER, got %1 name(s)")
+                                  .arg(names.size()));
     if (names.size() == pictures + 1 && !gameDir.isEmpty())
         return usageError(err, QStringLiteral("name either a FOLDER or the game with '--game', not both"));
 
@@ -169,9 +177,10 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
     }
     if (checkAsked) {
         if (!game::installationContaining(folder)) {
-            print(err, QStringLiteral("mirelo-export: \"%1\" lies in no Counter-Strike installation: there is no "
-                                      "cstrike folder holding liblist.gam in it or above it.\n")
-                               .arg(QDir::toNativeSeparators(folder)));
+            print(err,
+                  QStringLiteral("mirelo-export: \"%1\" lies in no Counter-Strike installation: there is no "
+                                 "cstrike folder holding liblist.gam in it or above it.\n")
+                          .arg(QDir::toNativeSeparators(folder)));
             return ExportFailed;
         }
         printCheck(folder, err);

@@ -25,7 +25,8 @@ QString entryIn(const QString &folder, const QString &name)
     const QDir dir(folder);
     if (QFileInfo::exists(dir.filePath(name)))
         return dir.filePath(name);
-    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    const QStringList entries =
+            dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QString &entry : entries)
         if (entry.compare(name, Qt::CaseInsensitive) == 0)
             return dir.filePath(entry);
@@ -44,10 +45,11 @@ QString shortList(const QStringList &items)
     if (items.size() <= shownItems + 1) {
         if (items.size() <= 1)
             return items.join(QString());
-        return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
+        return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+               items.last();
     }
     return items.mid(0, shownItems).join(QStringLiteral(", ")) +
-            QStringLiteral(" and %1 more").arg(items.size() - shownItems);
+           QStringLiteral(" and %1 more").arg(items.size() - shownItems);
 }
 
 // One line of a layout: a tile file drawn with its top-left corner at a point of the frame.
@@ -93,8 +95,10 @@ Layout parseLayout(const QByteArray &text)
 bool drawsTileAtItsPlace(const LayoutEntry &entry, const background::Tile &tile)
 {
     // The game's own file system takes either slash and any case, on every platform.
-    return QString(entry.path).replace(QLatin1Char('\\'), QLatin1Char('/')).compare(tilePath(tile), Qt::CaseInsensitive) == 0 &&
-            entry.at == tile.area.topLeft();
+    return QString(entry.path)
+                           .replace(QLatin1Char('\\'), QLatin1Char('/'))
+                           .compare(tilePath(tile), Qt::CaseInsensitive) == 0 &&
+           entry.at == tile.area.topLeft();
 }
 
 // Empty when the layout draws exactly the twelve tiles at their places on an 800 × 600 frame;
@@ -175,8 +179,8 @@ void checkLayout(const Installation &installation, const Screen &screen, bool hd
 {
     const QString name = QLatin1String(hd ? screen.hdLayoutName : screen.layoutName);
     const QString cstrikeResource = entryIn(installation.gameFolder, QStringLiteral("resource"));
-    const QString valveResource =
-            entryIn(entryIn(installation.halfLifeFolder(), QStringLiteral("valve")), QStringLiteral("resource"));
+    const QString valveResource = entryIn(entryIn(installation.halfLifeFolder(), QStringLiteral("valve")),
+                                          QStringLiteral("resource"));
     const QString inCstrike = entryIn(cstrikeResource, name);
     const QString inValve = entryIn(valveResource, name);
     const QString inForce = !inCstrike.isEmpty() ? inCstrike : inValve;
@@ -187,30 +191,36 @@ void checkLayout(const Installation &installation, const Screen &screen, bool hd
                 QStringLiteral("The game has no layout for its %1: neither \"%2\" nor \"%3\" exists, so it "
                                "may not draw the saved tiles.")
                         .arg(description,
-                             shown(QDir(installation.gameFolder).filePath(QStringLiteral("resource/") + name)),
-                             shown(QDir(installation.halfLifeFolder()).filePath(QStringLiteral("valve/resource/") + name))));
+                             shown(QDir(installation.gameFolder)
+                                           .filePath(QStringLiteral("resource/") + name)),
+                             shown(QDir(installation.halfLifeFolder())
+                                           .filePath(QStringLiteral("valve/resource/") + name))));
         return;
     }
     QFile file(inForce);
     if (!QFileInfo(inForce).isFile() || !file.open(QIODevice::ReadOnly)) {
-        result.warnings.append(QStringLiteral("The %1 layout \"%2\" cannot be read (%3), so what the game draws "
-                                              "there is not known.")
-                                       .arg(description, shown(inForce),
-                                            QFileInfo(inForce).isDir() ? QStringLiteral("it is a folder")
-                                                                       : file.errorString()));
+        result.warnings.append(
+                QStringLiteral("The %1 layout \"%2\" cannot be read (%3), so what the game draws "
+                               "there is not known.")
+                        .arg(description, shown(inForce),
+                             QFileInfo(inForce).isDir() ? QStringLiteral("it is a folder")
+                                                        : file.errorString()));
         return;
     }
     const QString difference = differenceFromStandard(parseLayout(file.read(1024 * 1024)));
     if (difference.isEmpty())
         return;
-    QString warning = QStringLiteral("The %1 layout \"%2\" does not draw the saved tiles at their places: %3.")
-                              .arg(description, shown(inForce), difference);
+    QString warning =
+            QStringLiteral("The %1 layout \"%2\" does not draw the saved tiles at their places: %3.")
+                    .arg(description, shown(inForce), difference);
     if (inForce == inCstrike) {
         result.repairableLayouts.append(inForce);
     } else {
-        warning += QStringLiteral(" Mirelo never changes the files in valve; a standard layout saved as \"%1\" "
-                                  "would be read in its place.")
-                           .arg(shown(QDir(installation.gameFolder).filePath(QStringLiteral("resource/") + name)));
+        warning +=
+                QStringLiteral(" Mirelo never changes the files in valve; a standard layout saved as \"%1\" "
+                               "would be read in its place.")
+                        .arg(shown(
+                                QDir(installation.gameFolder).filePath(QStringLiteral("resource/") + name)));
     }
     result.warnings.append(warning);
 }
@@ -220,27 +230,28 @@ void checkLayout(const Installation &installation, const Screen &screen, bool hd
 void checkEarlierFolders(const Installation &installation, CheckResult &result)
 {
     const QDir halfLife(installation.halfLifeFolder());
-    const QStringList folders = halfLife.entryList({QStringLiteral("cstrike_*")}, QDir::Dirs | QDir::NoDotAndDotDot,
-                                                   QDir::Name | QDir::IgnoreCase);
+    const QStringList folders = halfLife.entryList(
+            {QStringLiteral("cstrike_*")}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString &folder : folders) {
         if (folder.compare(QLatin1String("cstrike_downloads"), Qt::CaseInsensitive) == 0)
             continue;
         const QString path = halfLife.filePath(folder);
-        const QString tilesFolder = entryIn(entryIn(path, QStringLiteral("resource")), QStringLiteral("background"));
+        const QString tilesFolder =
+                entryIn(entryIn(path, QStringLiteral("resource")), QStringLiteral("background"));
         QStringList held;
         for (const background::Tile &tile : background::tiles())
             if (!entryIn(tilesFolder, tile.fileName()).isEmpty())
                 held.append(tile.fileName());
         if (held.isEmpty())
             continue;
-        result.warnings.append(QStringLiteral("The game looks in \"%1\" before cstrike, and it holds %2 of the "
-                                              "same name%3 (%4), which the game shows instead of the saved "
-                                              "one%3.")
-                                       .arg(shown(path),
-                                            held.size() == 1 ? QStringLiteral("a tile")
-                                                             : QStringLiteral("%1 tiles").arg(held.size()),
-                                            held.size() == 1 ? QString() : QStringLiteral("s"),
-                                            shortList(held)));
+        result.warnings.append(
+                QStringLiteral("The game looks in \"%1\" before cstrike, and it holds %2 of the "
+                               "same name%3 (%4), which the game shows instead of the saved "
+                               "one%3.")
+                        .arg(shown(path),
+                             held.size() == 1 ? QStringLiteral("a tile")
+                                              : QStringLiteral("%1 tiles").arg(held.size()),
+                             held.size() == 1 ? QString() : QStringLiteral("s"), shortList(held)));
     }
 }
 
@@ -250,7 +261,8 @@ bool sameFolder(const QString &a, const QString &b)
     const QString canonicalB = QFileInfo(b).canonicalFilePath();
     if (!canonicalA.isEmpty() && !canonicalB.isEmpty())
         return canonicalA == canonicalB;
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
 } // namespace
@@ -263,10 +275,11 @@ CheckResult checkBackground(const QString &folder)
         return result;
     const Installation &installation = *result.installation;
     if (!sameFolder(folder, installation.backgroundFolder())) {
-        result.warnings.append(QStringLiteral("The tiles were saved into \"%1\", but this game reads its menu "
-                                              "background from \"%2\".")
-                                       .arg(shown(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())),
-                                            shown(installation.backgroundFolder())));
+        result.warnings.append(
+                QStringLiteral("The tiles were saved into \"%1\", but this game reads its menu "
+                               "background from \"%2\".")
+                        .arg(shown(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())),
+                             shown(installation.backgroundFolder())));
     }
     const bool hd = usesHdLayouts(installation);
     for (const Screen &screen : kScreens)
@@ -291,18 +304,38 @@ QByteArray standardLayout()
 
 namespace {
 
-// The next free name of <name>.bak, <name>.bak.1, ... . The copy is made under it with a call that
-// never replaces an existing file, so that an older backup survives even a race.
+QString backupName(const QString &path, int index)
+{
+    return index == 0 ? path + QStringLiteral(".bak") : path + QStringLiteral(".bak.%1").arg(index);
+}
+
+constexpr int kBackupNames = 10000;
+
+bool nameTaken(const QString &path)
+{
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
+
+QString nextBackupName(const QString &path)
+{
+    for (int index = 0; index < kBackupNames; ++index)
+        if (!nameTaken(backupName(path, index)))
+            return backupName(path, index);
+    return QString();
+}
+
+// Copies the layout to the next free name of <name>.bak, <name>.bak.1, ... . The copy never
+// replaces an existing file, so that an older backup survives even a race for its name.
 QString keepBackup(const QString &path, QString *error)
 {
     QFile original(path);
-    for (int index = 0; index < 10000; ++index) {
-        const QString backup = index == 0 ? path + QStringLiteral(".bak") : path + QStringLiteral(".bak.%1").arg(index);
-        if (QFileInfo::exists(backup) || QFileInfo(backup).isSymLink())
+    for (int index = 0; index < kBackupNames; ++index) {
+        const QString backup = backupName(path, index);
+        if (nameTaken(backup))
             continue;
         if (original.copy(backup))
             return backup;
-        if (!QFileInfo::exists(backup)) {
+        if (!nameTaken(backup)) {
             *error = original.errorString();
             return QString();
         }
@@ -311,18 +344,29 @@ QString keepBackup(const QString &path, QString *error)
     return QString();
 }
 
+QString quotedList(const QStringList &paths)
+{
+    QStringList quoted;
+    for (const QString &path : paths)
+        quoted.append(QStringLiteral("\"%1\"").arg(shown(path)));
+    return quoted.size() <= 1 ? quoted.join(QString())
+                              : quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", ")) +
+                                        QStringLiteral(" and ") + quoted.last();
+}
+
 } // namespace
 
 QString repairQuestion(const CheckResult &check)
 {
-    QStringList names;
+    QStringList backups;
     for (const QString &path : check.repairableLayouts)
-        names.append(QStringLiteral("\"%1\"").arg(shown(path)));
-    return QStringLiteral("Mirelo can replace %1 with the standard layout, which draws the twelve tiles at their "
-                          "places. The old file is kept beside the new one, with .bak added to its name. "
-                          "Replace %2?")
-            .arg(names.size() == 1 ? names.first() : names.join(QStringLiteral(" and ")),
-                 names.size() == 1 ? QStringLiteral("it") : QStringLiteral("them"));
+        backups.append(nextBackupName(path));
+    const bool one = check.repairableLayouts.size() == 1;
+    return QStringLiteral(
+                   "Mirelo can replace %1 with the standard layout, which draws the twelve tiles at their "
+                   "places, and keep the old %2 as %3. Replace %4?")
+            .arg(quotedList(check.repairableLayouts), one ? QStringLiteral("file") : QStringLiteral("files"),
+                 quotedList(backups), one ? QStringLiteral("it") : QStringLiteral("them"));
 }
 
 QString repairLayouts(const CheckResult &check)

@@ -30,11 +30,13 @@ QStringList steamRootCandidates()
     QStringList roots;
     const QDir home(QDir::homePath());
 #if defined(Q_OS_WIN)
-    const QSettings registry(QStringLiteral("HKEY_CURRENT_USER\\Software\\Valve\\Steam"), QSettings::NativeFormat);
+    const QSettings registry(QStringLiteral("HKEY_CURRENT_USER\\Software\\Valve\\Steam"),
+                             QSettings::NativeFormat);
     const QString steamPath = registry.value(QStringLiteral("SteamPath")).toString();
     if (!steamPath.isEmpty())
         roots.append(QDir::fromNativeSeparators(steamPath));
-    const QString programFiles = qEnvironmentVariable("ProgramFiles(x86)", QStringLiteral("C:\\Program Files (x86)"));
+    const QString programFiles =
+            qEnvironmentVariable("ProgramFiles(x86)", QStringLiteral("C:\\Program Files (x86)"));
     roots.append(QDir(QDir::fromNativeSeparators(programFiles)).filePath(QStringLiteral("Steam")));
 #elif defined(Q_OS_MACOS)
     roots.append(home.filePath(QStringLiteral("Library/Application Support/Steam")));
@@ -76,7 +78,8 @@ QStringList librariesOf(const QString &root, QStringList &notes)
     }
     const VdfNode *list = document.child(QStringLiteral("libraryfolders"));
     if (!list || !list->isBlock) {
-        notes.append(QStringLiteral("Skipped \"%1\": it holds no \"libraryfolders\" block.").arg(shown(listPath)));
+        notes.append(
+                QStringLiteral("Skipped \"%1\": it holds no \"libraryfolders\" block.").arg(shown(listPath)));
         return libraries;
     }
     for (const VdfNode &entry : list->children) {
@@ -175,7 +178,7 @@ std::optional<Installation> installationContaining(const QString &folder)
         if (isNamed(parent, "cstrike") && holdsLiblist(parent))
             return Installation{parent};
         const bool fromGameFolder = step.compare(QLatin1String("valve"), Qt::CaseInsensitive) == 0 ||
-                step.startsWith(QLatin1String("cstrike"), Qt::CaseInsensitive);
+                                    step.startsWith(QLatin1String("cstrike"), Qt::CaseInsensitive);
         if (fromGameFolder) {
             const QString game = QDir(parent).filePath(QStringLiteral("cstrike"));
             if (holdsLiblist(game))
@@ -192,7 +195,8 @@ QString makeBackgroundFolder(const Installation &installation)
     if (info.isDir())
         return QString();
     if (info.exists())
-        return QStringLiteral("Cannot create the folder \"%1\": a file of that name is in the way.").arg(shown(folder));
+        return QStringLiteral("Cannot create the folder \"%1\": a file of that name is in the way.")
+                .arg(shown(folder));
     if (!QDir().mkpath(folder))
         return QStringLiteral("Cannot create the folder \"%1\".").arg(shown(folder));
     return QString();

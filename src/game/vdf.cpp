@@ -27,7 +27,7 @@ struct Token
 class Tokenizer
 {
 public:
-    explicit Tokenizer(const QByteArray &text) : m_text(text) { }
+    explicit Tokenizer(const QByteArray &text) : m_text(text) {}
 
     Token next()
     {
@@ -59,7 +59,10 @@ public:
     }
 
 private:
-    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+    static bool isSpace(char c)
+    {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    }
     static bool isDelimiter(char c) { return c == '{' || c == '}' || c == '"' || c == '\0'; }
 
     void skipSpaceAndComments()
@@ -112,8 +115,9 @@ private:
         }
         token.kind = Token::Damaged;
         token.text = m_pos < m_text.size()
-                ? QStringLiteral("line %1 holds binary data, not text").arg(m_line)
-                : QStringLiteral("it ends inside a quoted string that starts on line %1").arg(token.line);
+                             ? QStringLiteral("line %1 holds binary data, not text").arg(m_line)
+                             : QStringLiteral("it ends inside a quoted string that starts on line %1")
+                                       .arg(token.line);
     }
 
     const QByteArray &m_text;
@@ -156,10 +160,13 @@ public:
             if (value.kind == Token::Damaged)
                 return fail(value.text);
             if (value.kind == Token::End || value.kind == Token::Close)
-                return fail(QStringLiteral("the key \"%1\" on line %2 has no value").arg(key.text).arg(key.line));
+                return fail(
+                        QStringLiteral("the key \"%1\" on line %2 has no value").arg(key.text).arg(key.line));
             if (value.kind == Token::Open) {
                 if (depth + 1 > kMaxVdfDepth)
-                    return fail(QStringLiteral("line %1 nests blocks more than %2 deep").arg(value.line).arg(kMaxVdfDepth));
+                    return fail(QStringLiteral("line %1 nests blocks more than %2 deep")
+                                        .arg(value.line)
+                                        .arg(kMaxVdfDepth));
                 node.isBlock = true;
                 if (!parseBlock(node, depth + 1, value.line))
                     return false;

@@ -282,7 +282,8 @@ void TestExport::refusesWhenNoSingleGameIsFound()
     freshHome();
     Run run = runExporter({m_picture});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.startsWith("mirelo-export: no Counter-Strike installation found. Steam was looked for in:\n"),
+    QVERIFY2(run.err.startsWith(
+                     "mirelo-export: no Counter-Strike installation found. Steam was looked for in:\n"),
              run.err.constData());
     QVERIFY2(run.err.contains(QFile::encodeName(QDir::toNativeSeparators(steamRoot()))), run.err.constData());
     QVERIFY(run.err.contains("--game DIR"));
@@ -292,26 +293,32 @@ void TestExport::refusesWhenNoSingleGameIsFound()
     QTemporaryDir elsewhere;
     QVERIFY(elsewhere.isValid());
     const QString second = test::makeFakeGame(elsewhere.path());
-    test::writeFile(QDir(steamRoot()).filePath(QStringLiteral("steamapps/libraryfolders.vdf")),
-                    QStringLiteral("\"libraryfolders\" { \"0\" { \"path\" \"%1\" } \"1\" { \"path\" \"%2\" } }")
-                            .arg(steamRoot(), elsewhere.path())
-                            .toUtf8());
+    test::writeFile(
+            QDir(steamRoot()).filePath(QStringLiteral("steamapps/libraryfolders.vdf")),
+            QStringLiteral("\"libraryfolders\" { \"0\" { \"path\" \"%1\" } \"1\" { \"path\" \"%2\" } }")
+                    .arg(steamRoot(), elsewhere.path())
+                    .toUtf8());
     run = runExporter({m_picture});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(QString::fromLocal8Bit(run.err),
              QStringLiteral("mirelo-export: found 2 Counter-Strike installations:\n  %1\n  %2\n"
                             "Name the FOLDER, or pick one with --game DIR.\n")
                      .arg(QDir::toNativeSeparators(first), QDir::toNativeSeparators(second)));
-    QCOMPARE(QDir(QDir(second).filePath(QStringLiteral("resource/background"))).entryList(QDir::Files).size(), 0);
+    QCOMPARE(QDir(QDir(second).filePath(QStringLiteral("resource/background"))).entryList(QDir::Files).size(),
+             0);
 
     // --game picks one, named by its cstrike folder or the Half-Life folder above it.
     for (const QString &named : {second, QFileInfo(second).absolutePath()}) {
         run = runExporter({QStringLiteral("--game"), named, m_picture});
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(QDir(QDir(second).filePath(QStringLiteral("resource/background"))).entryList(QDir::Files).size(), 12);
+        QCOMPARE(QDir(QDir(second).filePath(QStringLiteral("resource/background")))
+                         .entryList(QDir::Files)
+                         .size(),
+                 12);
     }
-    QCOMPARE(QDir(QDir(first).filePath(QStringLiteral("resource/background"))).entryList(QDir::Files).size(), 0);
+    QCOMPARE(QDir(QDir(first).filePath(QStringLiteral("resource/background"))).entryList(QDir::Files).size(),
+             0);
     run = runExporter({QStringLiteral("--game=") + elsewhere.path(), m_picture});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("is no Counter-Strike game folder"), run.err.constData());
@@ -326,7 +333,8 @@ void TestExport::listsGames()
     QVERIFY2(run.err.contains("no Counter-Strike installation found"), run.err.constData());
 
     const QString game = test::makeFakeGame(steamRoot());
-    test::writeFile(QDir(steamRoot()).filePath(QStringLiteral("steamapps/libraryfolders.vdf")), "\"libraryfolders\" {");
+    test::writeFile(QDir(steamRoot()).filePath(QStringLiteral("steamapps/libraryfolders.vdf")),
+                    "\"libraryfolders\" {");
     run = runExporter({QStringLiteral("--list-games")});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(QString::fromLocal8Bit(run.out), QDir::toNativeSeparators(game) + QLatin1Char('\n'));
@@ -341,8 +349,9 @@ void TestExport::warnsAndChecks()
     const QString halfLife = QFileInfo(game).absolutePath();
     const QString layout = QDir(game).filePath(QStringLiteral("resource/BackgroundLayout.txt"));
     test::writeFile(layout, "resolution 640 480\n");
-    test::writeFile(QDir(halfLife).filePath(QStringLiteral("cstrike_addon/resource/background/800_1_a_loading.tga")),
-                    "tga");
+    test::writeFile(
+            QDir(halfLife).filePath(QStringLiteral("cstrike_addon/resource/background/800_1_a_loading.tga")),
+            "tga");
     const QString other = QDir(game).filePath(QStringLiteral("resource"));
 
     const Run saved = runExporter({m_picture, other});
@@ -353,7 +362,8 @@ void TestExport::warnsAndChecks()
         QVERIFY2(line.startsWith(QLatin1String("mirelo-export: warning: ")), qPrintable(line));
     QVERIFY(lines.at(0).contains(QLatin1String("but this game reads its menu background from")));
     QVERIFY(lines.at(1).contains(QDir::toNativeSeparators(layout)));
-    QVERIFY(lines.at(2).contains(QDir::toNativeSeparators(QDir(halfLife).filePath(QStringLiteral("cstrike_addon")))));
+    QVERIFY(lines.at(2).contains(
+            QDir::toNativeSeparators(QDir(halfLife).filePath(QStringLiteral("cstrike_addon")))));
 
     const QStringList before = test::folderEntries(halfLife);
     const Run checked = runExporter({QStringLiteral("--check")});

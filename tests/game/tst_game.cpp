@@ -32,7 +32,8 @@ QString nested(const QStringList &paths)
     QString text = QStringLiteral("\"libraryfolders\"\n{\n");
     for (int i = 0; i < paths.size(); ++i) {
         QString escaped = paths.at(i);
-        escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+        escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+                .replace(QLatin1Char('"'), QLatin1String("\\\""));
         text += QStringLiteral("\t\"%1\"\n\t{\n\t\t\"path\"\t\t\"%2\"\n\t\t\"label\"\t\t\"\"\n"
                                "\t\t\"apps\"\n\t\t{\n\t\t\t\"10\"\t\t\"123\"\n\t\t}\n\t}\n")
                         .arg(i)
@@ -108,8 +109,9 @@ void TestGame::readsVdf_data()
     QTest::addColumn<QString>("error");    // part of the reason when refused
 
     const QStringList path{"libraryfolders", "1", "path"};
-    QTest::newRow("nested") << QByteArray("\"libraryfolders\" { \"0\" { \"path\" \"/a\" } \"1\" { \"path\" \"/b\" } }")
-                            << path << "/b" << QString();
+    QTest::newRow("nested")
+            << QByteArray("\"libraryfolders\" { \"0\" { \"path\" \"/a\" } \"1\" { \"path\" \"/b\" } }")
+            << path << "/b" << QString();
     QTest::newRow("escapes") << QByteArray(R"("libraryfolders" { "1" { "path" "D:\\Games \"x\"\\Steam" } })")
                              << path << R"(D:\Games "x"\Steam)" << QString();
     QTest::newRow("lone backslash kept") << QByteArray(R"("LibraryFolders" { "1" "C:\Steam" })")
@@ -117,13 +119,17 @@ void TestGame::readsVdf_data()
     QTest::newRow("comments and case") << QByteArray("// written by Steam\n\"LibraryFolders\" // list\n{\n"
                                                      "\t\"1\" { \"PATH\" \"/c\" } // \"1\" { }\n}\n")
                                        << path << "/c" << QString();
-    QTest::newRow("bare words") << QByteArray("libraryfolders { 1 { path /d } }") << path << "/d" << QString();
-    QTest::newRow("platform condition") << QByteArray("\"libraryfolders\" { \"1\" { \"path\" \"/e\" [$WIN32] } }")
-                                        << path << "/e" << QString();
-    QTest::newRow("cut short in a string") << QByteArray("\"libraryfolders\" { \"1\" { \"path\" \"/mnt/ga")
-                                           << path << QString() << "ends inside a quoted string that starts on line 1";
-    QTest::newRow("cut short in a block") << QByteArray("\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\" \"/f\"\n")
-                                          << path << QString() << "the block \"1\" opened on line 4 is closed";
+    QTest::newRow("bare words") << QByteArray("libraryfolders { 1 { path /d } }") << path << "/d"
+                                << QString();
+    QTest::newRow("platform condition")
+            << QByteArray("\"libraryfolders\" { \"1\" { \"path\" \"/e\" [$WIN32] } }") << path << "/e"
+            << QString();
+    QTest::newRow("cut short in a string")
+            << QByteArray("\"libraryfolders\" { \"1\" { \"path\" \"/mnt/ga") << path << QString()
+            << "ends inside a quoted string that starts on line 1";
+    QTest::newRow("cut short in a block")
+            << QByteArray("\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\" \"/f\"\n") << path << QString()
+            << "the block \"1\" opened on line 4 is closed";
     QTest::newRow("key without value") << QByteArray("\"libraryfolders\" { \"1\" }") << path << QString()
                                        << "the key \"1\" on line 1 has no value";
     QTest::newRow("stray brace") << QByteArray("\"libraryfolders\" { }\n}\n") << path << QString()
@@ -169,7 +175,8 @@ void TestGame::refusesOversizedVdf()
     writeFile(path, text);
     QString why;
     const VdfNode root = readVdfFile(path, &why);
-    QCOMPARE(why, QStringLiteral("Skipped \"%1\": it is larger than 1 MiB.").arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(why,
+             QStringLiteral("Skipped \"%1\": it is larger than 1 MiB.").arg(QDir::toNativeSeparators(path)));
     QVERIFY(root.children.isEmpty());
 }
 
@@ -236,7 +243,8 @@ void TestGame::findsLibrariesInBothForms()
                               "\t\"ContentStatsID\"\t\t\"-123\"\n");
         for (int i = 1; i < listed.size(); ++i) {
             QString escaped = listed.at(i);
-            escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+            escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+                    .replace(QLatin1Char('"'), QLatin1String("\\\""));
             text += QStringLiteral("\t\"%1\"\t\t\"%2\"\n").arg(i).arg(escaped);
         }
         text += QStringLiteral("}\n");
@@ -286,7 +294,8 @@ void TestGame::skipsDamagedLibraryLists()
 
     const Search search = findInstallations();
     QCOMPARE(gameFolders(search), QStringList{game});
-    QCOMPARE(search.notes, QStringList{QStringLiteral("Skipped \"%1\": %2").arg(QDir::toNativeSeparators(list), reason)});
+    QCOMPARE(search.notes,
+             QStringList{QStringLiteral("Skipped \"%1\": %2").arg(QDir::toNativeSeparators(list), reason)});
 }
 
 void TestGame::namesGameFolders()
@@ -302,8 +311,8 @@ void TestGame::namesGameFolders()
     QVERIFY(!installationAt(copy.path()));
     QVERIFY(!installationAt(QDir(copy.path()).filePath(QStringLiteral("missing"))));
 
-    for (const QString inside : {"cstrike/resource/background", "cstrike/resource", "cstrike_addon/resource/background",
-                                 "valve/resource/background"}) {
+    for (const QString inside : {"cstrike/resource/background", "cstrike/resource",
+                                 "cstrike_addon/resource/background", "valve/resource/background"}) {
         QVERIFY(QDir(halfLife).mkpath(inside));
         const auto found = installationContaining(QDir(halfLife).filePath(inside));
         QVERIFY2(found && found->gameFolder == game, qPrintable(inside));
@@ -340,39 +349,55 @@ void TestGame::checksWhatTheGameShows_data()
     QTest::addColumn<QStringList>("repairable");
 
     const QString bg = QStringLiteral("cstrike/resource/background");
-    const QString foreignSays =
-            QStringLiteral("it is laid out for 1024 × 768, not 800 × 600; it draws resource/background/pack_1_a.tga "
-                           "at 0 0, resource/background/pack_1_b.tga at 256 0, resource/background/pack_1_c.tga at "
-                           "512 0 and 2 more instead.");
+    const QString foreignSays = QStringLiteral(
+            "it is laid out for 1024 × 768, not 800 × 600; it draws resource/background/pack_1_a.tga "
+            "at 0 0, resource/background/pack_1_b.tga at 256 0, resource/background/pack_1_c.tga at "
+            "512 0 and 2 more instead.");
 
     QTest::newRow("stock game") << QStringList() << QByteArray() << bg << QStringList() << QStringList();
     QTest::newRow("standard layout in cstrike")
-            << QStringList{"cstrike/resource/BackgroundLayout.txt"} << QByteArray("resolution 800 600\n"
-               "resource\\background\\800_1_a_loading.tga fit 0 0\nresource/background/800_1_b_loading.tga fit 256 0\n"
-               "resource/background/800_1_c_loading.tga fit 512 0\nresource/background/800_1_d_loading.tga fit 768 0\n"
-               "resource/background/800_2_a_loading.tga fit 0 256\nresource/background/800_2_b_loading.tga fit 256 256\n"
-               "resource/background/800_2_c_loading.tga fit 512 256\nresource/background/800_2_d_loading.tga fit 768 256\n"
-               "RESOURCE/BACKGROUND/800_3_A_LOADING.TGA fit 0 512\nresource/background/800_3_b_loading.tga fit 256 512\n"
-               "resource/background/800_3_c_loading.tga fit 512 512\nresource/background/800_3_d_loading.tga fit 768 512\n")
-            << bg << QStringList()
-            << QStringList();
+            << QStringList{"cstrike/resource/BackgroundLayout.txt"}
+            << QByteArray("resolution 800 600\n"
+                          "resource\\background\\800_1_a_loading.tga fit 0 "
+                          "0\nresource/background/800_1_b_loading.tga fit 256 0\n"
+                          "resource/background/800_1_c_loading.tga fit 512 "
+                          "0\nresource/background/800_1_d_loading.tga fit 768 0\n"
+                          "resource/background/800_2_a_loading.tga fit 0 "
+                          "256\nresource/background/800_2_b_loading.tga fit 256 256\n"
+                          "resource/background/800_2_c_loading.tga fit 512 "
+                          "256\nresource/background/800_2_d_loading.tga fit 768 256\n"
+                          "RESOURCE/BACKGROUND/800_3_A_LOADING.TGA fit 0 "
+                          "512\nresource/background/800_3_b_loading.tga fit 256 512\n"
+                          "resource/background/800_3_c_loading.tga fit 512 "
+                          "512\nresource/background/800_3_d_loading.tga fit 768 512\n")
+            << bg << QStringList() << QStringList();
     QTest::newRow("foreign layout in cstrike")
             << QStringList{"cstrike/resource/BackgroundLayout.txt"} << kForeignLayout << bg
-            << QStringList{"The main menu layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw the saved "
-                           "tiles at their places: " + foreignSays}
+            << QStringList{"The main menu layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw "
+                           "the saved "
+                           "tiles at their places: " +
+                           foreignSays}
             << QStringList{"cstrike/resource/BackgroundLayout.txt"};
     QTest::newRow("foreign layouts, names in another case")
-            << QStringList{"cstrike/resource/backgroundlayout.txt", "cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT"}
+            << QStringList{"cstrike/resource/backgroundlayout.txt",
+                           "cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT"}
             << kForeignLayout << bg
-            << QStringList{"The main menu layout \"%H/cstrike/resource/backgroundlayout.txt\" does not draw the saved "
-                           "tiles at their places: " + foreignSays,
-                           "The start-up and loading screen layout \"%H/cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT\" "
-                           "does not draw the saved tiles at their places: " + foreignSays}
-            << QStringList{"cstrike/resource/backgroundlayout.txt", "cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT"};
+            << QStringList{"The main menu layout \"%H/cstrike/resource/backgroundlayout.txt\" does not draw "
+                           "the saved "
+                           "tiles at their places: " +
+                                   foreignSays,
+                           "The start-up and loading screen layout "
+                           "\"%H/cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT\" "
+                           "does not draw the saved tiles at their places: " +
+                                   foreignSays}
+            << QStringList{"cstrike/resource/backgroundlayout.txt",
+                           "cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT"};
     QTest::newRow("foreign layout in valve")
             << QStringList{"valve/resource/BackgroundLoadingLayout.txt"} << kForeignLayout << bg
-            << QStringList{"The start-up and loading screen layout \"%H/valve/resource/BackgroundLoadingLayout.txt\" "
-                           "does not draw the saved tiles at their places: " + foreignSays +
+            << QStringList{"The start-up and loading screen layout "
+                           "\"%H/valve/resource/BackgroundLoadingLayout.txt\" "
+                           "does not draw the saved tiles at their places: " +
+                           foreignSays +
                            " Mirelo never changes the files in valve; a standard layout saved as "
                            "\"%H/cstrike/resource/BackgroundLoadingLayout.txt\" would be read in its place."}
             << QStringList();
@@ -380,28 +405,35 @@ void TestGame::checksWhatTheGameShows_data()
     shifted.replace("800_3_d_loading.tga\tscaled\t768\t512", "800_3_d_loading.tga\tscaled\t768\t500");
     QTest::newRow("one tile out of place")
             << QStringList{"cstrike/resource/BackgroundLayout.txt"} << shifted << bg
-            << QStringList{"The main menu layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw the saved "
-                           "tiles at their places: it draws resource/background/800_3_d_loading.tga at 768 500 "
+            << QStringList{"The main menu layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw "
+                           "the saved "
+                           "tiles at their places: it draws resource/background/800_3_d_loading.tga at 768 "
+                           "500 "
                            "instead."}
             << QStringList{"cstrike/resource/BackgroundLayout.txt"};
     QByteArray eleven = test::stockLayout();
     eleven.replace("resource/background/800_2_b_loading.tga\tscaled\t256\t256\r\n", "");
     QTest::newRow("one tile left out")
             << QStringList{"valve/resource/BackgroundLayout.txt"} << eleven << bg
-            << QStringList{"The main menu layout \"%H/valve/resource/BackgroundLayout.txt\" does not draw the saved "
-                           "tiles at their places: it leaves out 800_2_b_loading.tga. Mirelo never changes the files "
-                           "in valve; a standard layout saved as \"%H/cstrike/resource/BackgroundLayout.txt\" would "
+            << QStringList{"The main menu layout \"%H/valve/resource/BackgroundLayout.txt\" does not draw "
+                           "the saved "
+                           "tiles at their places: it leaves out 800_2_b_loading.tga. Mirelo never changes "
+                           "the files "
+                           "in valve; a standard layout saved as "
+                           "\"%H/cstrike/resource/BackgroundLayout.txt\" would "
                            "be read in its place."}
             << QStringList();
-    QTest::newRow("empty layout") << QStringList{"cstrike/resource/BackgroundLayout.txt"} << QByteArray("\n") << bg
-                                  << QStringList{"The main menu layout \"%H/cstrike/resource/BackgroundLayout.txt\" "
-                                                 "does not draw the saved tiles at their places: it draws no tiles "
-                                                 "at all."}
-                                  << QStringList{"cstrike/resource/BackgroundLayout.txt"};
+    QTest::newRow("empty layout")
+            << QStringList{"cstrike/resource/BackgroundLayout.txt"} << QByteArray("\n") << bg
+            << QStringList{"The main menu layout \"%H/cstrike/resource/BackgroundLayout.txt\" "
+                           "does not draw the saved tiles at their places: it draws no tiles "
+                           "at all."}
+            << QStringList{"cstrike/resource/BackgroundLayout.txt"};
     QTest::newRow("no layout anywhere")
             << QStringList{"-valve/resource/BackgroundLayout.txt"} << QByteArray() << bg
             << QStringList{"The game has no layout for its main menu: neither "
-                           "\"%H/cstrike/resource/BackgroundLayout.txt\" nor \"%H/valve/resource/BackgroundLayout.txt\" "
+                           "\"%H/cstrike/resource/BackgroundLayout.txt\" nor "
+                           "\"%H/valve/resource/BackgroundLayout.txt\" "
                            "exists, so it may not draw the saved tiles."}
             << QStringList();
     QTest::newRow("hd_background \"1\" with high-resolution layouts")
@@ -414,44 +446,56 @@ void TestGame::checksWhatTheGameShows_data()
                           "resource/background/pack_1_d.tga\tscaled\t768\t0\n"
                           "resource/background/pack_2_a.tga\tscaled\t0\t256\n")
             << bg
-            << QStringList{"The main menu layout \"%H/valve/resource/HD_BackgroundLayout.txt\" does not draw the "
-                           "saved tiles at their places: " + foreignSays +
-                           " Mirelo never changes the files in valve; a standard layout saved as "
-                           "\"%H/cstrike/resource/HD_BackgroundLayout.txt\" would be read in its place.",
-                           "The start-up and loading screen layout \"%H/valve/resource/HD_BackgroundLoadingLayout.txt\" "
-                           "does not draw the saved tiles at their places: " + foreignSays +
-                           " Mirelo never changes the files in valve; a standard layout saved as "
-                           "\"%H/cstrike/resource/HD_BackgroundLoadingLayout.txt\" would be read in its place."}
+            << QStringList{"The main menu layout \"%H/valve/resource/HD_BackgroundLayout.txt\" does not draw "
+                           "the "
+                           "saved tiles at their places: " +
+                                   foreignSays +
+                                   " Mirelo never changes the files in valve; a standard layout saved as "
+                                   "\"%H/cstrike/resource/HD_BackgroundLayout.txt\" would be read in its "
+                                   "place.",
+                           "The start-up and loading screen layout "
+                           "\"%H/valve/resource/HD_BackgroundLoadingLayout.txt\" "
+                           "does not draw the saved tiles at their places: " +
+                                   foreignSays +
+                                   " Mirelo never changes the files in valve; a standard layout saved as "
+                                   "\"%H/cstrike/resource/HD_BackgroundLoadingLayout.txt\" would be read in "
+                                   "its place."}
             << QStringList();
     QTest::newRow("hd_background \"0\" keeps the usual layouts")
             << QStringList{"cstrike/liblist.gam", "valve/resource/HD_BackgroundLayout.txt"}
-            << QByteArray("game \"Counter-Strike\"\nhd_background \"0\"\n") << bg << QStringList() << QStringList();
+            << QByteArray("game \"Counter-Strike\"\nhd_background \"0\"\n") << bg << QStringList()
+            << QStringList();
     QTest::newRow("add-on folder holds tiles")
             << QStringList{"cstrike_addon/resource/background/800_1_a_loading.tga",
                            "cstrike_addon/resource/background/800_3_d_loading.tga"}
             << QByteArray("tga") << bg
-            << QStringList{"The game looks in \"%H/cstrike_addon\" before cstrike, and it holds 2 tiles of the same "
-                           "names (800_1_a_loading.tga and 800_3_d_loading.tga), which the game shows instead of "
+            << QStringList{"The game looks in \"%H/cstrike_addon\" before cstrike, and it holds 2 tiles of "
+                           "the same "
+                           "names (800_1_a_loading.tga and 800_3_d_loading.tga), which the game shows "
+                           "instead of "
                            "the saved ones."}
             << QStringList();
     QTest::newRow("language folder holds a tile")
             << QStringList{"cstrike_russian/resource/background/800_2_c_loading.tga",
                            "cstrike_russian/resource/background/other.tga"}
             << QByteArray("tga") << bg
-            << QStringList{"The game looks in \"%H/cstrike_russian\" before cstrike, and it holds a tile of the same "
+            << QStringList{"The game looks in \"%H/cstrike_russian\" before cstrike, and it holds a tile of "
+                           "the same "
                            "name (800_2_c_loading.tga), which the game shows instead of the saved one."}
             << QStringList();
     QTest::newRow("downloads folder is searched later")
-            << QStringList{"cstrike_downloads/resource/background/800_1_a_loading.tga"} << QByteArray("tga") << bg
-            << QStringList() << QStringList();
+            << QStringList{"cstrike_downloads/resource/background/800_1_a_loading.tga"} << QByteArray("tga")
+            << bg << QStringList() << QStringList();
     QTest::newRow("saved into another folder of the game")
             << QStringList() << QByteArray() << "cstrike/resource"
-            << QStringList{"The tiles were saved into \"%H/cstrike/resource\", but this game reads its menu background "
+            << QStringList{"The tiles were saved into \"%H/cstrike/resource\", but this game reads its menu "
+                           "background "
                            "from \"%H/cstrike/resource/background\"."}
             << QStringList();
     QTest::newRow("saved into Half-Life's folder")
             << QStringList() << QByteArray() << "valve/resource/background"
-            << QStringList{"The tiles were saved into \"%H/valve/resource/background\", but this game reads its menu "
+            << QStringList{"The tiles were saved into \"%H/valve/resource/background\", but this game reads "
+                           "its menu "
                            "background from \"%H/cstrike/resource/background\"."}
             << QStringList();
 }
@@ -510,9 +554,10 @@ void TestGame::repairKeepsEveryOldLayout()
     CheckResult check = checkBackground(background);
     QCOMPARE(check.repairableLayouts, QStringList({menu, loading}));
     QCOMPARE(repairQuestion(check),
-             QStringLiteral("Mirelo can replace \"%1\" and \"%2\" with the standard layout, which draws the twelve "
-                            "tiles at their places. The old file is kept beside the new one, with .bak added to its "
-                            "name. Replace them?")
+             QStringLiteral(
+                     "Mirelo can replace \"%1\" and \"%2\" with the standard layout, which draws the twelve "
+                     "tiles at their places, and keep the old files as \"%1.bak.1\" and \"%2.bak\". "
+                     "Replace them?")
                      .arg(QDir::toNativeSeparators(menu), QDir::toNativeSeparators(loading)));
     QCOMPARE(repairLayouts(check), QString());
 
@@ -529,6 +574,11 @@ void TestGame::repairKeepsEveryOldLayout()
     writeFile(menu, "resolution 640 480\n");
     check = checkBackground(background);
     QCOMPARE(check.repairableLayouts, QStringList{menu});
+    QCOMPARE(repairQuestion(check),
+             QStringLiteral("Mirelo can replace \"%1\" with the standard layout, which draws the twelve "
+                            "tiles at their "
+                            "places, and keep the old file as \"%1.bak.2\". Replace it?")
+                     .arg(QDir::toNativeSeparators(menu)));
     QCOMPARE(repairLayouts(check), QString());
     QCOMPARE(test::fileBytes(menu + QStringLiteral(".bak.2")), QByteArray("resolution 640 480\n"));
     QCOMPARE(test::fileBytes(menu + QStringLiteral(".bak.1")), kForeignLayout);

@@ -400,7 +400,8 @@ void TestForm1::saveReportsWhatTheGameShows()
 {
     QFETCH(bool, foreignLayout);
     QFETCH(bool, repair);
-    const QString game = test::makeFakeGame(QDir(m_home->path()).filePath(QStringLiteral(".local/share/Steam")));
+    const QString game =
+            test::makeFakeGame(QDir(m_home->path()).filePath(QStringLiteral(".local/share/Steam")));
     const QString layout = QDir(game).filePath(QStringLiteral("resource/BackgroundLayout.txt"));
     const QByteArray foreign = "resolution 1024 768\nresource/background/pack.tga scaled 0 0\n";
     if (foreignLayout)
@@ -428,9 +429,10 @@ void TestForm1::saveReportsWhatTheGameShows()
         QCOMPARE(shownText, QString());
         return;
     }
-    QVERIFY2(shownText.startsWith(QLatin1String("The tiles were saved, but the game may not show them:\n\nThe main "
-                                                "menu layout \"") +
-                                  QDir::toNativeSeparators(layout)),
+    QVERIFY2(shownText.startsWith(
+                     QLatin1String("The tiles were saved, but the game may not show them:\n\nThe main "
+                                   "menu layout \"") +
+                     QDir::toNativeSeparators(layout)),
              qPrintable(shownText));
     QVERIFY2(shownText.endsWith(QLatin1String("Replace it?")), qPrintable(shownText));
     QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
