@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void readsVdf_data();
     void readsVdf();
     void refusesOversizedVdf();
+    void survivesEveryCutAndFlip();
     void standardLayoutIsTheStockOne();
 
     void findsNoSteam();
@@ -178,6 +180,31 @@ void TestGame::refusesOversizedVdf()
     QCOMPARE(why,
              QStringLiteral("Skipped \"%1\": it is larger than 1 MiB.").arg(QDir::toNativeSeparators(path)));
     QVERIFY(root.children.isEmpty());
+}
+
+// Whatever the bytes, the reader answers: a tree or a reason, never a crash or a hang. Every cut
+// of a real list, and many random byte changes of it, all with a fixed seed.
+void TestGame::survivesEveryCutAndFlip()
+{
+    const QByteArray list =
+            nested({QStringLiteral("/home/a/.local/share/Steam"), QStringLiteral("D:\\Games \"x\"")})
+                    .toUtf8() +
+            "// end\n";
+    for (qsizetype cut = 0; cut < list.size(); ++cut) {
+        QString why;
+        const VdfNode root = parseVdf(list.left(cut), &why);
+        QVERIFY(why.isEmpty() || root.children.isEmpty());
+    }
+    QRandomGenerator random(9);
+    const QByteArray alphabet("\"{}\\/ \n\tab0", 12);
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray damaged = list;
+        for (int flips = 1 + random.bounded(4); flips > 0; --flips)
+            damaged[random.bounded(int(damaged.size()))] = alphabet.at(random.bounded(int(alphabet.size())));
+        QString why;
+        const VdfNode root = parseVdf(damaged, &why);
+        QVERIFY(why.isEmpty() || root.children.isEmpty());
+    }
 }
 
 void TestGame::standardLayoutIsTheStockOne()
