@@ -115,6 +115,45 @@ void printCheck(const QString &folder, std::FILE *err)
     printLines(err, QStringLiteral("warning: "), game::checkBackground(folder).warnings);
 }
 
+// Writes the tiles made from names[0] (unless checkOnly) into the folder named after it, or else
+// into the game's background folder, then reports what would stop the game from showing them.
+int writeOrCheck(const QStringList &names, const QString &gameDir, bool checkOnly, std::FILE *err)
+{
+    const qsizetype folderAt = checkOnly ? 0 : 1;
+    QString folder = names.value(folderAt);
+    std::optional<game::Installation> target;
+    if (names.size() == folderAt) {
+        target = targetGame(gameDir, err);
+        if (!target)
+            return ExportFailed;
+        folder = target->backgroundFolder();
+    }
+    if (checkOnly) {
+        if (!game::installationContaining(folder)) {
+            print(err,
+                  QStringLiteral("mirelo-export: \"%1\" lies in no Counter-Strike installation: there is no "
+                                 "cstrike folder holding liblist.gam in it or above it.\n")
+                          .arg(QDir::toNativeSeparators(folder)));
+            return ExportFailed;
+        }
+        printCheck(folder, err);
+        return ExportOk;
+    }
+
+    auto picture = background::loadBackgroundPicture(names.at(0));
+    if (!picture)
+        return failed(err, picture.error());
+    if (target) {
+        if (const QString why = game::makeBackgroundFolder(*target); !why.isEmpty())
+            return failed(err, imaging::ImagingError::make(imaging::ErrorCode::CannotWrite, why));
+    }
+    const auto written = background::writeTileSet(picture.value(), folder);
+    if (!written)
+        return failed(err, written.error());
+    printCheck(folder, err);
+    return ExportOk;
+}
+
 } // namespace
 
 int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
@@ -167,38 +206,7 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
     if (names.size() == pictures + 1 && !gameDir.isEmpty())
         return usageError(err, QStringLiteral("name either a FOLDER or the game with '--game', not both"));
 
-    QString folder = names.value(pictures);
-    std::optional<game::Installation> target;
-    if (folder.isEmpty()) {
-        target = targetGame(gameDir, err);
-        if (!target)
-            return ExportFailed;
-        folder = target->backgroundFolder();
-    }
-    if (checkAsked) {
-        if (!game::installationContaining(folder)) {
-            print(err,
-                  QStringLiteral("mirelo-export: \"%1\" lies in no Counter-Strike installation: there is no "
-                                 "cstrike folder holding liblist.gam in it or above it.\n")
-                          .arg(QDir::toNativeSeparators(folder)));
-            return ExportFailed;
-        }
-        printCheck(folder, err);
-        return ExportOk;
-    }
-
-    auto picture = background::loadBackgroundPicture(names.at(0));
-    if (!picture)
-        return failed(err, picture.error());
-    if (target) {
-        if (const QString why = game::makeBackgroundFolder(*target); !why.isEmpty())
-            return failed(err, imaging::ImagingError::make(imaging::ErrorCode::CannotWrite, why));
-    }
-    const auto written = background::writeTileSet(picture.value(), folder);
-    if (!written)
-        return failed(err, written.error());
-    printCheck(folder, err);
-    return ExportOk;
+    return writeOrCheck(names, gameDir, checkAsked, err);
 }
 
 } // namespace mirelo
