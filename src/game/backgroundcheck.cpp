@@ -94,7 +94,7 @@ Layout parseLayout(const QByteArray &text)
 
 bool drawsTileAtItsPlace(const LayoutEntry &entry, const background::Tile &tile)
 {
-    // The game's own file system takes either slash and any case, on every platform.
+    // Layouts are written on Windows, where the game finds a file whatever its case and slashes.
     return QString(entry.path)
                            .replace(QLatin1Char('\\'), QLatin1Char('/'))
                            .compare(tilePath(tile), Qt::CaseInsensitive) == 0 &&

@@ -367,7 +367,8 @@ void TestGame::makesTheBackgroundFolder()
 
 void TestGame::checksWhatTheGameShows_data()
 {
-    // Files laid into Half-Life before the check, relative to it; "-" removes the file.
+    // Files laid into Half-Life before the check, relative to it; "-" removes the file, "+" makes
+    // a folder of that name.
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QByteArray>("content"); // of every file laid
     QTest::addColumn<QString>("savedInto");  // relative to Half-Life
@@ -456,6 +457,12 @@ void TestGame::checksWhatTheGameShows_data()
                            "does not draw the saved tiles at their places: it draws no tiles "
                            "at all."}
             << QStringList{"cstrike/resource/BackgroundLayout.txt"};
+    QTest::newRow("layout that cannot be read")
+            << QStringList{"+cstrike/resource/BackgroundLoadingLayout.txt"} << QByteArray() << bg
+            << QStringList{"The start-up and loading screen layout "
+                           "\"%H/cstrike/resource/BackgroundLoadingLayout.txt\" "
+                           "cannot be read (it is a folder), so what the game draws there is not known."}
+            << QStringList();
     QTest::newRow("no layout anywhere")
             << QStringList{"-valve/resource/BackgroundLayout.txt"} << QByteArray() << bg
             << QStringList{"The game has no layout for its main menu: neither "
@@ -540,6 +547,8 @@ void TestGame::checksWhatTheGameShows()
     for (const QString &file : std::as_const(files)) {
         if (file.startsWith(QLatin1Char('-')))
             QVERIFY(QFile::remove(halfLife.filePath(file.mid(1))));
+        else if (file.startsWith(QLatin1Char('+')))
+            QVERIFY(halfLife.mkpath(file.mid(1)));
         else
             writeFile(halfLife.filePath(file), content);
     }
