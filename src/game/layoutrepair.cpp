@@ -1,0 +1,106 @@
+#include "game.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace mirelo::game {
+
+namespace {
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString backupName(const QString &path, int index)
+{
+    return index == 0 ? path + QStringLiteral(".bak") : path + QStringLiteral(".bak.%1").arg(index);
+}
+
+constexpr int kBackupNames = 10000;
+
+bool nameTaken(const QString &path)
+{
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
+
+QString nextBackupName(const QString &path)
+{
+    for (int index = 0; index < kBackupNames; ++index)
+        if (!nameTaken(backupName(path, index)))
+            return backupName(path, index);
+    return QString();
+}
+
+// Copies the layout to the next free name of <name>.bak, <name>.bak.1, ... . The copy never
+// replaces an existing file, so that an older backup survives even a race for its name.
+QString keepBackup(const QString &path, QString *error)
+{
+    QFile original(path);
+    for (int index = 0; index < kBackupNames; ++index) {
+        const QString backup = backupName(path, index);
+        if (nameTaken(backup))
+            continue;
+        if (original.copy(backup))
+            return backup;
+        if (!nameTaken(backup)) {
+            *error = original.errorString();
+            return QString();
+        }
+    }
+    *error = QStringLiteral("every backup name is taken");
+    return QString();
+}
+
+QString quotedList(const QStringList &paths)
+{
+    QStringList quoted;
+    for (const QString &path : paths)
+        quoted.append(QStringLiteral("\"%1\"").arg(shown(path)));
+    return quoted.size() <= 1 ? quoted.join(QString())
+                              : quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", ")) +
+                                        QStringLiteral(" and ") + quoted.last();
+}
+
+} // namespace
+
+QString repairQuestion(const CheckResult &check)
+{
+    QStringList backups;
+    for (const QString &path : check.repairableLayouts)
+        backups.append(nextBackupName(path));
+    const bool one = check.repairableLayouts.size() == 1;
+    return QStringLiteral(
+                   "Mirelo can replace %1 with the standard layout, which draws the twelve tiles at their "
+                   "places, and keep the old %2 as %3. Replace %4?")
+            .arg(quotedList(check.repairableLayouts), one ? QStringLiteral("file") : QStringLiteral("files"),
+                 quotedList(backups), one ? QStringLiteral("it") : QStringLiteral("them"));
+}
+
+QString repairLayouts(const CheckResult &check)
+{
+    QStringList failures;
+    for (const QString &path : check.repairableLayouts) {
+        QString why;
+        const QString backup = keepBackup(path, &why);
+        if (backup.isEmpty()) {
+            failures.append(QStringLiteral("Cannot keep a copy of \"%1\": %2. It was left as it was.")
+                                    .arg(shown(path), why));
+            continue;
+        }
+        // Written whole to a temporary beside it, then renamed over it: the game never reads a
+        // half-written layout.
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(standardLayout()) != standardLayout().size() ||
+            !file.commit()) {
+            failures.append(QStringLiteral("Cannot replace \"%1\": %2. It was left as it was.")
+                                    .arg(shown(path), file.errorString()));
+            QFile::remove(backup);
+        }
+    }
+    return failures.join(QLatin1Char('\n'));
+}
+
+} // namespace mirelo::game
