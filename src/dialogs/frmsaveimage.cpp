@@ -3,6 +3,8 @@
 #include "dirlistbox.h"
 #include "drivelistbox.h"
 #include "layout.h"
+#include "settings/settings.h"
+#include "startfolder.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -39,6 +41,9 @@ frmSaveImage::frmSaveImage(QWidget *parent) : QDialog(parent)
     m_btnSaveImage = makeButton(this, kSave, QStringLiteral("Save"));
     m_btn_SaveCancel = makeButton(this, kCancel, QStringLiteral("Cancel"));
     m_Label1 = makeLabel(this, kLabel1, QStringLiteral("Note: Save to your CS Dir"));
+    m_Dir1->setAccessibleName(QStringLiteral("Folders"));
+    m_Drive1->setAccessibleName(QStringLiteral("Drive"));
+    m_Label1->setAccessibleName(QStringLiteral("Instructions"));
 
     connect(m_Drive1, &DriveListBox::changed, this, &frmSaveImage::Drive1_Change);
     connect(m_btnSaveImage, &QPushButton::clicked, this, &frmSaveImage::btnSaveImage_Click);
@@ -51,8 +56,9 @@ frmSaveImage::~frmSaveImage() = default;
 
 void frmSaveImage::Form_Load()
 {
-    m_Dir1->setPath(systemDriveRoot());
-    m_Drive1->setDrive(systemDriveRoot());
+    // The folder the user last saved to comes first.
+    m_Dir1->setPath(firstExistingFolder({Settings().saveFolder()}));
+    m_Drive1->setDrive(driveOf(m_Dir1->path()));
     m_Dir1->refresh();
     m_Label1->setText(kInstruction);
     fitText(m_Label1);
@@ -65,6 +71,7 @@ void frmSaveImage::Drive1_Change()
 
 void frmSaveImage::btnSaveImage_Click()
 {
+    rememberFolder();
     QDialog::accept();
 }
 
@@ -74,6 +81,13 @@ void frmSaveImage::btn_SaveCancel_Click()
     // it, rather than an empty path.
     m_Dir1->setEnabled(false);
     QDialog::reject();
+}
+
+void frmSaveImage::rememberFolder()
+{
+    // Only a save counts: a cancelled dialog says nothing about where the tiles belong, and the
+    // dialog keeps showing its folder for the rest of the run anyway.
+    Settings().setSaveFolder(m_Dir1->path());
 }
 
 void frmSaveImage::reject()

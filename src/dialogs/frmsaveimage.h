@@ -34,6 +34,7 @@ public:
 
 private:
     void Form_Load();
+    void rememberFolder();
 
     DirListBox *m_Dir1;
     DriveListBox *m_Drive1;

@@ -12,6 +12,7 @@ QPushButton *makeButton(QWidget *parent, const Placement &placement, const QStri
     auto *button = placed(new QPushButton(caption, parent), placement);
     button->setAutoDefault(false);
     button->setDefault(false);
+    button->setAccessibleName(caption);
     return button;
 }
 
