@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,6 +18,8 @@ class TestSaveImage : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
+    void init();
     void cleanup();
 
     void layout_data();
@@ -29,11 +32,26 @@ private Q_SLOTS:
     void closeWithoutButtons_data();
     void closeWithoutButtons();
     void driveListMovesFolderList();
+    void nextRunStartsAtSavedFolder_data();
+    void nextRunStartsAtSavedFolder();
 
 private:
     // Shows the dialog as the caller does and answers it; returns whether it was confirmed.
     static bool run(frmSaveImage &dialog, std::function<void(frmSaveImage *)> answer);
+
+    QTemporaryDir m_home;
 };
+
+void TestSaveImage::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    test::useTestHome(m_home.path());
+}
+
+void TestSaveImage::init()
+{
+    QSettings().clear();
+}
 
 void TestSaveImage::cleanup()
 {
@@ -84,6 +102,9 @@ void TestSaveImage::window()
     QVERIFY(dialog.isModal());
     QCOMPARE(test::tabChain(dialog.Dir1()),
              QStringList({"Dir1", "Drive1", "btnSaveImage", "btn_SaveCancel"}));
+    QCOMPARE(test::controlsWithoutAccessibleName(&dialog), QStringList());
+    QCOMPARE(dialog.Dir1()->accessibleName(), QStringLiteral("Folders"));
+    QCOMPARE(dialog.btnSaveImage()->accessibleName(), QStringLiteral("Save"));
 }
 
 void TestSaveImage::instructionText()
@@ -194,6 +215,42 @@ void TestSaveImage::driveListMovesFolderList()
         QTest::mouseClick(shown->btnSaveImage(), Qt::LeftButton);
     }));
     QCOMPARE(dialog.Dir1()->path(), QDir::toNativeSeparators(QDir::rootPath()));
+}
+
+enum class Ending { Saved, Cancelled, SavedFolderRemoved };
+Q_DECLARE_METATYPE(Ending)
+
+void TestSaveImage::nextRunStartsAtSavedFolder_data()
+{
+    QTest::addColumn<Ending>("ending");
+    QTest::newRow("saved") << Ending::Saved;
+    QTest::newRow("cancelled") << Ending::Cancelled;
+    QTest::newRow("saved, folder removed since") << Ending::SavedFolderRemoved;
+}
+
+void TestSaveImage::nextRunStartsAtSavedFolder()
+{
+    QFETCH(Ending, ending);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("background"));
+    QVERIFY(QDir().mkdir(folder));
+    {
+        frmSaveImage dialog;
+        run(dialog, [&](frmSaveImage *shown) {
+            QVERIFY(shown->Dir1()->setPath(folder));
+            QTest::mouseClick(ending == Ending::Cancelled ? shown->btn_SaveCancel() : shown->btnSaveImage(),
+                              Qt::LeftButton);
+        });
+    }
+    if (ending == Ending::SavedFolderRemoved)
+        QVERIFY(QDir(folder).removeRecursively());
+
+    // A new dialog is what the next run of the program makes.
+    frmSaveImage next;
+    const QString expected = ending == Ending::Saved ? folder : QDir::rootPath();
+    QCOMPARE(next.Dir1()->path(), QDir::toNativeSeparators(expected));
+    QCOMPARE(next.Drive1()->drive(), QDir::toNativeSeparators(QStorageInfo(expected).rootPath()));
 }
 
 QTEST_MAIN(TestSaveImage)
