@@ -1,6 +1,10 @@
 # The Debian package that `scripts/mirelo.sh package` builds. Its dependencies are read from the
 # programs themselves (dpkg-shlibdeps), so they follow whatever libraries the build linked.
-set(CPACK_GENERATOR DEB)
+if(UNIX AND NOT APPLE)
+    set(CPACK_GENERATOR DEB)
+else()
+    set(CPACK_GENERATOR ZIP)
+endif()
 set(CPACK_PACKAGE_NAME mirelo)
 set(CPACK_PACKAGE_VENDOR "Mirelo developers")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
