@@ -61,7 +61,7 @@ QLabel *makeLabel(QWidget *parent, const Placement &placement, const QString &ca
 void fitText(QLabel *label);
 
 // The busy pointer over every window while a picture is read or written, restored however the
-// step ends.
+// step ends. Pending repaints are done first, so the windows do not sit blank meanwhile.
 class BusyPointer
 {
 public:
