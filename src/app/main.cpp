@@ -22,7 +22,8 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(MIRELO_APP_ID));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Turns a picture into the Counter-Strike menu background."));
+    parser.setApplicationDescription(
+            QStringLiteral("Turns a picture into the Counter-Strike menu background."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("picture"),

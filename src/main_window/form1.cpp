@@ -207,7 +207,8 @@ void Form1::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     // Loaded once the drop has ended, so that the program the file came from is not held up
     // by a long load or by an error message waiting for an answer.
-    QMetaObject::invokeMethod(this, [this, path] { openPicture(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+            this, [this, path] { openPicture(path); }, Qt::QueuedConnection);
 }
 
 void Form1::keepArrowPointer()

@@ -572,10 +572,10 @@ void TestForm1::drop_data()
     QTest::newRow("several: the first is taken") << QStringList{b, a} << true << QStringLiteral("b.png") << 0;
     QTest::newRow("damaged picture") << QStringList{QStringLiteral("file:cut.png")} << true << QString()
                                      << int(imaging::ErrorCode::Damaged);
-    QTest::newRow("web address") << QStringList{QStringLiteral("https://example.org/a.png")} << false << QString()
-                                 << 0;
-    QTest::newRow("web address first") << QStringList{QStringLiteral("https://example.org/a.png"), a} << false
-                                       << QString() << 0;
+    QTest::newRow("web address") << QStringList{QStringLiteral("https://example.org/a.png")} << false
+                                 << QString() << 0;
+    QTest::newRow("web address first")
+            << QStringList{QStringLiteral("https://example.org/a.png"), a} << false << QString() << 0;
     QTest::newRow("folder") << QStringList{QStringLiteral("file:")} << false << QString() << 0;
     QTest::newRow("missing file") << QStringList{QStringLiteral("file:gone.png")} << false << QString() << 0;
     QTest::newRow("text, no address") << QStringList() << false << QString() << 0;
@@ -598,16 +598,16 @@ void TestForm1::drop()
     data.setText(QStringLiteral("a.png"));
     QList<QUrl> list;
     for (const QString &url : std::as_const(urls))
-        list.append(url.startsWith(QLatin1String("file:"))
-                            ? QUrl::fromLocalFile(m_dir->filePath(url.mid(5)))
-                            : QUrl(url));
+        list.append(url.startsWith(QLatin1String("file:")) ? QUrl::fromLocalFile(m_dir->filePath(url.mid(5)))
+                                                           : QUrl(url));
     if (!list.isEmpty())
         data.setUrls(list);
 
     // Onto the picture display, as a user drops it; the window takes it from there.
     QWidget *target = m_form->Xpress1();
     const QPointF at = QRectF(target->rect()).center();
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
     enter.setAccepted(false);
     QApplication::sendEvent(target, &enter);
     QCOMPARE(enter.isAccepted(), accepted);
