@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian 12 machine:
-#   scripts/mirelo.sh run    installs what is missing, builds Mirelo and starts it
+#   scripts/mirelo.sh run      installs what is missing, builds Mirelo and starts it
 #   scripts/mirelo.sh test     installs what is missing, builds and runs every test, again under
 #                              the sanitizers, checks the Debian package (see check_package), then
 #                              fuzzes the picture loader for a minute
@@ -45,11 +45,10 @@ check_package() {
     /usr/bin/mirelo-export --version
     /usr/bin/mirelo-export docs/screenshot.png "$scratch"
     [ "$(find "$scratch" -name '800_*_loading.tga' | wc -l)" -eq 12 ]
-    # The menu entry's command with a picture for %f; the window is still up after three seconds
-    # when it started and loaded it.
-    local command
+    # The menu entry's command with a picture for %f: the window is still up after three
+    # seconds when its libraries and plugins were found and it did not crash on the picture.
+    local command status=0
     command=$(sed -n 's/^Exec=//p' /usr/share/applications/example.mirelo.Mirelo.desktop)
-    status=0
     QT_QPA_PLATFORM=offscreen HOME=$scratch timeout 3 ${command/\%f/docs/screenshot.png} || status=$?
     [ "$status" -eq 124 ]
     rm -rf "$scratch"
