@@ -8,9 +8,18 @@ packages=(
     qt6-base-dev libgraphicsmagick++1-dev
     fonts-dejavu-core
 )
+case "${1:-}" in
+--tests | --package)
+    # The Debian package: CPack reads the programs' library dependencies with dpkg-shlibdeps,
+    # finding them with file.
+    packages+=(dpkg-dev file)
+    ;;
+esac
 if [ "${1:-}" = "--tests" ]; then
-    # Sanitizer and fuzzing builds, and the reference tools the benchmark compares against.
+    # Sanitizer and fuzzing builds, the reference tools the benchmark compares against, and the
+    # checkers of the package's desktop entry, AppStream metadata and Debian policy.
     packages+=(clang libclang-rt-14-dev graphicsmagick imagemagick)
+    packages+=(desktop-file-utils appstream lintian)
 fi
 
 missing=()

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # One entry point for a fresh Debian 12 machine:
-#   scripts/mirelo.sh run    installs what is missing, builds Mirelo and starts it
-#   scripts/mirelo.sh test   installs what is missing, builds and runs every test, again under
-#                            the sanitizers, then fuzzes the picture loader for a minute
+#   scripts/mirelo.sh run      installs what is missing, builds Mirelo and starts it
+#   scripts/mirelo.sh test     installs what is missing, builds and runs every test, again under
+#                              the sanitizers, checks the Debian package (see check_package), then
+#                              fuzzes the picture loader for a minute
+#   scripts/mirelo.sh package  installs what is missing and builds the Debian package into
+#                              build/package
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
@@ -12,6 +15,51 @@ build() { # build DIR [cmake options...]
     shift
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
     cmake --build "$dir" --parallel "$jobs"
+}
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+
+package() { # builds the .deb in build/package and prints its path
+    build build >&2
+    rm -f build/package/*.deb
+    (cd build && cpack -G DEB >/dev/null)
+    ls build/package/*.deb
+}
+
+# What a user's machine sees: the package builds, its desktop entry and AppStream metadata
+# validate, lintian finds no error, it installs with its dependencies, the installed programs
+# run (the exporter writes a background, the window starts from the menu entry's command line),
+# and removing it leaves none of its files behind.
+check_package() {
+    local deb
+    deb=$(package)
+    desktop-file-validate build/data/*.desktop
+    appstreamcli validate --no-net build/data/*.metainfo.xml
+    lintian --fail-on error "$deb"
+
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "./$deb" >/dev/null
+    local files scratch
+    files=$(dpkg-query -L mirelo)
+    scratch=$(mktemp -d)
+    /usr/bin/mirelo-export --version
+    /usr/bin/mirelo-export docs/screenshot.png "$scratch"
+    [ "$(find "$scratch" -name '800_*_loading.tga' | wc -l)" -eq 12 ]
+    # The menu entry's command with a picture for %f: the window is still up after three
+    # seconds when its libraries and plugins were found and it did not crash on the picture.
+    local command status=0
+    command=$(sed -n 's/^Exec=//p' /usr/share/applications/example.mirelo.Mirelo.desktop)
+    QT_QPA_PLATFORM=offscreen HOME=$scratch timeout 3 ${command/\%f/docs/screenshot.png} || status=$?
+    [ "$status" -eq 124 ]
+    rm -rf "$scratch"
+
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y -qq mirelo >/dev/null
+    local left=0 file
+    while read -r file; do
+        [ -f "$file" ] && { echo "left behind: $file" >&2; left=1; }
+    done <<<"$files"
+    [ "$left" -eq 0 ]
+    echo "package $deb: built, validated, installed, ran and removed"
 }
 
 case "${1:-}" in
@@ -33,6 +81,8 @@ test)
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
         ctest --output-on-failure --parallel "$jobs")
 
+    check_package
+
     # A minute of fuzzing the way from a file's bytes to written tiles, seeded with the shared
     # picture corpus. New inputs and any crashing one stay in build-fuzz.
     cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
@@ -49,8 +99,12 @@ test)
         -max_total_time=60 -timeout=60 -rss_limit_mb=5120 -malloc_limit_mb=2048 \
         -artifact_prefix=build-fuzz/ -print_final_stats=1 build-fuzz/corpus "${seeds[@]}"
     ;;
+package)
+    scripts/install-deps.sh --package
+    package
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|package" >&2
     exit 2
     ;;
 esac

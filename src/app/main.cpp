@@ -1,6 +1,8 @@
 #include "main_window/form1.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
 
 #include <csignal>
@@ -16,8 +18,24 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral(MIRELO_INTERNAL_NAME));
     QApplication::setApplicationVersion(QStringLiteral(MIRELO_FILE_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/mirelo/mirelo.png")));
+    // Lets the desktop match the window to the installed menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MIRELO_APP_ID));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+            QStringLiteral("Turns a picture into the Counter-Strike menu background."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("picture"),
+                                 QStringLiteral("The picture to start with, loaded as \"Load Image\" does."),
+                                 QStringLiteral("[PICTURE]"));
+    parser.process(app);
 
     mirelo::Form1 window;
     window.show();
+    // "Open with" in a file manager starts us with the picture; of several, the first is taken,
+    // as with a drop.
+    if (const QStringList pictures = parser.positionalArguments(); !pictures.isEmpty())
+        window.openPicture(QFileInfo(pictures.constFirst()).absoluteFilePath());
     return app.exec();
 }

@@ -12,8 +12,13 @@
 #include <system_error>
 #include <vector>
 
+#if defined(Q_OS_WIN)
+#include <io.h>
+#else
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace mirelo::background {
 
@@ -107,6 +112,10 @@ QFileDevice::Permissions tilePermissions(const QString &finalPath)
     const QFileInfo old(finalPath);
     if (old.exists() && old.isFile())
         return old.permissions();
+#if defined(Q_OS_WIN)
+    // Windows keeps no such bits; only the read-only flag counts, and a new tile is writable.
+    return QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser;
+#else
     const mode_t mask = ::umask(0);
     ::umask(mask);
     const mode_t mode = 0666 & ~mask;
@@ -123,6 +132,44 @@ QFileDevice::Permissions tilePermissions(const QString &finalPath)
         if (mode & bit)
             permissions |= flags;
     return permissions;
+#endif
+}
+
+QString systemReason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+// Puts the written tiles on the disk, so that a power cut after their renaming cannot leave a
+// renamed tile empty. Returns why it failed, or nothing.
+QString flushToDisk(const std::vector<Slot> &pending, const QString &folder)
+{
+#if defined(__linux__)
+    // One flush of the folder's file system covers all twelve at the cost of one.
+    Q_UNUSED(folder);
+    return ::syncfs(pending.front().fresh->handle()) == 0 ? QString() : systemReason();
+#elif defined(Q_OS_WIN)
+    // Each file on its own; NTFS journals the renames that follow, and a folder has no handle
+    // of its own to flush.
+    Q_UNUSED(folder);
+    for (const Slot &slot : pending)
+        if (::_commit(slot.fresh->handle()) != 0)
+            return systemReason();
+    return QString();
+#else
+    // Each file, then the folder, whose entries the renames will change.
+    for (const Slot &slot : pending)
+        if (::fsync(slot.fresh->handle()) != 0)
+            return systemReason();
+    const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY);
+    if (dir < 0)
+        return systemReason();
+    // Some file systems cannot flush a folder and say so; the files are on disk all the same.
+    const bool flushed = ::fsync(dir) == 0 || errno == EINVAL || errno == ENOTSUP;
+    const QString reason = flushed ? QString() : systemReason();
+    ::close(dir);
+    return reason;
+#endif
 }
 
 bool isDirectoryEntry(const QString &path)
@@ -209,10 +256,8 @@ Status writeTileSet(const Picture &picture, const QString &folder)
             return cannotWrite(slot.finalPath, reason);
         }
     }
-    // On disk before any name changes, so that a power cut cannot leave a renamed tile empty.
-    // One flush of the folder's file system covers all twelve at the cost of one.
-    if (::syncfs(pending.front().fresh->handle()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+    // On disk before any name changes.
+    if (const QString reason = flushToDisk(pending, folder); !reason.isEmpty()) {
         rollBack(pending);
         return cannotWrite(folder, reason);
     }

@@ -6,6 +6,8 @@
 #include "imaging/imagebox.h"
 #include "informationtext.h"
 #include "layout.h"
+#include "settings/settings.h"
+#include "startfolder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,6 +47,12 @@ frm_FileSelect::frm_FileSelect(QWidget *parent) : QDialog(parent)
     m_File1 = placed(new FileListBox(this), kFile1);
     m_Label1 = makeLabel(this, kLabel1);
     m_Label2 = makeLabel(this, kLabel2);
+    m_Drive1->setAccessibleName(QStringLiteral("Drive"));
+    m_Dir1->setAccessibleName(QStringLiteral("Folders"));
+    m_File1->setAccessibleName(QStringLiteral("Picture files"));
+    m_ImagXpress_Preview->setAccessibleName(QStringLiteral("Preview"));
+    m_Label1->setAccessibleName(QStringLiteral("Picture information"));
+    m_Label2->setAccessibleName(QStringLiteral("Resize notice"));
     QPalette red = m_Label2->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     m_Label2->setPalette(red);
@@ -67,8 +75,8 @@ frm_FileSelect::~frm_FileSelect() = default;
 void frm_FileSelect::Form_Load()
 {
     m_btn_fileopen->setEnabled(false);
-    m_Dir1->setPath(systemDriveRoot());
-    m_Drive1->setDrive(systemDriveRoot());
+    m_Dir1->setPath(firstExistingFolder(QStringList{Settings().openFolder()} + pictureFolders()));
+    m_Drive1->setDrive(driveOf(m_Dir1->path()));
     m_File1->setFolder(m_Dir1->path());
     m_File1->setPattern(kImagePattern);
     m_File1->refresh();
@@ -114,6 +122,7 @@ void frm_FileSelect::btn_fileopen_Click()
 {
     if (m_File1->fileName().isEmpty())
         return;
+    rememberFolder();
     QDialog::accept();
 }
 
@@ -122,7 +131,15 @@ void frm_FileSelect::bnt_filecancel_Click()
     m_File1->setFileName(QString());
     m_btn_fileopen->setEnabled(false);
     m_File1->setEnabled(false);
+    rememberFolder();
     QDialog::reject();
+}
+
+void frm_FileSelect::rememberFolder()
+{
+    // Where the user left the dialog, opened or cancelled, is where it starts next time, also
+    // after a restart.
+    Settings().setOpenFolder(m_Dir1->path());
 }
 
 void frm_FileSelect::reject()

@@ -43,6 +43,7 @@ public:
 
 private:
     void Form_Load();
+    void rememberFolder();
 
     DriveListBox *m_Drive1;
     DirListBox *m_Dir1;

@@ -4,11 +4,11 @@
 #include "drivelistbox.h"
 #include "game/game.h"
 #include "layout.h"
+#include "settings/settings.h"
+#include "startfolder.h"
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
-#include <QStorageInfo>
 
 namespace mirelo {
 
@@ -27,6 +27,17 @@ const QString kInstruction = QStringLiteral(
         "\\cstrike\\resource\\background  NOTE: The current background file WILL be overwritten "
         "without wanring.");
 
+// The first game's background folder; until tiles are saved there (which makes it), its game
+// folder stands in.
+QStringList gameFolders()
+{
+    const game::Search search = game::findInstallations();
+    if (search.installations.isEmpty())
+        return {};
+    const game::Installation &first = search.installations.first();
+    return {first.backgroundFolder(), first.gameFolder};
+}
+
 } // namespace
 
 frmSaveImage::frmSaveImage(QWidget *parent) : QDialog(parent)
@@ -42,6 +53,9 @@ frmSaveImage::frmSaveImage(QWidget *parent) : QDialog(parent)
     m_btnSaveImage = makeButton(this, kSave, QStringLiteral("Save"));
     m_btn_SaveCancel = makeButton(this, kCancel, QStringLiteral("Cancel"));
     m_Label1 = makeLabel(this, kLabel1, QStringLiteral("Note: Save to your CS Dir"));
+    m_Dir1->setAccessibleName(QStringLiteral("Folders"));
+    m_Drive1->setAccessibleName(QStringLiteral("Drive"));
+    m_Label1->setAccessibleName(QStringLiteral("Instructions"));
 
     connect(m_Drive1, &DriveListBox::changed, this, &frmSaveImage::Drive1_Change);
     connect(m_btnSaveImage, &QPushButton::clicked, this, &frmSaveImage::btnSaveImage_Click);
@@ -54,30 +68,12 @@ frmSaveImage::~frmSaveImage() = default;
 
 void frmSaveImage::Form_Load()
 {
-    m_Dir1->setPath(systemDriveRoot());
-    m_Drive1->setDrive(systemDriveRoot());
-    openAtGame();
+    // The folder the user last saved to comes first, then the game's background folder.
+    m_Dir1->setPath(firstExistingFolder(QStringList{Settings().saveFolder()} + gameFolders()));
+    m_Drive1->setDrive(driveOf(m_Dir1->path()));
     m_Dir1->refresh();
     m_Label1->setText(kInstruction);
     fitText(m_Label1);
-}
-
-bool frmSaveImage::openAt(const QString &folder)
-{
-    if (!m_Dir1->setPath(folder))
-        return false;
-    m_Drive1->setDrive(QStorageInfo(folder).rootPath());
-    return true;
-}
-
-bool frmSaveImage::openAtGame()
-{
-    const game::Search search = game::findInstallations();
-    if (search.installations.isEmpty())
-        return false;
-    // The background folder is made only when tiles are saved; until then its game folder stands in.
-    const game::Installation &first = search.installations.first();
-    return openAt(first.backgroundFolder()) || openAt(first.gameFolder);
 }
 
 void frmSaveImage::Drive1_Change()
@@ -87,6 +83,7 @@ void frmSaveImage::Drive1_Change()
 
 void frmSaveImage::btnSaveImage_Click()
 {
+    rememberFolder();
     QDialog::accept();
 }
 
@@ -96,6 +93,13 @@ void frmSaveImage::btn_SaveCancel_Click()
     // it, rather than an empty path.
     m_Dir1->setEnabled(false);
     QDialog::reject();
+}
+
+void frmSaveImage::rememberFolder()
+{
+    // Only a save counts: a cancelled dialog says nothing about where the tiles belong, and the
+    // dialog keeps showing its folder for the rest of the run anyway.
+    Settings().setSaveFolder(m_Dir1->path());
 }
 
 void frmSaveImage::reject()

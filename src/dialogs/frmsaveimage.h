@@ -34,9 +34,7 @@ public:
 
 private:
     void Form_Load();
-    // Steps of Form_Load that pick the start folder; each returns whether it moved the lists there.
-    bool openAtGame();
-    bool openAt(const QString &folder);
+    void rememberFolder();
 
     DirListBox *m_Dir1;
     DriveListBox *m_Drive1;

@@ -12,6 +12,7 @@ QPushButton *makeButton(QWidget *parent, const Placement &placement, const QStri
     auto *button = placed(new QPushButton(caption, parent), placement);
     button->setAutoDefault(false);
     button->setDefault(false);
+    button->setAccessibleName(caption);
     return button;
 }
 
@@ -45,6 +46,10 @@ void fitText(QLabel *label)
 BusyPointer::BusyPointer()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The work that follows holds the event loop: the pointer change and the repaint of what a
+    // just-closed dialog uncovered happen now, or the window would stay blank until it ends.
+    // Input waits, so that no click lands in the middle of the work.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 BusyPointer::~BusyPointer()

@@ -47,6 +47,7 @@ W *placed(W *widget, const Placement &placement)
 }
 
 // A push button at its place that is never the window's default button: Enter presses nothing.
+// Screen readers call it by its caption.
 QPushButton *makeButton(QWidget *parent, const Placement &placement, const QString &caption);
 
 // A label at its place showing its text as it is (never as markup), wrapped, from the top left.
@@ -60,7 +61,7 @@ QLabel *makeLabel(QWidget *parent, const Placement &placement, const QString &ca
 void fitText(QLabel *label);
 
 // The busy pointer over every window while a picture is read or written, restored however the
-// step ends.
+// step ends. Pending repaints are done first, so the windows do not sit blank meanwhile.
 class BusyPointer
 {
 public:

@@ -94,8 +94,10 @@ void ImageBox::paintEvent(QPaintEvent *event)
         return;
     const QRect area = contentsRect();
     const qreal ratio = devicePixelRatioF();
-    if (m_scaled.isNull()) {
-        // Scaling once per picture and size keeps repaints cheap.
+    // Scaled to the screen's own pixels, so that at a scale factor of 2 the picture is as sharp
+    // as the screen allows; moving to a screen of another density scales it anew.
+    if (m_scaled.isNull() || m_scaled.devicePixelRatio() != ratio) {
+        // Scaling once per picture, size and density keeps repaints cheap.
         const QSize target = m_picture.size().scaled(area.size() * ratio, Qt::KeepAspectRatio);
         if (target.isEmpty())
             return;

@@ -13,9 +13,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace mirelo {
 
@@ -28,6 +32,18 @@ const Placement kLabel1{"Label1", 4800, 9480, 2775, 255};
 const Placement kLabel2{"Label2", 4800, 9840, 2775, 375};
 const Placement kTempooo{"tempooo", 7680, 9240, 1695, 1095};
 const Placement kCmdQuit{"cmdQuit", 9720, 9480, 2175, 735};
+
+// The file a drag brings: the first of its URLs when that is a local file, else nothing.
+QString droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
+        return QString();
+    const QUrl &first = data->urls().constFirst();
+    if (!first.isLocalFile())
+        return QString();
+    const QString path = first.toLocalFile();
+    return QFileInfo(path).isFile() ? path : QString();
+}
 
 } // namespace
 
@@ -55,6 +71,10 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
                                                                                          : m_Label2->font();
     m_Label1->setFont(caption);
     m_Label2->setFont(caption);
+    m_Xpress1->setAccessibleName(QStringLiteral("Picture"));
+    m_tempooo->setAccessibleName(QStringLiteral("Last tile written"));
+    m_Label1->setAccessibleName(m_Label1->text());
+    m_Label2->setAccessibleName(m_Label2->text());
 
     setTabOrder(m_btnSaveImage, m_tempooo);
     setTabOrder(m_tempooo, m_Xpress1);
@@ -65,6 +85,17 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     connect(m_cmdSHow, &QPushButton::clicked, this, &Form1::cmdSHow_Click);
     connect(m_btnSaveImage, &QPushButton::clicked, this, &Form1::btnSaveImage_Click);
     connect(m_cmdQuit, &QPushButton::clicked, this, &Form1::cmdQuit_Click);
+
+    // Shortcuts rather than access keys, so that the captions stay as they are.
+    const std::pair<QKeySequence, QPushButton *> shortcuts[] = {
+            {QKeySequence(Qt::CTRL | Qt::Key_O), m_cmdSHow},
+            {QKeySequence(Qt::CTRL | Qt::Key_S), m_btnSaveImage},
+            {QKeySequence(Qt::CTRL | Qt::Key_Q), m_cmdQuit},
+    };
+    for (const auto &[keys, button] : shortcuts)
+        connect(new QShortcut(keys, this), &QShortcut::activated, button, &QPushButton::click);
+
+    setAcceptDrops(true);
 }
 
 Form1::~Form1() = default;
@@ -91,21 +122,26 @@ bool Form1::procSelectFile()
     return dialog.File1()->isEnabled();
 }
 
+bool Form1::openPicture(const QString &path)
+{
+    auto loaded = [&] {
+        BusyPointer busy;
+        return background::loadBackgroundPicture(path);
+    }();
+    if (!loaded) {
+        showError(this, loaded.error());
+        return false;
+    }
+    m_strImagePath = path;
+    m_Xpress1->takePicture(loaded.value());
+    return true;
+}
+
 void Form1::cmdSHow_Click()
 {
     if (procSelectFile()) {
         const frm_FileSelect &dialog = *m_fileSelect;
-        const QString path = QDir(dialog.Dir1()->path()).filePath(dialog.File1()->fileName());
-        auto loaded = [&] {
-            BusyPointer busy;
-            return background::loadBackgroundPicture(path);
-        }();
-        if (loaded) {
-            m_strImagePath = path;
-            m_Xpress1->takePicture(loaded.value());
-        } else {
-            showError(this, loaded.error());
-        }
+        openPicture(QDir(dialog.Dir1()->path()).filePath(dialog.File1()->fileName()));
     }
     keepArrowPointer();
 }
@@ -178,6 +214,25 @@ void Form1::closeEvent(QCloseEvent *event)
 {
     event->accept();
     cmdQuit_Click();
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent *event)
+{
+    // Accepting only what a drop would load makes the pointer tell the user before they let go.
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Loaded once the drop has ended, so that the program the file came from is not held up
+    // by a long load or by an error message waiting for an answer.
+    QMetaObject::invokeMethod(
+            this, [this, path] { openPicture(path); }, Qt::QueuedConnection);
 }
 
 void Form1::keepArrowPointer()

@@ -41,6 +41,11 @@ public:
     frm_FileSelect *fileSelectDialog() const { return m_fileSelect.get(); }
     frmSaveImage *saveImageDialog() const { return m_saveImage.get(); }
 
+    // Loads the picture at path into the display, as "Load Image" does once a file is chosen:
+    // on failure the error is shown and the display keeps what it held. The start-up argument
+    // and a dropped file come this way too.
+    bool openPicture(const QString &path);
+
     void cmdSHow_Click();
     void btnSaveImage_Click();
     void cmdQuit_Click();
@@ -48,6 +53,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     frm_FileSelect &fileSelect();

@@ -12,6 +12,14 @@ class Settings
 public:
     Settings();
 
+    // The folder the "Load Image" dialog was last left in; empty before its first use.
+    QString openFolder() const;
+    void setOpenFolder(const QString &folder);
+
+    // The folder the "Save to Directory...." dialog was last left in; empty before its first use.
+    QString saveFolder() const;
+    void setSaveFolder(const QString &folder);
+
 private:
     QSettings m_store;
 };

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -25,6 +27,7 @@ class TestFileSelect : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -32,6 +35,8 @@ private Q_SLOTS:
     void layout();
     void window();
     void firstUse();
+    void startFolder_data();
+    void startFolder();
     void listsPictureFilesOnly();
 
     void informationText_data();
@@ -55,11 +60,19 @@ private:
     void showIn(frm_FileSelect &dialog);
     QString picture(const QString &name, int width, int height);
 
+    QTemporaryDir m_home;
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
+void TestFileSelect::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    test::useTestHome(m_home.path());
+}
+
 void TestFileSelect::init()
 {
+    QSettings().clear();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
@@ -122,15 +135,17 @@ void TestFileSelect::window()
     QCOMPARE(
             test::tabChain(dialog.bnt_filecancel()),
             QStringList({"bnt_filecancel", "btn_fileopen", "ImagXpress_Preview", "Dir1", "Drive1", "File1"}));
+    QCOMPARE(test::controlsWithoutAccessibleName(&dialog), QStringList());
+    QCOMPARE(dialog.File1()->accessibleName(), QStringLiteral("Picture files"));
+    QCOMPARE(dialog.btn_fileopen()->accessibleName(), QStringLiteral("Open"));
 }
 
 void TestFileSelect::firstUse()
 {
     frm_FileSelect dialog;
-    const QString root = QDir::toNativeSeparators(QDir::rootPath());
-    QCOMPARE(dialog.Dir1()->path(), root);
-    QCOMPARE(dialog.Drive1()->drive(), root);
-    QCOMPARE(dialog.File1()->folder(), root);
+    const QString home = QDir::toNativeSeparators(m_home.path());
+    QCOMPARE(dialog.Dir1()->path(), home);
+    QCOMPARE(dialog.File1()->folder(), home);
     QCOMPARE(dialog.File1()->pattern(), QStringLiteral("*.bmp;*.jpg;*.tga;*.pcx;*.tiff;*.tif;*.rle;*.png"));
     QVERIFY(dialog.File1()->fileName().isEmpty());
     QVERIFY(dialog.File1()->isEnabled());
@@ -142,6 +157,61 @@ void TestFileSelect::firstUse()
     QVERIFY(dialog.ImagXpress_Preview()->picture().isNull());
     QVERIFY(!dialog.btn_fileopen()->isEnabled());
     QVERIFY(dialog.bnt_filecancel()->isEnabled());
+}
+
+enum class Left { Nothing, Opened, Cancelled, FolderRemoved };
+Q_DECLARE_METATYPE(Left)
+
+void TestFileSelect::startFolder_data()
+{
+    QTest::addColumn<bool>("picturesFolder");
+    QTest::addColumn<Left>("left");
+    QTest::addColumn<QString>("expected"); // "home", "pictures" or "folder"
+
+    QTest::newRow("first use: home") << false << Left::Nothing << QStringLiteral("home");
+    QTest::newRow("first use: Pictures") << true << Left::Nothing << QStringLiteral("pictures");
+    QTest::newRow("left after Open") << true << Left::Opened << QStringLiteral("folder");
+    QTest::newRow("left after Cancel") << true << Left::Cancelled << QStringLiteral("folder");
+    QTest::newRow("left folder removed since") << true << Left::FolderRemoved << QStringLiteral("pictures");
+}
+
+void TestFileSelect::startFolder()
+{
+    QFETCH(bool, picturesFolder);
+    QFETCH(Left, left);
+    QFETCH(QString, expected);
+    const QString pictures = QDir(m_home.path()).filePath(QStringLiteral("Pictures"));
+    if (picturesFolder)
+        QVERIFY(QDir().mkpath(pictures));
+    const auto removePictures = qScopeGuard([&] { QDir(pictures).removeRecursively(); });
+    const QString folder = m_dir->filePath(QStringLiteral("holiday"));
+    QVERIFY(QDir().mkdir(folder));
+    test::saveImage(test::gradientImage(8, 6), QDir(folder).filePath(QStringLiteral("beach.png")));
+
+    if (left != Left::Nothing) {
+        frm_FileSelect dialog;
+        whenModal<frm_FileSelect>([&](frm_FileSelect *shown) {
+            QVERIFY(shown->Dir1()->setPath(folder));
+            if (left == Left::Cancelled) {
+                QTest::mouseClick(shown->bnt_filecancel(), Qt::LeftButton);
+            } else {
+                QVERIFY(clickItem(shown->File1(), QStringLiteral("beach.png")));
+                QTest::mouseClick(shown->btn_fileopen(), Qt::LeftButton);
+            }
+        });
+        dialog.exec();
+    }
+    if (left == Left::FolderRemoved)
+        QVERIFY(QDir(folder).removeRecursively());
+
+    // A new dialog is what the next run of the program makes.
+    frm_FileSelect next;
+    const QString start = expected == QLatin1String("home")       ? m_home.path()
+                          : expected == QLatin1String("pictures") ? pictures
+                                                                  : folder;
+    QCOMPARE(next.Dir1()->path(), QDir::toNativeSeparators(start));
+    QCOMPARE(next.File1()->folder(), next.Dir1()->path());
+    QCOMPARE(next.Drive1()->drive(), QDir::toNativeSeparators(QStorageInfo(start).rootPath()));
 }
 
 void TestFileSelect::listsPictureFilesOnly()

@@ -20,6 +20,7 @@ class TestSaveImage : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -35,18 +36,29 @@ private Q_SLOTS:
     void driveListMovesFolderList();
     void startsAtTheGame_data();
     void startsAtTheGame();
+    void nextRunStartsAtSavedFolder_data();
+    void nextRunStartsAtSavedFolder();
 
 private:
     std::unique_ptr<QTemporaryDir> m_home;
 
     // Shows the dialog as the caller does and answers it; returns whether it was confirmed.
     static bool run(frmSaveImage &dialog, std::function<void(frmSaveImage *)> answer);
+
+    QTemporaryDir m_settingsHome;
 };
 
-// A fresh home folder for each test, so that no real game moves the start folder.
+void TestSaveImage::initTestCase()
+{
+    QVERIFY(m_settingsHome.isValid());
+    test::useTestHome(m_settingsHome.path());
+}
+
+// A fresh home folder and no remembered folder for each test, so that neither a real game nor
+// an earlier test moves the start folder.
 void TestSaveImage::init()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    QSettings().clear();
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
     qputenv("HOME", QFile::encodeName(m_home->path()));
@@ -102,6 +114,9 @@ void TestSaveImage::window()
     QVERIFY(dialog.isModal());
     QCOMPARE(test::tabChain(dialog.Dir1()),
              QStringList({"Dir1", "Drive1", "btnSaveImage", "btn_SaveCancel"}));
+    QCOMPARE(test::controlsWithoutAccessibleName(&dialog), QStringList());
+    QCOMPARE(dialog.Dir1()->accessibleName(), QStringLiteral("Folders"));
+    QCOMPARE(dialog.btnSaveImage()->accessibleName(), QStringLiteral("Save"));
 }
 
 void TestSaveImage::instructionText()
@@ -244,6 +259,42 @@ void TestSaveImage::startsAtTheGame()
     QCOMPARE(dialog.Dir1()->path(), expected);
     QCOMPARE(drive, QDir::toNativeSeparators(QStorageInfo(game).rootPath()));
     QCOMPARE(QFileInfo::exists(background), backgroundFolder);
+}
+
+enum class Ending { Saved, Cancelled, SavedFolderRemoved };
+Q_DECLARE_METATYPE(Ending)
+
+void TestSaveImage::nextRunStartsAtSavedFolder_data()
+{
+    QTest::addColumn<Ending>("ending");
+    QTest::newRow("saved") << Ending::Saved;
+    QTest::newRow("cancelled") << Ending::Cancelled;
+    QTest::newRow("saved, folder removed since") << Ending::SavedFolderRemoved;
+}
+
+void TestSaveImage::nextRunStartsAtSavedFolder()
+{
+    QFETCH(Ending, ending);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("background"));
+    QVERIFY(QDir().mkdir(folder));
+    {
+        frmSaveImage dialog;
+        run(dialog, [&](frmSaveImage *shown) {
+            QVERIFY(shown->Dir1()->setPath(folder));
+            QTest::mouseClick(ending == Ending::Cancelled ? shown->btn_SaveCancel() : shown->btnSaveImage(),
+                              Qt::LeftButton);
+        });
+    }
+    if (ending == Ending::SavedFolderRemoved)
+        QVERIFY(QDir(folder).removeRecursively());
+
+    // A new dialog is what the next run of the program makes.
+    frmSaveImage next;
+    const QString expected = ending == Ending::Saved ? folder : QDir::rootPath();
+    QCOMPARE(next.Dir1()->path(), QDir::toNativeSeparators(expected));
+    QCOMPARE(next.Drive1()->drive(), QDir::toNativeSeparators(QStorageInfo(expected).rootPath()));
 }
 
 QTEST_MAIN(TestSaveImage)

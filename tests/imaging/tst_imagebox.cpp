@@ -107,6 +107,33 @@ private Q_SLOTS:
         QCOMPARE(QColor(shown.pixel(10, 100)), QColor(Qt::red));
     }
 
+    // At a scale factor of 2 (QT_SCALE_FACTOR=2, or a high-density screen) the picture is drawn
+    // with the screen's own pixels, not drawn at the logical size and blown up.
+    void showsPictureAtDeviceResolution()
+    {
+        ImageBox box;
+        box.resize(120, 90);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const qreal ratio = box.devicePixelRatioF();
+        const QRect area = box.contentsRect();
+        const QSize device = (QSizeF(area.size()) * ratio).toSize();
+        // One-pixel stripes, as many as the box has device pixels: any scaling on the way blurs
+        // them to grey.
+        QImage stripes(device, QImage::Format_RGB32);
+        for (int x = 0; x < device.width(); ++x)
+            for (int y = 0; y < device.height(); ++y)
+                stripes.setPixel(x, y, (x + y) % 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+        box.takePicture(Picture::fromImage(stripes));
+
+        const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        const QPoint origin = (QPointF(area.topLeft()) * ratio).toPoint();
+        QImage inside = shown.copy(QRect(origin, device));
+        inside.setDevicePixelRatio(1);
+        QCOMPARE(inside, stripes);
+    }
+
 private:
     QTemporaryDir m_dir;
 };

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -56,12 +57,15 @@ class TestForm1 : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
     void layout_data();
     void layout();
     void window();
+    void accessibleNames_data();
+    void accessibleNames();
 
     void loadBringsPictureTo800x600_data();
     void loadBringsPictureTo800x600();
@@ -80,6 +84,13 @@ private Q_SLOTS:
     void quit_data();
     void quit();
 
+    void openPictureAtStart_data();
+    void openPictureAtStart();
+    void drop_data();
+    void drop();
+    void shortcuts_data();
+    void shortcuts();
+
 private:
     QString picture(const QString &name, int width, int height);
     // "Load Image", picking name in folder and pressing "Open".
@@ -89,14 +100,22 @@ private:
     void save(Form1 &form, const QString &folder, const std::function<void()> &beforeSave = {});
 
     std::unique_ptr<QTemporaryDir> m_home;
+    QTemporaryDir m_settingsHome;
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Form1> m_form;
 };
 
+void TestForm1::initTestCase()
+{
+    QVERIFY(m_settingsHome.isValid());
+    test::useTestHome(m_settingsHome.path());
+}
+
 void TestForm1::init()
 {
-    // A fresh home folder for each test, so that no real game is found or checked.
-    QStandardPaths::setTestModeEnabled(true);
+    // A fresh home folder and no remembered choice for each test, so that no real game is found
+    // or checked.
+    QSettings().clear();
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
     qputenv("HOME", QFile::encodeName(m_home->path()));
@@ -542,6 +561,181 @@ void TestForm1::quit()
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (const QWidget *window : windows)
         QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
+}
+
+void TestForm1::accessibleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Xpress1") << QStringLiteral("Picture");
+    QTest::newRow("tempooo") << QStringLiteral("Last tile written");
+    QTest::newRow("cmdSHow") << QStringLiteral("Load Image");
+    QTest::newRow("btnSaveImage") << QStringLiteral("Save to Directory....");
+    QTest::newRow("cmdQuit") << QStringLiteral("Quit");
+    QTest::newRow("Label1") << QStringLiteral("Mirelo - CS Background Changer");
+}
+
+void TestForm1::accessibleNames()
+{
+    QFETCH(QString, name);
+    const auto *control = m_form->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    QVERIFY(control);
+    QCOMPARE(control->accessibleName(), name);
+    QCOMPARE(test::controlsWithoutAccessibleName(m_form.get()), QStringList());
+}
+
+void TestForm1::openPictureAtStart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("error");
+    QTest::newRow("picture") << QStringLiteral("picture.png") << 0;
+    QTest::newRow("no such file") << QStringLiteral("missing.png") << int(imaging::ErrorCode::NotFound);
+    QTest::newRow("not a picture") << QStringLiteral("notes.png") << int(imaging::ErrorCode::NotAPicture);
+}
+
+void TestForm1::openPictureAtStart()
+{
+    QFETCH(QString, name);
+    QFETCH(int, error);
+    const QImage source = test::gradientImage(1024, 768);
+    test::saveImage(source, m_dir->filePath(QStringLiteral("picture.png")));
+    QFile notes(m_dir->filePath(QStringLiteral("notes.png")));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("just some words, no picture\n");
+    notes.close();
+    const QString path = m_dir->filePath(name);
+
+    // What the program does with its argument: show the window, then load.
+    ErrorReport report;
+    if (error)
+        answerErrorMessage(report);
+    const bool loaded = m_form->openPicture(path);
+    QCOMPARE(loaded, error == 0);
+    if (error) {
+        QCOMPARE(report.number, error);
+        QVERIFY2(report.text.contains(QDir::toNativeSeparators(path)), qPrintable(report.text));
+        QVERIFY(m_form->Xpress1()->picture().isNull());
+        QVERIFY(m_form->strImagePath().isEmpty());
+        QVERIFY(m_form->isVisible());
+    } else {
+        QCOMPARE(m_form->strImagePath(), path);
+        QCOMPARE(m_form->Xpress1()->picture().size(), QSize(800, 600));
+    }
+    // No dialog was needed to get there.
+    QVERIFY(!m_form->fileSelectDialog());
+}
+
+void TestForm1::drop_data()
+{
+    QTest::addColumn<QStringList>("urls");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("loaded");
+    QTest::addColumn<int>("error");
+
+    const QString a = QStringLiteral("file:a.png");
+    const QString b = QStringLiteral("file:b.png");
+    QTest::newRow("one picture") << QStringList{a} << true << QStringLiteral("a.png") << 0;
+    QTest::newRow("several: the first is taken") << QStringList{b, a} << true << QStringLiteral("b.png") << 0;
+    QTest::newRow("damaged picture") << QStringList{QStringLiteral("file:cut.png")} << true << QString()
+                                     << int(imaging::ErrorCode::Damaged);
+    QTest::newRow("web address") << QStringList{QStringLiteral("https://example.org/a.png")} << false
+                                 << QString() << 0;
+    QTest::newRow("web address first")
+            << QStringList{QStringLiteral("https://example.org/a.png"), a} << false << QString() << 0;
+    QTest::newRow("folder") << QStringList{QStringLiteral("file:")} << false << QString() << 0;
+    QTest::newRow("missing file") << QStringList{QStringLiteral("file:gone.png")} << false << QString() << 0;
+    QTest::newRow("text, no address") << QStringList() << false << QString() << 0;
+}
+
+void TestForm1::drop()
+{
+    QFETCH(QStringList, urls);
+    QFETCH(bool, accepted);
+    QFETCH(QString, loaded);
+    QFETCH(int, error);
+    picture(QStringLiteral("a.png"), 800, 600);
+    picture(QStringLiteral("b.png"), 640, 480);
+    QFile cut(m_dir->filePath(QStringLiteral("cut.png")));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(test::fileBytes(m_dir->filePath(QStringLiteral("a.png"))).left(200));
+    cut.close();
+
+    QMimeData data;
+    data.setText(QStringLiteral("a.png"));
+    QList<QUrl> list;
+    for (const QString &url : std::as_const(urls))
+        list.append(url.startsWith(QLatin1String("file:")) ? QUrl::fromLocalFile(m_dir->filePath(url.mid(5)))
+                                                           : QUrl(url));
+    if (!list.isEmpty())
+        data.setUrls(list);
+
+    // Onto the picture display, as a user drops it; the window takes it from there.
+    QWidget *target = m_form->Xpress1();
+    const QPointF at = QRectF(target->rect()).center();
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    enter.setAccepted(false);
+    QApplication::sendEvent(target, &enter);
+    QCOMPARE(enter.isAccepted(), accepted);
+
+    ErrorReport report;
+    if (error)
+        answerErrorMessage(report);
+    QDropEvent dropped(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
+    dropped.setAccepted(false);
+    QApplication::sendEvent(target, &dropped);
+    QCOMPARE(dropped.isAccepted(), accepted);
+
+    if (error) {
+        QTRY_COMPARE(report.number, error);
+        QVERIFY(m_form->Xpress1()->picture().isNull());
+    } else if (!loaded.isEmpty()) {
+        QTRY_COMPARE(m_form->strImagePath(), m_dir->filePath(loaded));
+        QCOMPARE(m_form->Xpress1()->picture().size(), QSize(800, 600));
+    } else {
+        QTest::qWait(50);
+        QVERIFY(m_form->strImagePath().isEmpty());
+        QVERIFY(m_form->Xpress1()->picture().isNull());
+    }
+}
+
+void TestForm1::shortcuts_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("opens");
+    QTest::newRow("Ctrl+O: Load Image") << int(Qt::Key_O) << QStringLiteral("frm_FileSelect");
+    QTest::newRow("Ctrl+S: Save to Directory....") << int(Qt::Key_S) << QStringLiteral("frmSaveImage");
+    QTest::newRow("Ctrl+Q: Quit") << int(Qt::Key_Q) << QString();
+}
+
+void TestForm1::shortcuts()
+{
+    QFETCH(int, key);
+    QFETCH(QString, opens);
+    QVERIFY(m_form->openPicture(picture(QStringLiteral("picture.png"), 800, 600)));
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    // Shortcuts, not access keys: the captions keep no marks.
+    for (const QPushButton *button : {m_form->cmdSHow(), m_form->btnSaveImage(), m_form->cmdQuit()})
+        QVERIFY2(!button->text().contains(QLatin1Char('&')), qPrintable(button->text()));
+
+    Form1 *form = m_form.get();
+    if (!opens.isEmpty()) {
+        QString shown;
+        whenModal<QDialog>([&](QDialog *dialog) {
+            shown = dialog->objectName();
+            dialog->reject();
+        });
+        QTest::keyClick(form, Qt::Key(key), Qt::ControlModifier);
+        QCOMPARE(shown, opens);
+        QCOMPARE(m_form->strImagePath(), m_dir->filePath(QStringLiteral("picture.png")));
+        return;
+    }
+    QTimer::singleShot(0, form, [form, key] { QTest::keyClick(form, Qt::Key(key), Qt::ControlModifier); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    watchdog.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
+    QVERIFY(!form->isVisible());
 }
 
 QTEST_MAIN(TestForm1)

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QStringList>
+
+namespace mirelo {
+
+// Where a dialog's folder list starts: the first of candidates that is an existing folder, or
+// the system drive's root when none is. A remembered folder may have been removed or be on a
+// drive that is not mounted now, so each candidate is checked, and empty ones are skipped.
+QString firstExistingFolder(const QStringList &candidates);
+
+// Where a user keeps pictures: their Pictures folder, then their home folder.
+QStringList pictureFolders();
+
+// The root of the mounted volume that holds folder, as the drive list names it.
+QString driveOf(const QString &folder);
+
+} // namespace mirelo
