@@ -1,6 +1,7 @@
 #include "exportcommand.h"
 
 #include "background/tileset.h"
+#include "framing/framing.h"
 
 #include <QDir>
 
@@ -9,12 +10,19 @@ namespace mirelo {
 namespace {
 
 const char kUsage[] =
-        "Usage: mirelo-export [--] PICTURE FOLDER\n"
+        "Usage: mirelo-export [--frame stretch|fill|fit] [--screen W:H] [--focus X,Y] [--] PICTURE FOLDER\n"
         "Writes the twelve Counter-Strike menu background tiles (800_<row>_<column>_loading.tga)\n"
         "made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels\n"
         "is stretched to that size first. Files of those names are replaced; no other file in\n"
         "FOLDER is touched.\n"
         "\n"
+        "  --frame stretch|fill|fit  how the picture meets the player's screen, which the game\n"
+        "                 covers with its 800 x 600 frame: stretch it whole (the default), fill\n"
+        "                 the screen with the largest part of its shape, or fit it whole with\n"
+        "                 black bars\n"
+        "  --screen W:H   the shape of the player's screen, from 1:4 to 4:1 (default 4:3)\n"
+        "  --focus X,Y    the point fill centres on, as fractions of the picture's width and\n"
+        "                 height from 0 to 1, 0,0 the top left (default 0.5,0.5)\n"
         "  --help     show this text and exit\n"
         "  --version  show the version and exit\n"
         "  --         treat every following argument as a name, even one starting with a dash\n"
@@ -40,14 +48,45 @@ int failed(std::FILE *err, const imaging::ImagingError &error)
     return ExportFailed;
 }
 
+// Applies one of the frame options to frame; says what is wrong with the value otherwise.
+QString applyFrameOption(const QString &option, const QString &value, framing::Frame &frame)
+{
+    if (option == QLatin1String("--frame")) {
+        const auto framing = framing::parseFraming(value);
+        frame.framing = framing.value_or(frame.framing);
+        return framing ? QString() : QStringLiteral("expected stretch, fill or fit");
+    }
+    if (option == QLatin1String("--screen")) {
+        const auto screen = framing::parseScreenShape(value);
+        frame.screen = screen.value_or(frame.screen);
+        return screen ? QString() : QStringLiteral("expected W:H in whole numbers, from 1:4 to 4:1");
+    }
+    const auto focus = framing::parseFocus(value);
+    frame.focus = focus.value_or(frame.focus);
+    return focus ? QString() : QStringLiteral("expected X,Y, each from 0 to 1");
+}
+
 } // namespace
 
 int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
 {
     QStringList names;
+    framing::Frame frame;
     bool optionsEnded = false;
-    for (const QString &argument : arguments) {
-        if (!optionsEnded && argument == QLatin1String("--")) {
+    const QStringList frameOptions{QStringLiteral("--frame"), QStringLiteral("--screen"), QStringLiteral("--focus")};
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        if (!optionsEnded && frameOptions.contains(option)) {
+            // "--frame fill" and "--frame=fill" alike.
+            const bool joined = argument.contains(QLatin1Char('='));
+            if (!joined && i + 1 == arguments.size())
+                return usageError(err, QStringLiteral("option '%1' needs a value").arg(option));
+            const QString value = joined ? argument.section(QLatin1Char('='), 1) : arguments.at(++i);
+            const QString wrong = applyFrameOption(option, value, frame);
+            if (!wrong.isEmpty())
+                return usageError(err, QStringLiteral("invalid value '%1' for option '%2': %3").arg(value, option, wrong));
+        } else if (!optionsEnded && argument == QLatin1String("--")) {
             optionsEnded = true;
         } else if (!optionsEnded && argument == QLatin1String("--help")) {
             print(out, QString::fromLatin1(kUsage));
@@ -64,7 +103,7 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
     if (names.size() != 2)
         return usageError(err, QStringLiteral("expected a PICTURE and a FOLDER, got %1 name(s)").arg(names.size()));
 
-    auto picture = background::loadBackgroundPicture(names.at(0));
+    auto picture = framing::loadFramedPicture(names.at(0), frame);
     if (!picture)
         return failed(err, picture.error());
     const auto written = background::writeTileSet(picture.value(), names.at(1));

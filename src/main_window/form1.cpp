@@ -8,12 +8,17 @@
 #include "dialogs/layout.h"
 #include "errormessage.h"
 #include "imaging/imagebox.h"
+#include "settings/settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 
 namespace mirelo {
 
@@ -26,6 +31,15 @@ const Placement kLabel1{"Label1", 4800, 9480, 2775, 255};
 const Placement kLabel2{"Label2", 4800, 9840, 2775, 375};
 const Placement kTempooo{"tempooo", 7680, 9240, 1695, 1095};
 const Placement kCmdQuit{"cmdQuit", 9720, 9480, 2175, 735};
+
+// The framing choices, in the band between the display and the buttons.
+const Placement kLblFraming{"lblFraming", 120, 8160, 960, 255};
+const Placement kCboFraming{"cboFraming", 1080, 8100, 2175, 375};
+const Placement kLblScreen{"lblScreen", 3480, 8160, 840, 255};
+const Placement kCboScreen{"cboScreen", 4320, 8100, 2775, 375};
+
+// How far one press of an arrow key moves Fill's area: a twentieth of its own extent.
+constexpr double kFocusStep = 0.05;
 
 } // namespace
 
@@ -54,9 +68,20 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     m_Label1->setFont(caption);
     m_Label2->setFont(caption);
 
+    m_Xpress1->setAccessibleName(QStringLiteral("Picture as the game shows it"));
+    m_tempooo->setAccessibleName(QStringLiteral("Last tile saved"));
+    m_btnSaveImage->setAccessibleName(QStringLiteral("Save to Directory"));
+    m_cmdQuit->setAccessibleName(QStringLiteral("Quit"));
+    m_cmdSHow->setAccessibleName(QStringLiteral("Load Image"));
+    m_Label1->setAccessibleName(m_Label1->text());
+    m_Label2->setAccessibleName(m_Label2->text());
+    makeFramingChoices();
+
     setTabOrder(m_btnSaveImage, m_tempooo);
     setTabOrder(m_tempooo, m_Xpress1);
-    setTabOrder(m_Xpress1, m_cmdQuit);
+    setTabOrder(m_Xpress1, m_cboFraming);
+    setTabOrder(m_cboFraming, m_cboScreen);
+    setTabOrder(m_cboScreen, m_cmdQuit);
     setTabOrder(m_cmdQuit, m_cmdSHow);
     m_btnSaveImage->setFocus();
 
@@ -66,6 +91,152 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
 }
 
 Form1::~Form1() = default;
+
+void Form1::makeFramingChoices()
+{
+    const Settings settings;
+    // A combo box reports its current text as its name to assistive tools whatever its
+    // accessible name says; the buddy label is what names it for them.
+    m_lblFraming = makeLabel(this, kLblFraming, QStringLiteral("Framing"));
+    m_cboFraming = placed(new QComboBox(this), kCboFraming);
+    m_cboFraming->setAccessibleName(QStringLiteral("Framing"));
+    m_lblFraming->setBuddy(m_cboFraming);
+    m_lblFraming->setAccessibleName(m_lblFraming->text());
+    for (const auto &[caption, framing] : {std::pair{"Stretch", framing::Framing::Stretch},
+                                           std::pair{"Fill", framing::Framing::Fill},
+                                           std::pair{"Fit", framing::Framing::Fit}}) {
+        m_cboFraming->addItem(QLatin1String(caption), framing::framingName(framing));
+    }
+    m_cboFraming->setCurrentIndex(m_cboFraming->findData(framing::framingName(settings.framing())));
+
+    m_lblScreen = makeLabel(this, kLblScreen, QStringLiteral("Screen"));
+    m_cboScreen = placed(new QComboBox(this), kCboScreen);
+    m_cboScreen->setAccessibleName(QStringLiteral("Screen"));
+    m_lblScreen->setBuddy(m_cboScreen);
+    m_lblScreen->setAccessibleName(m_lblScreen->text());
+    const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
+    const framing::ScreenShape thisScreen = framing::nearestListedShape(display ? display->size() : QSize());
+    for (const framing::ScreenShape &shape : framing::listedShapes()) {
+        const QString caption = shape == thisScreen ? QStringLiteral("%1 (this screen)").arg(shape.toString())
+                                                    : shape.toString();
+        m_cboScreen->addItem(caption, shape.toString());
+    }
+    const int remembered = m_cboScreen->findData(settings.screen().value_or(thisScreen).toString());
+    m_cboScreen->setCurrentIndex(remembered >= 0 ? remembered : m_cboScreen->findData(thisScreen.toString()));
+
+    connect(m_cboFraming, &QComboBox::currentIndexChanged, this, &Form1::framingChosen);
+    connect(m_cboScreen, &QComboBox::currentIndexChanged, this, &Form1::framingChosen);
+    // The display takes the focus when clicked, so that the arrow keys then move Fill's area.
+    m_Xpress1->setFocusPolicy(Qt::StrongFocus);
+    m_Xpress1->installEventFilter(this);
+    m_Xpress1->setShownShape(QSize(frame().screen.width, frame().screen.height));
+}
+
+framing::Frame Form1::frame() const
+{
+    framing::Frame chosen;
+    chosen.framing = framing::parseFraming(m_cboFraming->currentData().toString()).value_or(framing::Framing::Stretch);
+    chosen.screen = framing::parseScreenShape(m_cboScreen->currentData().toString()).value_or(framing::ScreenShape{});
+    chosen.focus = m_focus;
+    return chosen;
+}
+
+void Form1::framingChosen()
+{
+    Settings settings;
+    settings.setFraming(frame().framing);
+    settings.setScreen(frame().screen);
+    showFrame();
+}
+
+void Form1::showFrame()
+{
+    const framing::Frame chosen = frame();
+    m_Xpress1->setShownShape(QSize(chosen.screen.width, chosen.screen.height));
+    if (m_decoded.isNull())
+        return;
+    auto framed = [&] {
+        BusyPointer busy;
+        return framing::framePicture(m_decoded, chosen);
+    }();
+    if (framed)
+        m_Xpress1->takePicture(framed.value());
+    else
+        showError(this, framed.error());
+}
+
+QSizeF Form1::fillAreaPart() const
+{
+    const QSize size = m_decoded.size();
+    const QRect area = framing::frameArea(size, frame()).source;
+    if (size.isEmpty())
+        return QSizeF(1.0, 1.0);
+    return QSizeF(double(area.width()) / size.width(), double(area.height()) / size.height());
+}
+
+void Form1::moveFocus(QPointF byPicturePart)
+{
+    framing::Frame moved = frame();
+    moved.focus = framing::reachableFocus(m_decoded.size(), frame()) + byPicturePart;
+    const QPointF reachable = framing::reachableFocus(m_decoded.size(), moved);
+    const QRect before = framing::frameArea(m_decoded.size(), frame()).source;
+    m_focus = reachable;
+    if (framing::frameArea(m_decoded.size(), moved).source != before)
+        showFrame();
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool movable = watched == m_Xpress1 && !m_decoded.isNull() && frame().framing == framing::Framing::Fill;
+    if (!movable)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && m_Xpress1->shownArea().contains(mouse->position().toPoint()))
+            m_dragFrom = mouse->position().toPoint();
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QRect shown = m_Xpress1->shownArea();
+        if (!m_dragFrom || shown.isEmpty())
+            break;
+        // The picture follows the pointer, so the area moves the other way.
+        const QPoint moved = mouse->position().toPoint() - *m_dragFrom;
+        m_dragFrom = mouse->position().toPoint();
+        const QSizeF part = fillAreaPart();
+        moveFocus(QPointF(-moved.x() * part.width() / shown.width(), -moved.y() * part.height() / shown.height()));
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        m_dragFrom.reset();
+        break;
+    case QEvent::KeyPress: {
+        const QSizeF step = fillAreaPart() * kFocusStep;
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Left:
+            moveFocus(QPointF(-step.width(), 0));
+            return true;
+        case Qt::Key_Right:
+            moveFocus(QPointF(step.width(), 0));
+            return true;
+        case Qt::Key_Up:
+            moveFocus(QPointF(0, -step.height()));
+            return true;
+        case Qt::Key_Down:
+            moveFocus(QPointF(0, step.height()));
+            return true;
+        default:
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 frm_FileSelect &Form1::fileSelect()
 {
@@ -94,16 +265,29 @@ void Form1::cmdSHow_Click()
     if (procSelectFile()) {
         const frm_FileSelect &dialog = *m_fileSelect;
         const QString path = QDir(dialog.Dir1()->path()).filePath(dialog.File1()->fileName());
-        auto loaded = [&] {
+        // Decoded once, finely enough for any framing the choices offer.
+        std::vector<framing::Frame> offered{framing::Frame{}};
+        for (const framing::ScreenShape &shape : framing::listedShapes())
+            for (const framing::Framing way : {framing::Framing::Fill, framing::Framing::Fit})
+                offered.push_back(framing::Frame{way, shape, {0.5, 0.5}});
+        framing::Frame chosen = frame();
+        chosen.focus = QPointF(0.5, 0.5);
+        std::optional<imaging::ImagingError> failure;
+        {
             BusyPointer busy;
-            return background::loadBackgroundPicture(path);
-        }();
-        if (loaded) {
-            m_strImagePath = path;
-            m_Xpress1->takePicture(loaded.value());
-        } else {
-            showError(this, loaded.error());
+            auto loaded = framing::loadForFrames(path, offered);
+            auto framed = loaded ? framing::framePicture(loaded.value(), chosen) : loaded;
+            if (framed) {
+                m_strImagePath = path;
+                m_decoded = loaded.value();
+                m_focus = chosen.focus;
+                m_Xpress1->takePicture(framed.value());
+            } else {
+                failure = framed.error();
+            }
         }
+        if (failure)
+            showError(this, *failure);
     }
     keepArrowPointer();
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "framing/framing.h"
+
 #include <QSettings>
 #include <QString>
+
+#include <optional>
 
 namespace mirelo {
 
@@ -11,6 +15,13 @@ class Settings
 {
 public:
     Settings();
+
+    // Stretch until one is chosen.
+    framing::Framing framing() const;
+    void setFraming(framing::Framing framing);
+    // Nothing until one is chosen: the screen Mirelo runs on decides then.
+    std::optional<framing::ScreenShape> screen() const;
+    void setScreen(const framing::ScreenShape &screen);
 
 private:
     QSettings m_store;
