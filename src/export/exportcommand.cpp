@@ -13,19 +13,21 @@ const char kUsage[] =
         "Usage: mirelo-export [--frame stretch|fill|fit] [--screen W:H] [--focus X,Y] [--] PICTURE FOLDER\n"
         "Writes the twelve Counter-Strike menu background tiles (800_<row>_<column>_loading.tga)\n"
         "made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels\n"
-        "is stretched to that size first. Files of those names are replaced; no other file in\n"
-        "FOLDER is touched.\n"
+        "is framed to that size first (stretched, unless --frame says otherwise). Files of those\n"
+        "names are replaced; no other file in FOLDER is touched.\n"
         "\n"
-        "  --frame stretch|fill|fit  how the picture meets the player's screen, which the game\n"
-        "                 covers with its 800 x 600 frame: stretch it whole (the default), fill\n"
-        "                 the screen with the largest part of its shape, or fit it whole with\n"
-        "                 black bars\n"
-        "  --screen W:H   the shape of the player's screen, from 1:4 to 4:1 (default 4:3)\n"
-        "  --focus X,Y    the point fill centres on, as fractions of the picture's width and\n"
-        "                 height from 0 to 1, 0,0 the top left (default 0.5,0.5)\n"
-        "  --help     show this text and exit\n"
-        "  --version  show the version and exit\n"
-        "  --         treat every following argument as a name, even one starting with a dash\n"
+        "The game stretches its 800 x 600 frame over the whole screen; the frame is made for the\n"
+        "player's screen shape so that the picture keeps its proportions there:\n"
+        "  --frame stretch  the whole picture, its proportions not kept (the default)\n"
+        "  --frame fill     the largest part of the picture of the screen's shape\n"
+        "  --frame fit      the whole picture, with black bars to the screen's shape\n"
+        "  --screen W:H     the screen's shape, from 1:4 to 4:1 (default 4:3)\n"
+        "  --focus X,Y      the point that fill centres on, as fractions of the picture's width\n"
+        "                   and height, 0,0 the top left (default 0.5,0.5)\n"
+        "  --help           show this text and exit\n"
+        "  --version        show the version and exit\n"
+        "  --               treat every following argument as a name, even one starting with a dash\n"
+        "Options that take a value take it as the next argument or after '=' (--frame=fill).\n"
         "\n"
         "Exit status: 0 written, 1 the picture or the folder failed, 2 wrong usage.\n";
 
@@ -73,7 +75,8 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
     QStringList names;
     framing::Frame frame;
     bool optionsEnded = false;
-    const QStringList frameOptions{QStringLiteral("--frame"), QStringLiteral("--screen"), QStringLiteral("--focus")};
+    const QStringList frameOptions{QStringLiteral("--frame"), QStringLiteral("--screen"),
+                                   QStringLiteral("--focus")};
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         const QString option = argument.section(QLatin1Char('='), 0, 0);
@@ -85,7 +88,9 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
             const QString value = joined ? argument.section(QLatin1Char('='), 1) : arguments.at(++i);
             const QString wrong = applyFrameOption(option, value, frame);
             if (!wrong.isEmpty())
-                return usageError(err, QStringLiteral("invalid value '%1' for option '%2': %3").arg(value, option, wrong));
+                return usageError(
+                        err,
+                        QStringLiteral("invalid value '%1' for option '%2': %3").arg(value, option, wrong));
         } else if (!optionsEnded && argument == QLatin1String("--")) {
             optionsEnded = true;
         } else if (!optionsEnded && argument == QLatin1String("--help")) {

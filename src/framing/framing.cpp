@@ -23,8 +23,8 @@ qint64 scaledRounded(qint64 a, qint64 b, qint64 c)
 
 bool isWholeNumber(const QString &text)
 {
-    return !text.isEmpty() && text.size() <= 6
-        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !text.isEmpty() && text.size() <= 6 &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 bool isFraction(const QString &text, double &value)
@@ -74,7 +74,8 @@ std::optional<ScreenShape> parseScreenShape(const QString &text)
     if (parts.size() != 2 || !isWholeNumber(parts[0]) || !isWholeNumber(parts[1]))
         return std::nullopt;
     const ScreenShape shape{parts[0].toInt(), parts[1].toInt()};
-    if (shape.width <= 0 || shape.height <= 0 || shape.ratio() < kMinScreenRatio || shape.ratio() > kMaxScreenRatio)
+    if (shape.width <= 0 || shape.height <= 0 || shape.ratio() < kMinScreenRatio ||
+        shape.ratio() > kMaxScreenRatio)
         return std::nullopt;
     return shape;
 }
@@ -84,9 +85,12 @@ ScreenShape nearestListedShape(QSize screen)
     if (screen.isEmpty())
         return listedShapes().front();
     const double ratio = double(screen.width()) / screen.height();
-    const auto distance = [ratio](const ScreenShape &shape) { return std::abs(std::log(shape.ratio() / ratio)); };
-    return *std::min_element(listedShapes().begin(), listedShapes().end(),
-                             [&](const ScreenShape &a, const ScreenShape &b) { return distance(a) < distance(b); });
+    const auto distance = [ratio](const ScreenShape &shape) {
+        return std::abs(std::log(shape.ratio() / ratio));
+    };
+    return *std::min_element(
+            listedShapes().begin(), listedShapes().end(),
+            [&](const ScreenShape &a, const ScreenShape &b) { return distance(a) < distance(b); });
 }
 
 std::optional<QPointF> parseFocus(const QString &text)
@@ -181,8 +185,8 @@ QRect placedInFrame(QSize picture, const Frame &frame)
     const qint64 b = frame.screen.height;
     QRect placed = whole;
     if (area.bars.top() + area.bars.bottom() > 0) {
-        const int h = int(std::clamp<qint64>(scaledRounded(kBackgroundSize.height(), height * a, width * b), 1,
-                                             kBackgroundSize.height()));
+        const int h = int(std::clamp<qint64>(scaledRounded(kBackgroundSize.height(), height * a, width * b),
+                                             1, kBackgroundSize.height()));
         placed.setTop((kBackgroundSize.height() - h) / 2);
         placed.setHeight(h);
     } else {
@@ -217,8 +221,9 @@ Result<Picture> framePicture(const Picture &picture, const Frame &frame)
 
 Result<Picture> loadForFrames(const QString &path, const std::vector<Frame> &frames)
 {
-    const bool onlyStretch = std::all_of(frames.begin(), frames.end(),
-                                         [](const Frame &frame) { return frame.framing == Framing::Stretch; });
+    const bool onlyStretch = std::all_of(frames.begin(), frames.end(), [](const Frame &frame) {
+        return frame.framing == Framing::Stretch;
+    });
     if (onlyStretch)
         return Picture::load(path, decodeSizeFor(QSize(), Frame{}));
     // Which part of the picture a frame uses depends on the picture's size, which its header

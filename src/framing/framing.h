@@ -60,8 +60,8 @@ std::optional<QPointF> parseFocus(const QString &text);
 struct Frame
 {
     Framing framing = Framing::Stretch;
-    ScreenShape screen;            // ignored by Stretch
-    QPointF focus = {0.5, 0.5};    // used by Fill only
+    ScreenShape screen;         // ignored by Stretch
+    QPointF focus = {0.5, 0.5}; // used by Fill only
 };
 
 // Where the frame lies on the picture, in the picture's pixels.

@@ -102,9 +102,9 @@ void Form1::makeFramingChoices()
     m_cboFraming->setAccessibleName(QStringLiteral("Framing"));
     m_lblFraming->setBuddy(m_cboFraming);
     m_lblFraming->setAccessibleName(m_lblFraming->text());
-    for (const auto &[caption, framing] : {std::pair{"Stretch", framing::Framing::Stretch},
-                                           std::pair{"Fill", framing::Framing::Fill},
-                                           std::pair{"Fit", framing::Framing::Fit}}) {
+    for (const auto &[caption, framing] :
+         {std::pair{"Stretch", framing::Framing::Stretch}, std::pair{"Fill", framing::Framing::Fill},
+          std::pair{"Fit", framing::Framing::Fit}}) {
         m_cboFraming->addItem(QLatin1String(caption), framing::framingName(framing));
     }
     m_cboFraming->setCurrentIndex(m_cboFraming->findData(framing::framingName(settings.framing())));
@@ -135,8 +135,10 @@ void Form1::makeFramingChoices()
 framing::Frame Form1::frame() const
 {
     framing::Frame chosen;
-    chosen.framing = framing::parseFraming(m_cboFraming->currentData().toString()).value_or(framing::Framing::Stretch);
-    chosen.screen = framing::parseScreenShape(m_cboScreen->currentData().toString()).value_or(framing::ScreenShape{});
+    chosen.framing =
+            framing::parseFraming(m_cboFraming->currentData().toString()).value_or(framing::Framing::Stretch);
+    chosen.screen =
+            framing::parseScreenShape(m_cboScreen->currentData().toString()).value_or(framing::ScreenShape{});
     chosen.focus = m_focus;
     return chosen;
 }
@@ -187,7 +189,8 @@ void Form1::moveFocus(QPointF byPicturePart)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool movable = watched == m_Xpress1 && !m_decoded.isNull() && frame().framing == framing::Framing::Fill;
+    const bool movable =
+            watched == m_Xpress1 && !m_decoded.isNull() && frame().framing == framing::Framing::Fill;
     if (!movable)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -206,7 +209,8 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         const QPoint moved = mouse->position().toPoint() - *m_dragFrom;
         m_dragFrom = mouse->position().toPoint();
         const QSizeF part = fillAreaPart();
-        moveFocus(QPointF(-moved.x() * part.width() / shown.width(), -moved.y() * part.height() / shown.height()));
+        moveFocus(QPointF(-moved.x() * part.width() / shown.width(),
+                          -moved.y() * part.height() / shown.height()));
         return true;
     }
     case QEvent::MouseButtonRelease:

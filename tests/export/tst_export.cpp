@@ -246,17 +246,19 @@ void TestExport::framesAsAsked_data()
     QTest::addColumn<QRect>("crop");   // of the 1920 × 1080 picture
     QTest::addColumn<QRect>("placed"); // the crop's place on a black canvas, before the resize
     QTest::addColumn<QSize>("canvas");
-    QTest::newRow("fill on 16:9") << QStringList{"--frame", "fill", "--screen", "16:9"} << QRect(0, 0, 1920, 1080)
-                                  << QRect(0, 0, 1920, 1080) << QSize(1920, 1080);
-    QTest::newRow("fit on 4:3, the default screen")
-            << QStringList{"--frame=fit"} << QRect(0, 0, 1920, 1080) << QRect(0, 180, 1920, 1080) << QSize(1920, 1440);
+    QTest::newRow("fill on 16:9") << QStringList{"--frame", "fill", "--screen", "16:9"}
+                                  << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1080) << QSize(1920, 1080);
+    QTest::newRow("fit on 4:3, the default screen") << QStringList{"--frame=fit"} << QRect(0, 0, 1920, 1080)
+                                                    << QRect(0, 180, 1920, 1080) << QSize(1920, 1440);
     QTest::newRow("fill on 4:3, focus at the right edge")
             << QStringList{"--frame", "fill", "--screen=4:3", "--focus", "1,0.5"} << QRect(480, 0, 1440, 1080)
             << QRect(0, 0, 1440, 1080) << QSize(1440, 1080);
     QTest::newRow("fill on 4:3, centred by default")
-            << QStringList{"--frame=FILL"} << QRect(240, 0, 1440, 1080) << QRect(0, 0, 1440, 1080) << QSize(1440, 1080);
-    QTest::newRow("stretch, screen ignored") << QStringList{"--frame", "stretch", "--screen", "21:9"}
-                                             << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1080) << QSize(1920, 1080);
+            << QStringList{"--frame=FILL"} << QRect(240, 0, 1440, 1080) << QRect(0, 0, 1440, 1080)
+            << QSize(1440, 1080);
+    QTest::newRow("stretch, screen ignored")
+            << QStringList{"--frame", "stretch", "--screen", "21:9"} << QRect(0, 0, 1920, 1080)
+            << QRect(0, 0, 1920, 1080) << QSize(1920, 1080);
 }
 
 // The tiles are those of the core's framing, and those a plain crop-and-resize (or
@@ -278,7 +280,8 @@ void TestExport::framesAsAsked()
     QCOMPARE(run.exitCode, 0);
     QImage padded(canvas, QImage::Format_RGB32);
     padded.fill(Qt::black);
-    QPainter(&padded).drawImage(placed.topLeft(), imaging::Picture::load(picture).value().toImage().copy(crop));
+    QPainter(&padded).drawImage(placed.topLeft(),
+                                imaging::Picture::load(picture).value().toImage().copy(crop));
     const QImage reference = imaging::Picture::fromImage(padded).resized(QSize(800, 600)).value().toImage();
     QImage saved(800, 600, QImage::Format_RGB32);
     QPainter painter(&saved);

@@ -46,8 +46,9 @@ std::optional<QRgb> expectedAt(QSize picture, const Frame &frame, QPointF at)
     const double rx = std::max(4.0, 3.0 * placed.width() / source.width());
     const double ry = std::max(4.0, 3.0 * placed.height() / source.height());
     std::optional<QRgb> seen;
-    for (const QPointF d : {QPointF(0, 0), QPointF(-rx, -ry), QPointF(rx, -ry), QPointF(-rx, ry), QPointF(rx, ry),
-                            QPointF(0, -ry), QPointF(0, ry), QPointF(-rx, 0), QPointF(rx, 0)}) {
+    for (const QPointF d :
+         {QPointF(0, 0), QPointF(-rx, -ry), QPointF(rx, -ry), QPointF(-rx, ry), QPointF(rx, ry),
+          QPointF(0, -ry), QPointF(0, ry), QPointF(-rx, 0), QPointF(rx, 0)}) {
         const QPointF p = at + d;
         QRgb colour = qRgb(0, 0, 0);
         if (placed.contains(p)) {
@@ -114,27 +115,48 @@ void TestFraming::parsesChoices_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
-    QTest::newRow("fill") << "frame" << "fill" << true;
-    QTest::newRow("FIT") << "frame" << "FIT" << true;
-    QTest::newRow("crop") << "frame" << "crop" << false;
-    QTest::newRow("empty framing") << "frame" << "" << false;
-    QTest::newRow("16:9") << "screen" << "16:9" << true;
-    QTest::newRow("1:4") << "screen" << "1:4" << true;
-    QTest::newRow("4:1") << "screen" << "4:1" << true;
-    QTest::newRow("0:9") << "screen" << "0:9" << false;
-    QTest::newRow("20:1") << "screen" << "20:1" << false;
-    QTest::newRow("1:5") << "screen" << "1:5" << false;
-    QTest::newRow("16/9") << "screen" << "16/9" << false;
-    QTest::newRow("-4:-3") << "screen" << "-4:-3" << false;
-    QTest::newRow("1.5:1") << "screen" << "1.5:1" << false;
-    QTest::newRow("16:9:1") << "screen" << "16:9:1" << false;
-    QTest::newRow("0.5,0.5") << "focus" << "0.5,0.5" << true;
-    QTest::newRow("0,1") << "focus" << "0,1" << true;
-    QTest::newRow("2,x") << "focus" << "2,x" << false;
-    QTest::newRow("1.01,0") << "focus" << "1.01,0" << false;
-    QTest::newRow("-0.1,0") << "focus" << "-0.1,0" << false;
-    QTest::newRow("nan,0") << "focus" << "nan,0" << false;
-    QTest::newRow("0.5") << "focus" << "0.5" << false;
+    QTest::newRow("fill") << "frame"
+                          << "fill" << true;
+    QTest::newRow("FIT") << "frame"
+                         << "FIT" << true;
+    QTest::newRow("crop") << "frame"
+                          << "crop" << false;
+    QTest::newRow("empty framing") << "frame"
+                                   << "" << false;
+    QTest::newRow("16:9") << "screen"
+                          << "16:9" << true;
+    QTest::newRow("1:4") << "screen"
+                         << "1:4" << true;
+    QTest::newRow("4:1") << "screen"
+                         << "4:1" << true;
+    QTest::newRow("0:9") << "screen"
+                         << "0:9" << false;
+    QTest::newRow("20:1") << "screen"
+                          << "20:1" << false;
+    QTest::newRow("1:5") << "screen"
+                         << "1:5" << false;
+    QTest::newRow("16/9") << "screen"
+                          << "16/9" << false;
+    QTest::newRow("-4:-3") << "screen"
+                           << "-4:-3" << false;
+    QTest::newRow("1.5:1") << "screen"
+                           << "1.5:1" << false;
+    QTest::newRow("16:9:1") << "screen"
+                            << "16:9:1" << false;
+    QTest::newRow("0.5,0.5") << "focus"
+                             << "0.5,0.5" << true;
+    QTest::newRow("0,1") << "focus"
+                         << "0,1" << true;
+    QTest::newRow("2,x") << "focus"
+                         << "2,x" << false;
+    QTest::newRow("1.01,0") << "focus"
+                            << "1.01,0" << false;
+    QTest::newRow("-0.1,0") << "focus"
+                            << "-0.1,0" << false;
+    QTest::newRow("nan,0") << "focus"
+                           << "nan,0" << false;
+    QTest::newRow("0.5") << "focus"
+                         << "0.5" << false;
 }
 
 void TestFraming::parsesChoices()
@@ -188,17 +210,18 @@ void TestFraming::frameArea_data()
     QTest::addColumn<QMargins>("bars");
 
     const QPointF centre(0.5, 0.5);
-    QTest::newRow("stretch ignores the shape")
-            << QSize(1600, 900) << Framing::Stretch << "4:3" << centre << QRect(0, 0, 1600, 900) << QMargins();
-    QTest::newRow("fill 16:9 of 16:9") << QSize(1600, 900) << Framing::Fill << "16:9" << centre
-                                       << QRect(0, 0, 1600, 900) << QMargins();
+    QTest::newRow("stretch ignores the shape") << QSize(1600, 900) << Framing::Stretch << "4:3" << centre
+                                               << QRect(0, 0, 1600, 900) << QMargins();
+    QTest::newRow("fill 16:9 of 16:9")
+            << QSize(1600, 900) << Framing::Fill << "16:9" << centre << QRect(0, 0, 1600, 900) << QMargins();
     QTest::newRow("fill 4:3 of 16:9, centred")
             << QSize(1600, 900) << Framing::Fill << "4:3" << centre << QRect(200, 0, 1200, 900) << QMargins();
     QTest::newRow("fill 4:3 of 16:9, focus at the right edge")
             << QSize(1600, 900) << Framing::Fill << "4:3" << QPointF(1, 0.5) << QRect(400, 0, 1200, 900)
             << QMargins();
     QTest::newRow("fill 4:3 of 16:9, focus top left")
-            << QSize(1600, 900) << Framing::Fill << "4:3" << QPointF(0, 0) << QRect(0, 0, 1200, 900) << QMargins();
+            << QSize(1600, 900) << Framing::Fill << "4:3" << QPointF(0, 0) << QRect(0, 0, 1200, 900)
+            << QMargins();
     QTest::newRow("fill 4:3 of 16:9, focus a little right")
             << QSize(1600, 900) << Framing::Fill << "4:3" << QPointF(0.6, 0.5) << QRect(360, 0, 1200, 900)
             << QMargins();
@@ -209,23 +232,22 @@ void TestFraming::frameArea_data()
                                      << QRect(0, 0, 1600, 900) << QMargins(0, 150, 0, 150);
     QTest::newRow("fit 16:9 of 4:3") << QSize(1200, 900) << Framing::Fit << "16:9" << centre
                                      << QRect(0, 0, 1200, 900) << QMargins(200, 0, 200, 0);
-    QTest::newRow("fit 21:9 of a portrait, odd bars")
-            << QSize(900, 1600) << Framing::Fit << "21:9" << centre << QRect(0, 0, 900, 1600)
-            << QMargins(1416, 0, 1417, 0);
+    QTest::newRow("fit 21:9 of a portrait, odd bars") << QSize(900, 1600) << Framing::Fit << "21:9" << centre
+                                                      << QRect(0, 0, 900, 1600) << QMargins(1416, 0, 1417, 0);
     QTest::newRow("fit ignores the focus") << QSize(1600, 900) << Framing::Fit << "4:3" << QPointF(1, 1)
                                            << QRect(0, 0, 1600, 900) << QMargins(0, 150, 0, 150);
-    QTest::newRow("fill 4:3 of 3 × 1000") << QSize(3, 1000) << Framing::Fill << "4:3" << centre
-                                          << QRect(0, 499, 3, 2) << QMargins();
+    QTest::newRow("fill 4:3 of 3 × 1000")
+            << QSize(3, 1000) << Framing::Fill << "4:3" << centre << QRect(0, 499, 3, 2) << QMargins();
     QTest::newRow("fit 4:3 of 3 × 1000") << QSize(3, 1000) << Framing::Fit << "4:3" << centre
                                          << QRect(0, 0, 3, 1000) << QMargins(665, 0, 665, 0);
-    QTest::newRow("fill 1:4 of 1000 × 3") << QSize(1000, 3) << Framing::Fill << "1:4" << centre
-                                          << QRect(500, 0, 1, 3) << QMargins();
-    QTest::newRow("fill 16:9 of 1 × 1") << QSize(1, 1) << Framing::Fill << "16:9" << centre << QRect(0, 0, 1, 1)
-                                        << QMargins();
-    QTest::newRow("fit 4:1 of 1 × 1") << QSize(1, 1) << Framing::Fit << "4:1" << centre << QRect(0, 0, 1, 1)
-                                      << QMargins(1, 0, 2, 0);
-    QTest::newRow("1366 × 768 loses a column to 16:9") << QSize(1366, 768) << Framing::Fill << "16:9" << centre
-                                                       << QRect(1, 0, 1365, 768) << QMargins();
+    QTest::newRow("fill 1:4 of 1000 × 3")
+            << QSize(1000, 3) << Framing::Fill << "1:4" << centre << QRect(500, 0, 1, 3) << QMargins();
+    QTest::newRow("fill 16:9 of 1 × 1")
+            << QSize(1, 1) << Framing::Fill << "16:9" << centre << QRect(0, 0, 1, 1) << QMargins();
+    QTest::newRow("fit 4:1 of 1 × 1")
+            << QSize(1, 1) << Framing::Fit << "4:1" << centre << QRect(0, 0, 1, 1) << QMargins(1, 0, 2, 0);
+    QTest::newRow("1366 × 768 loses a column to 16:9")
+            << QSize(1366, 768) << Framing::Fill << "16:9" << centre << QRect(1, 0, 1365, 768) << QMargins();
 }
 
 void TestFraming::frameArea()
@@ -245,8 +267,8 @@ void TestFraming::frameArea()
     if (framing != Framing::Stretch) {
         const QSize size = area.frame().size();
         const double shape = frame.screen.ratio();
-        QVERIFY(qAbs(size.width() - size.height() * shape) <= std::max(1.0, shape)
-                || qAbs(size.height() - size.width() / shape) <= std::max(1.0, 1 / shape));
+        QVERIFY(qAbs(size.width() - size.height() * shape) <= std::max(1.0, shape) ||
+                qAbs(size.height() - size.width() / shape) <= std::max(1.0, 1 / shape));
     }
 }
 
@@ -312,14 +334,18 @@ void TestFraming::reducedDecodeStaysNearEveryPixel_data()
     QTest::addColumn<QPointF>("focus");
     QTest::newRow("fill 16:9 of a large 16:9 JPEG")
             << QSize(4000, 2250) << Framing::Fill << "16:9" << QPointF(0.5, 0.5);
-    QTest::newRow("fit 4:3 of a large 16:9 JPEG") << QSize(4000, 2250) << Framing::Fit << "4:3" << QPointF(0.5, 0.5);
+    QTest::newRow("fit 4:3 of a large 16:9 JPEG")
+            << QSize(4000, 2250) << Framing::Fit << "4:3" << QPointF(0.5, 0.5);
     QTest::newRow("fill 4:3 of a large 16:9 JPEG, focus at the right edge")
             << QSize(4000, 2250) << Framing::Fill << "4:3" << QPointF(1, 0.5);
-    QTest::newRow("fill 21:9 of a large 4:3 JPEG") << QSize(3200, 2400) << Framing::Fill << "21:9" << QPointF(0.5, 0.3);
-    QTest::newRow("fill 5:4 of a wide JPEG") << QSize(6400, 1200) << Framing::Fill << "5:4" << QPointF(0.3, 0.5);
+    QTest::newRow("fill 21:9 of a large 4:3 JPEG")
+            << QSize(3200, 2400) << Framing::Fill << "21:9" << QPointF(0.5, 0.3);
+    QTest::newRow("fill 5:4 of a wide JPEG")
+            << QSize(6400, 1200) << Framing::Fill << "5:4" << QPointF(0.3, 0.5);
     QTest::newRow("fit 16:9 of a tall JPEG")
             << QSize(1500, 4000) << Framing::Fit << "16:9" << QPointF(0.5, 0.5);
-    QTest::newRow("fit 4:1 of a small PNG, enlarged") << QSize(300, 200) << Framing::Fit << "4:1" << QPointF(0.5, 0.5);
+    QTest::newRow("fit 4:1 of a small PNG, enlarged")
+            << QSize(300, 200) << Framing::Fit << "4:1" << QPointF(0.5, 0.5);
 }
 
 // Whatever the decoder and the averaging skip, each framing stays within 40 dB of making the
@@ -331,7 +357,8 @@ void TestFraming::reducedDecodeStaysNearEveryPixel()
     QFETCH(QString, screen);
     QFETCH(QPointF, focus);
     const bool small = size.width() * size.height() < 1'000'000;
-    const QString path = m_work.filePath(QStringLiteral("%1.%2").arg(QTest::currentDataTag(), small ? "png" : "jpg"));
+    const QString path =
+            m_work.filePath(QStringLiteral("%1.%2").arg(QTest::currentDataTag(), small ? "png" : "jpg"));
     QVERIFY(test::photoLike(size.width(), size.height()).save(path, nullptr, 95));
     const Frame frame{framing, *framing::parseScreenShape(screen), focus};
 
@@ -351,11 +378,13 @@ void TestFraming::turnedPhotoIsFramedUpright()
 {
     // Stored 2 × 1, tagged to be turned a quarter: upright it is 1 × 2, so Fit on 4:3 puts the
     // bars beside it, not above and below.
-    const auto framed = framing::loadFramedPicture(test::corpusFile(QStringLiteral("jpg/orientation_rectangle.jpg")),
-                                                   Frame{Framing::Fit, {4, 3}, {0.5, 0.5}});
+    const auto framed =
+            framing::loadFramedPicture(test::corpusFile(QStringLiteral("jpg/orientation_rectangle.jpg")),
+                                       Frame{Framing::Fit, {4, 3}, {0.5, 0.5}});
     QVERIFY2(framed, qPrintable(framed ? QString() : framed.error().description));
     const QImage shown = framed.value().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(framing::placedInFrame(QSize(1, 2), Frame{Framing::Fit, {4, 3}, {0.5, 0.5}}), QRect(250, 0, 300, 600));
+    QCOMPARE(framing::placedInFrame(QSize(1, 2), Frame{Framing::Fit, {4, 3}, {0.5, 0.5}}),
+             QRect(250, 0, 300, 600));
     QVERIFY(near(shown.pixel(20, 300), qRgb(0, 0, 0)));
     QVERIFY(near(shown.pixel(780, 300), qRgb(0, 0, 0)));
     QVERIFY(!near(shown.pixel(400, 20), qRgb(0, 0, 0)));

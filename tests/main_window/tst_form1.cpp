@@ -1,9 +1,9 @@
 #include "background/tileset.h"
-#include "framing/framing.h"
 #include "dialogs/dirlistbox.h"
 #include "dialogs/filelistbox.h"
 #include "dialogs/frm_fileselect.h"
 #include "dialogs/frmsaveimage.h"
+#include "framing/framing.h"
 #include "guisupport.h"
 #include "imaging/imagebox.h"
 #include "main_window/form1.h"
@@ -11,8 +11,6 @@
 
 #include <QBuffer>
 #include <QComboBox>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -21,6 +19,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -535,7 +535,8 @@ void TestForm1::framingChoices()
     // Assistive tools name a combo box by its buddy label.
     for (const auto &[name, box] : {std::pair{"Framing", framingBox}, std::pair{"Screen", screenBox}}) {
         const auto labels = m_form->findChildren<QLabel *>();
-        const auto buddy = std::find_if(labels.begin(), labels.end(), [&](QLabel *l) { return l->buddy() == box; });
+        const auto buddy =
+                std::find_if(labels.begin(), labels.end(), [&](QLabel *l) { return l->buddy() == box; });
         QVERIFY(buddy != labels.end());
         QCOMPARE((*buddy)->text(), QLatin1String(name));
         QCOMPARE(box->accessibleName(), QLatin1String(name));
@@ -546,12 +547,18 @@ void TestForm1::displayShowsEachFraming_data()
 {
     QTest::addColumn<QString>("framingName");
     QTest::addColumn<QString>("screen");
-    QTest::newRow("stretch on 4:3, as before") << "Stretch" << "4:3";
-    QTest::newRow("stretch on 16:9") << "Stretch" << "16:9";
-    QTest::newRow("fill on 4:3") << "Fill" << "4:3";
-    QTest::newRow("fill on 21:9") << "Fill" << "21:9";
-    QTest::newRow("fit on 4:3") << "Fit" << "4:3";
-    QTest::newRow("fit on 5:4") << "Fit" << "5:4";
+    QTest::newRow("stretch on 4:3, as before") << "Stretch"
+                                               << "4:3";
+    QTest::newRow("stretch on 16:9") << "Stretch"
+                                     << "16:9";
+    QTest::newRow("fill on 4:3") << "Fill"
+                                 << "4:3";
+    QTest::newRow("fill on 21:9") << "Fill"
+                                  << "21:9";
+    QTest::newRow("fit on 4:3") << "Fit"
+                                << "4:3";
+    QTest::newRow("fit on 5:4") << "Fit"
+                                << "5:4";
 }
 
 // The display holds the frame the game will get and shows it at the screen's shape; a change of
@@ -571,7 +578,8 @@ void TestForm1::displayShowsEachFraming()
     screenBox->setCurrentIndex(screenBox->findData(screen));
     m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(framingName));
 
-    const framing::Frame frame{*framing::parseFraming(framingName), *framing::parseScreenShape(screen), {0.5, 0.5}};
+    const framing::Frame frame{
+            *framing::parseFraming(framingName), *framing::parseScreenShape(screen), {0.5, 0.5}};
     QCOMPARE(m_form->frame().framing, frame.framing);
     QCOMPARE(m_form->frame().screen, frame.screen);
     const auto expected =
@@ -626,8 +634,10 @@ void TestForm1::dragMovesFillsArea()
     drag(QPoint(-shownWidth / 12, 0));
     QVERIFY2(qAbs(sourceArea().left() - 300) <= 4, qPrintable(QString::number(sourceArea().left())));
     QVERIFY(pixelsOf(display->picture()) != centred);
-    QCOMPARE(pixelsOf(display->picture()), pixelsOf(framing::framePicture(imaging::Picture::fromImage(
-                                                           test::gradientImage(1600, 900)), m_form->frame()).value()));
+    QCOMPARE(pixelsOf(display->picture()),
+             pixelsOf(framing::framePicture(imaging::Picture::fromImage(test::gradientImage(1600, 900)),
+                                            m_form->frame())
+                              .value()));
     // However far it is dragged, the area stays within the picture; up and down it cannot go.
     drag(QPoint(-shownWidth * 3, shownWidth));
     QCOMPARE(sourceArea(), QRect(400, 0, 1200, 900));
@@ -672,15 +682,18 @@ void TestForm1::savedTilesMatchAReferenceCrop_data()
     QTest::addColumn<QString>("framingName");
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("focusRight");
-    QTest::addColumn<QRect>("crop");    // of the 1920 × 1080 picture
-    QTest::addColumn<QRect>("placed");  // the crop's place on a black canvas, before the resize
+    QTest::addColumn<QRect>("crop");   // of the 1920 × 1080 picture
+    QTest::addColumn<QRect>("placed"); // the crop's place on a black canvas, before the resize
     QTest::addColumn<QSize>("canvas");
-    QTest::newRow("fill on 16:9") << "Fill" << "16:9" << false << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1080)
+    QTest::newRow("fill on 16:9") << "Fill"
+                                  << "16:9" << false << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1080)
                                   << QSize(1920, 1080);
-    QTest::newRow("fit on 4:3") << "Fit" << "4:3" << false << QRect(0, 0, 1920, 1080) << QRect(0, 180, 1920, 1080)
+    QTest::newRow("fit on 4:3") << "Fit"
+                                << "4:3" << false << QRect(0, 0, 1920, 1080) << QRect(0, 180, 1920, 1080)
                                 << QSize(1920, 1440);
     QTest::newRow("fill on 4:3, focus at the right edge")
-            << "Fill" << "4:3" << true << QRect(480, 0, 1440, 1080) << QRect(0, 0, 1440, 1080) << QSize(1440, 1080);
+            << "Fill"
+            << "4:3" << true << QRect(480, 0, 1440, 1080) << QRect(0, 0, 1440, 1080) << QSize(1440, 1080);
 }
 
 // The tiles saved are those a plain crop-and-resize (or pad-and-resize) of the picture gives.
