@@ -219,6 +219,15 @@ Result<Picture> framePicture(const Picture &picture, const Frame &frame)
     return shown.value().framedArea(QRect(-placed.topLeft(), kBackgroundSize));
 }
 
+std::vector<Frame> listedFrames()
+{
+    std::vector<Frame> frames{Frame{}};
+    for (const ScreenShape &shape : listedShapes())
+        for (const Framing framing : {Framing::Fill, Framing::Fit})
+            frames.push_back(Frame{framing, shape, {0.5, 0.5}});
+    return frames;
+}
+
 Result<Picture> loadForFrames(const QString &path, const std::vector<Frame> &frames)
 {
     const bool onlyStretch = std::all_of(frames.begin(), frames.end(), [](const Frame &frame) {

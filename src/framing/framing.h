@@ -97,6 +97,10 @@ QRect placedInFrame(QSize picture, const Frame &frame);
 // first, which costs little and stays within 40 dB of resizing every pixel.
 Result<Picture> framePicture(const Picture &picture, const Frame &frame);
 
+// Every framing on every listed shape (focus centred; it does not change what a frame needs):
+// what a picture kept for framing again must serve.
+std::vector<Frame> listedFrames();
+
 // Reads the picture at path, decoded as small as every frame of frames allows.
 Result<Picture> loadForFrames(const QString &path, const std::vector<Frame> &frames);
 

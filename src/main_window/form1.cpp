@@ -269,17 +269,13 @@ void Form1::cmdSHow_Click()
     if (procSelectFile()) {
         const frm_FileSelect &dialog = *m_fileSelect;
         const QString path = QDir(dialog.Dir1()->path()).filePath(dialog.File1()->fileName());
-        // Decoded once, finely enough for any framing the choices offer.
-        std::vector<framing::Frame> offered{framing::Frame{}};
-        for (const framing::ScreenShape &shape : framing::listedShapes())
-            for (const framing::Framing way : {framing::Framing::Fill, framing::Framing::Fit})
-                offered.push_back(framing::Frame{way, shape, {0.5, 0.5}});
         framing::Frame chosen = frame();
         chosen.focus = QPointF(0.5, 0.5);
         std::optional<imaging::ImagingError> failure;
         {
             BusyPointer busy;
-            auto loaded = framing::loadForFrames(path, offered);
+            // Decoded once, finely enough for any framing the choices offer.
+            auto loaded = framing::loadForFrames(path, framing::listedFrames());
             auto framed = loaded ? framing::framePicture(loaded.value(), chosen) : loaded;
             if (framed) {
                 m_strImagePath = path;

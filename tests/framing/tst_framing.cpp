@@ -2,6 +2,9 @@
 #include "framing/framing.h"
 #include "testsupport.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -105,6 +108,8 @@ private Q_SLOTS:
     void reducedDecodeStaysNearEveryPixel();
     void turnedPhotoIsFramedUpright();
     void stretchIsTheBackgroundPicture();
+    void reportsUnreadableFile_data();
+    void reportsUnreadableFile();
 
 private:
     QTemporaryDir m_work;
@@ -408,6 +413,33 @@ void TestFraming::stretchIsTheBackgroundPicture()
     auto resized = shrunk.value().resized(kTarget);
     QVERIFY(resized);
     QCOMPARE(framed.value().toImage(), resized.value().toImage());
+}
+
+void TestFraming::reportsUnreadableFile_data()
+{
+    QTest::addColumn<Framing>("framing");
+    QTest::newRow("stretch") << Framing::Stretch;
+    QTest::newRow("fill, which reads the header first") << Framing::Fill;
+}
+
+void TestFraming::reportsUnreadableFile()
+{
+    QFETCH(Framing, framing);
+    const QString path = m_work.filePath(QStringLiteral("cut.png"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && quarters(QSize(300, 200)).save(&buffer, "PNG"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes.left(bytes.size() / 2));
+    file.close();
+    for (const QString &name : {path, m_work.filePath(QStringLiteral("missing.png"))}) {
+        const auto framed = framing::loadFramedPicture(name, Frame{framing, {16, 9}, {0.5, 0.5}});
+        QVERIFY(!framed);
+        QVERIFY2(framed.error().description.contains(QDir::toNativeSeparators(name)),
+                 qPrintable(framed.error().description));
+    }
+    QVERIFY(!framing::framePicture(Picture(), Frame{framing, {16, 9}, {0.5, 0.5}}));
 }
 
 QTEST_MAIN(TestFraming)
