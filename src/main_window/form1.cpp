@@ -157,10 +157,8 @@ void Form1::showFrame()
     m_Xpress1->setShownShape(QSize(chosen.screen.width, chosen.screen.height));
     if (m_decoded.isNull())
         return;
-    auto framed = [&] {
-        BusyPointer busy;
-        return framing::framePicture(m_decoded, chosen);
-    }();
+    // No busy pointer: framing a decoded picture takes a moment, and a drag calls this often.
+    const auto framed = framing::framePicture(m_decoded, chosen);
     if (framed)
         m_Xpress1->takePicture(framed.value());
     else
