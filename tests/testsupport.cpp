@@ -7,6 +7,8 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <cmath>
+
 namespace mirelo::test {
 
 QImage gradientImage(int width, int height, int blue)
@@ -15,6 +17,47 @@ QImage gradientImage(int width, int height, int blue)
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             image.setPixel(x, y, qRgb(x % 256, y % 256, (blue + x / 256 + 4 * (y / 256)) % 256));
+    return image;
+}
+
+double psnr(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row);
+            const QRgb q = y.pixel(col, row);
+            const double dr = qRed(p) - qRed(q), dg = qGreen(p) - qGreen(q), db = qBlue(p) - qBlue(q);
+            sum += dr * dr + dg * dg + db * db;
+        }
+    }
+    const double mse = sum / (3.0 * x.width() * x.height());
+    return mse == 0 ? 100.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+// A picture with some of what makes photos hard to shrink: smooth shading, hard edges at many
+// angles, fine stripes and a little noise.
+QImage photoLike(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    quint32 seed = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const int noise = int(seed >> 28) - 8;
+            const double u = double(x) / width, v = double(y) / height;
+            int r = int(200 * u + 30), g = int(180 * v + 40), b = int(120 + 100 * std::sin(6 * u + 4 * v));
+            if ((x + 2 * y) % (width / 5) < width / 40)
+                r = g = b = 250; // diagonal bars with hard edges
+            if (y > height / 2 && (x / std::max(1, width / 400)) % 2 == 0)
+                b = 20; // stripes a few source pixels wide
+            image.setPixel(
+                    x, y,
+                    qRgb(qBound(0, r + noise, 255), qBound(0, g + noise, 255), qBound(0, b + noise, 255)));
+        }
+    }
     return image;
 }
 

@@ -10,6 +10,11 @@ namespace mirelo::test {
 // A picture of known colours: each pixel's red is its x, green its y, blue a constant, so any
 // pixel of a tile tells where in the picture it came from.
 QImage gradientImage(int width, int height, int blue = 77);
+// A picture with some of what makes photos hard to shrink: smooth shading, hard edges at many
+// angles, fine stripes and a little noise.
+QImage photoLike(int width, int height);
+// Peak signal-to-noise ratio of b against a, in dB, over the colour channels; 100 when equal.
+double psnr(const QImage &a, const QImage &b);
 
 // Saves image in the format the name's suffix gives (or format, when given); fails the test if
 // it cannot.

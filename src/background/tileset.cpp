@@ -1,5 +1,7 @@
 #include "tileset.h"
 
+#include "framing/framing.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,23 +56,7 @@ const std::array<Tile, 12> &tiles()
 
 Result<Picture> loadBackgroundPicture(const QString &path)
 {
-    // A large picture is brought near the final size by cheap steps first, so that the Lanczos
-    // filter has few pixels left to weigh. A decoder that can skip detail (JPEG's reduced
-    // scales) is asked for at least 1.6 times the final size: closer to it, the decoder's own
-    // blur starts to show next to a Lanczos resize of every pixel. What is still larger than
-    // twice the final size is then averaged down to that, which costs little.
-    auto loaded = Picture::load(path, kBackgroundSize * 8 / 5);
-    if (!loaded || loaded.value().size() == kBackgroundSize)
-        return loaded;
-    Picture picture = std::move(loaded).value();
-    const QSize near = picture.size().boundedTo(kBackgroundSize * 2);
-    if (near != picture.size()) {
-        auto smaller = picture.shrunk(near);
-        if (!smaller)
-            return smaller.error();
-        picture = std::move(smaller).value();
-    }
-    return picture.resized(kBackgroundSize);
+    return framing::loadFramedPicture(path, framing::Frame{});
 }
 
 namespace {

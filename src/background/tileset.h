@@ -33,7 +33,7 @@ struct Tile
 const std::array<Tile, 12> &tiles();
 
 // Reads the picture at path and brings it to exactly 800 × 600 pixels when it is any other
-// size, with a Lanczos filter, the aspect ratio not kept.
+// size, with a Lanczos filter, the aspect ratio not kept: the Stretch framing of framing.h.
 Result<Picture> loadBackgroundPicture(const QString &path);
 
 // Cuts an 800 × 600 picture into the twelve tiles and writes them into folder, replacing files

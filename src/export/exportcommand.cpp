@@ -1,6 +1,7 @@
 #include "exportcommand.h"
 
 #include "background/tileset.h"
+#include "framing/framing.h"
 #include "game/game.h"
 
 #include <QDir>
@@ -12,24 +13,35 @@ namespace mirelo {
 namespace {
 
 const char kUsage[] =
-        "Usage: mirelo-export [--game DIR] [--] PICTURE [FOLDER]\n"
+        "Usage: mirelo-export [FRAMING] [--game DIR] [--] PICTURE [FOLDER]\n"
         "       mirelo-export --check [--game DIR] [FOLDER]\n"
         "       mirelo-export --list-games\n"
         "Writes the twelve Counter-Strike menu background tiles (800_<row>_<column>_loading.tga)\n"
         "made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels\n"
-        "is stretched to that size first. Files of those names are replaced; no other file in\n"
-        "FOLDER is touched. Without FOLDER the tiles go to cstrike/resource/background of the one\n"
-        "Counter-Strike installation found in Steam's libraries (the folder is created if missing).\n"
-        "After the save, what would stop the game from showing the tiles is reported on standard\n"
-        "error as lines starting 'mirelo-export: warning:'.\n"
+        "is framed to that size first (stretched, unless --frame says otherwise). Files of those\n"
+        "names are replaced; no other file in FOLDER is touched. Without FOLDER the tiles go to\n"
+        "cstrike/resource/background of the one Counter-Strike installation found in Steam's\n"
+        "libraries (the folder is created if missing). After the save, what would stop the game\n"
+        "from showing the tiles is reported on standard error as lines starting\n"
+        "'mirelo-export: warning:'.\n"
         "\n"
-        "  --game DIR    write into (or check) the game in DIR: a cstrike folder holding liblist.gam,\n"
-        "                or the Half-Life folder above it\n"
-        "  --list-games  print the cstrike folder of every installation found, one a line, and exit\n"
-        "  --check       write nothing; check FOLDER (or the game's background folder) and report\n"
-        "  --help        show this text and exit\n"
-        "  --version     show the version and exit\n"
-        "  --            treat every following argument as a name, even one starting with a dash\n"
+        "FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made\n"
+        "for the player's screen shape so that the picture keeps its proportions there:\n"
+        "  --frame stretch  the whole picture, its proportions not kept (the default)\n"
+        "  --frame fill     the largest part of the picture of the screen's shape\n"
+        "  --frame fit      the whole picture, with black bars to the screen's shape\n"
+        "  --screen W:H     the screen's shape, from 1:4 to 4:1 (default 4:3)\n"
+        "  --focus X,Y      the point that fill centres on, as fractions of the picture's width\n"
+        "                   and height, 0,0 the top left (default 0.5,0.5)\n"
+        "\n"
+        "  --game DIR       write into (or check) the game in DIR: a cstrike folder holding\n"
+        "                   liblist.gam, or the Half-Life folder above it\n"
+        "  --list-games     print the cstrike folder of every installation found, one a line\n"
+        "  --check          write nothing; check FOLDER (or the game's background folder)\n"
+        "  --help           show this text and exit\n"
+        "  --version        show the version and exit\n"
+        "  --               treat every following argument as a name, even one starting with a dash\n"
+        "Options that take a value take it as the next argument or after '=' (--frame=fill).\n"
         "\n"
         "Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed or no\n"
         "single game was found, 2 wrong usage. Warnings do not change it.\n";
@@ -51,6 +63,24 @@ int failed(std::FILE *err, const imaging::ImagingError &error)
 {
     print(err, QStringLiteral("mirelo-export: error %1: %2\n").arg(error.number).arg(error.description));
     return ExportFailed;
+}
+
+// Applies one of the frame options to frame; says what is wrong with the value otherwise.
+QString applyFrameOption(const QString &option, const QString &value, framing::Frame &frame)
+{
+    if (option == QLatin1String("--frame")) {
+        const auto framing = framing::parseFraming(value);
+        frame.framing = framing.value_or(frame.framing);
+        return framing ? QString() : QStringLiteral("expected stretch, fill or fit");
+    }
+    if (option == QLatin1String("--screen")) {
+        const auto screen = framing::parseScreenShape(value);
+        frame.screen = screen.value_or(frame.screen);
+        return screen ? QString() : QStringLiteral("expected W:H in whole numbers, from 1:4 to 4:1");
+    }
+    const auto focus = framing::parseFocus(value);
+    frame.focus = focus.value_or(frame.focus);
+    return focus ? QString() : QStringLiteral("expected X,Y, each from 0 to 1");
 }
 
 void printLines(std::FILE *stream, const QString &lead, const QStringList &lines)
@@ -117,7 +147,8 @@ void printCheck(const QString &folder, std::FILE *err)
 
 // Writes the tiles made from names[0] (unless checkOnly) into the folder named after it, or else
 // into the game's background folder, then reports what would stop the game from showing them.
-int writeOrCheck(const QStringList &names, const QString &gameDir, bool checkOnly, std::FILE *err)
+int writeOrCheck(const QStringList &names, const QString &gameDir, const framing::Frame &frame, bool checkOnly,
+                 std::FILE *err)
 {
     const qsizetype folderAt = checkOnly ? 0 : 1;
     QString folder = names.value(folderAt);
@@ -140,7 +171,7 @@ int writeOrCheck(const QStringList &names, const QString &gameDir, bool checkOnl
         return ExportOk;
     }
 
-    auto picture = background::loadBackgroundPicture(names.at(0));
+    auto picture = framing::loadFramedPicture(names.at(0), frame);
     if (!picture)
         return failed(err, picture.error());
     if (target) {
@@ -160,21 +191,34 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
 {
     QStringList names;
     QString gameDir;
+    framing::Frame frame;
     bool listGamesAsked = false;
     bool checkAsked = false;
     bool optionsEnded = false;
+    // Options that take a value, as the next argument or after '=': "--frame fill", "--frame=fill".
+    const QStringList valueOptions{QStringLiteral("--frame"), QStringLiteral("--screen"), QStringLiteral("--focus"),
+                                   QStringLiteral("--game")};
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
-        if (!optionsEnded && argument == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (!optionsEnded &&
-                   (argument == QLatin1String("--game") || argument.startsWith(QLatin1String("--game=")))) {
+        const QString option = argument.section(QLatin1Char('='), 0, 0);
+        if (!optionsEnded && valueOptions.contains(option)) {
             const bool joined = argument.contains(QLatin1Char('='));
-            if (!joined && ++i == arguments.size())
-                return usageError(err, QStringLiteral("option '--game' needs a DIR"));
-            gameDir = joined ? argument.section(QLatin1Char('='), 1) : arguments.at(i);
-            if (gameDir.isEmpty())
-                return usageError(err, QStringLiteral("option '--game' needs a DIR"));
+            if (!joined && i + 1 == arguments.size())
+                return usageError(err, QStringLiteral("option '%1' needs a value").arg(option));
+            const QString value = joined ? argument.section(QLatin1Char('='), 1) : arguments.at(++i);
+            if (option == QLatin1String("--game")) {
+                if (value.isEmpty())
+                    return usageError(err, QStringLiteral("option '--game' needs a DIR"));
+                gameDir = value;
+                continue;
+            }
+            const QString wrong = applyFrameOption(option, value, frame);
+            if (!wrong.isEmpty())
+                return usageError(
+                        err,
+                        QStringLiteral("invalid value '%1' for option '%2': %3").arg(value, option, wrong));
+        } else if (!optionsEnded && argument == QLatin1String("--")) {
+            optionsEnded = true;
         } else if (!optionsEnded && argument == QLatin1String("--list-games")) {
             listGamesAsked = true;
         } else if (!optionsEnded && argument == QLatin1String("--check")) {
@@ -206,7 +250,7 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
     if (names.size() == pictures + 1 && !gameDir.isEmpty())
         return usageError(err, QStringLiteral("name either a FOLDER or the game with '--game', not both"));
 
-    return writeOrCheck(names, gameDir, checkAsked, err);
+    return writeOrCheck(names, gameDir, frame, checkAsked, err);
 }
 
 } // namespace mirelo

@@ -81,6 +81,25 @@ void ImageBox::pictureChanged()
     update();
 }
 
+void ImageBox::setShownShape(QSize shape)
+{
+    if (shape == m_shownShape)
+        return;
+    m_shownShape = shape;
+    pictureChanged();
+}
+
+QRect ImageBox::shownArea() const
+{
+    if (m_picture.isNull())
+        return {};
+    const QRect area = contentsRect();
+    const QSize shape = m_shownShape.isEmpty() ? m_picture.size() : m_shownShape;
+    QRect placed(QPoint(0, 0), shape.scaled(area.size(), Qt::KeepAspectRatio));
+    placed.moveCenter(area.center());
+    return placed;
+}
+
 void ImageBox::resizeEvent(QResizeEvent *event)
 {
     m_scaled = QPixmap();
@@ -98,18 +117,16 @@ void ImageBox::paintEvent(QPaintEvent *event)
     // as the screen allows; moving to a screen of another density scales it anew.
     if (m_scaled.isNull() || m_scaled.devicePixelRatio() != ratio) {
         // Scaling once per picture, size and density keeps repaints cheap.
-        const QSize target = m_picture.size().scaled(area.size() * ratio, Qt::KeepAspectRatio);
+        const QSize shape = m_shownShape.isEmpty() ? m_picture.size() : m_shownShape;
+        const QSize target = shape.scaled(area.size() * ratio, Qt::KeepAspectRatio);
         if (target.isEmpty())
             return;
         m_scaled = QPixmap::fromImage(
                 m_picture.toImage().scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         m_scaled.setDevicePixelRatio(ratio);
     }
-    const QSize shownSize = m_scaled.deviceIndependentSize().toSize();
-    QRect placed(QPoint(0, 0), shownSize);
-    placed.moveCenter(area.center());
     QPainter painter(this);
-    painter.drawPixmap(placed.topLeft(), m_scaled);
+    painter.drawPixmap(shownArea().topLeft(), m_scaled);
 }
 
 } // namespace mirelo::imaging

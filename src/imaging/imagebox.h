@@ -39,6 +39,13 @@ public:
 
     const Picture &picture() const { return m_picture; }
 
+    // Shows the picture stretched to this shape, as a screen of that shape shows a picture that
+    // covers it; an empty shape (the default) shows the picture at its own.
+    void setShownShape(QSize shape);
+    QSize shownShape() const { return m_shownShape; }
+    // Where the picture stands in the box; empty without a picture.
+    QRect shownArea() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -50,6 +57,7 @@ private:
 
     Picture m_picture;
     QSize m_decodeHint;
+    QSize m_shownShape;
     QRect m_selection;
     QString m_outputPath;
     QPixmap m_scaled;

@@ -585,6 +585,32 @@ Result<Picture> Picture::copyArea(const QRect &area) const
     });
 }
 
+Result<Picture> Picture::framedArea(const QRect &area) const
+{
+    if (!m_data)
+        return noPicture(QStringLiteral("frame the picture"));
+    const QRect whole(QPoint(0, 0), size());
+    if (area == whole)
+        return *this;
+    if (area.isEmpty() || qint64(area.width()) * area.height() > kMaxPicturePixels) {
+        return ImagingError::make(ErrorCode::OutsidePicture,
+                                  QStringLiteral("Cannot frame the picture to %1 × %2 pixels.")
+                                          .arg(area.width())
+                                          .arg(area.height()));
+    }
+    if (whole.contains(area))
+        return copyArea(area);
+    return changedCopy(QStringLiteral("frame the picture"), [&](Magick::Image &image) {
+        Magick::Image canvas(Magick::Geometry(unsigned(area.width()), unsigned(area.height())),
+                             Magick::Color(0, 0, 0));
+        // Laid over black, so that the bars and any transparent pixels read alike: black, as the
+        // tiles store them.
+        canvas.composite(image, -area.x(), -area.y(), MagickLib::OverCompositeOp);
+        canvas.matte(false);
+        image = canvas;
+    });
+}
+
 Result<QByteArray> Picture::encodeTga() const
 {
     if (!m_data)

@@ -92,6 +92,9 @@ public:
     Result<Picture> shrunk(QSize size) const;
     // A copy of the area; the area must lie within the picture.
     Result<Picture> copyArea(const QRect &area) const;
+    // A copy of the area, which may reach outside the picture: what lies outside is opaque black,
+    // as bars around a picture framed to another shape. The area itself is the picture unchanged.
+    Result<Picture> framedArea(const QRect &area) const;
     // The picture as an uncompressed 24-bit true-colour TGA file, rows stored bottom-up,
     // alpha flattened over black: the form the game reads.
     Result<QByteArray> encodeTga() const;

@@ -9,16 +9,21 @@
 #include "errormessage.h"
 #include "game/game.h"
 #include "imaging/imagebox.h"
+#include "settings/settings.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 
 namespace mirelo {
@@ -45,6 +50,15 @@ QString droppedFile(const QMimeData *data)
     return QFileInfo(path).isFile() ? path : QString();
 }
 
+// The framing choices, in the band between the display and the buttons.
+const Placement kLblFraming{"lblFraming", 120, 8160, 960, 255};
+const Placement kCboFraming{"cboFraming", 1080, 8100, 2175, 375};
+const Placement kLblScreen{"lblScreen", 3480, 8160, 840, 255};
+const Placement kCboScreen{"cboScreen", 4320, 8100, 2775, 375};
+
+// How far one press of an arrow key moves Fill's area: a twentieth of its own extent.
+constexpr double kFocusStep = 0.05;
+
 } // namespace
 
 Form1::Form1(QWidget *parent) : QWidget(parent)
@@ -54,7 +68,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     resize(twipsToPixels(12600, 10395));
 
     // Created in tab-index order, so that the focus chain is btnSaveImage, tempooo, Xpress1,
-    // cmdQuit, cmdSHow.
+    // then the framing choices, cmdQuit, cmdSHow.
     m_btnSaveImage = makeButton(this, kBtnSaveImage, QStringLiteral("Save to Directory...."));
     m_tempooo = new imaging::ImageBox(this);
     place(m_tempooo, kTempooo);
@@ -75,10 +89,13 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     m_tempooo->setAccessibleName(QStringLiteral("Last tile written"));
     m_Label1->setAccessibleName(m_Label1->text());
     m_Label2->setAccessibleName(m_Label2->text());
+    makeFramingChoices();
 
     setTabOrder(m_btnSaveImage, m_tempooo);
     setTabOrder(m_tempooo, m_Xpress1);
-    setTabOrder(m_Xpress1, m_cmdQuit);
+    setTabOrder(m_Xpress1, m_cboFraming);
+    setTabOrder(m_cboFraming, m_cboScreen);
+    setTabOrder(m_cboScreen, m_cmdQuit);
     setTabOrder(m_cmdQuit, m_cmdSHow);
     m_btnSaveImage->setFocus();
 
@@ -99,6 +116,154 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
 }
 
 Form1::~Form1() = default;
+
+void Form1::makeFramingChoices()
+{
+    const Settings settings;
+    // A combo box reports its current text as its name to assistive tools whatever its
+    // accessible name says; the buddy label is what names it for them.
+    m_lblFraming = makeLabel(this, kLblFraming, QStringLiteral("Framing"));
+    m_cboFraming = placed(new QComboBox(this), kCboFraming);
+    m_cboFraming->setAccessibleName(QStringLiteral("Framing"));
+    m_lblFraming->setBuddy(m_cboFraming);
+    m_lblFraming->setAccessibleName(m_lblFraming->text());
+    for (const auto &[caption, framing] :
+         {std::pair{"Stretch", framing::Framing::Stretch}, std::pair{"Fill", framing::Framing::Fill},
+          std::pair{"Fit", framing::Framing::Fit}}) {
+        m_cboFraming->addItem(QLatin1String(caption), framing::framingName(framing));
+    }
+    m_cboFraming->setCurrentIndex(m_cboFraming->findData(framing::framingName(settings.framing())));
+
+    m_lblScreen = makeLabel(this, kLblScreen, QStringLiteral("Screen"));
+    m_cboScreen = placed(new QComboBox(this), kCboScreen);
+    m_cboScreen->setAccessibleName(QStringLiteral("Screen"));
+    m_lblScreen->setBuddy(m_cboScreen);
+    m_lblScreen->setAccessibleName(m_lblScreen->text());
+    const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
+    const framing::ScreenShape thisScreen = framing::nearestListedShape(display ? display->size() : QSize());
+    for (const framing::ScreenShape &shape : framing::listedShapes()) {
+        const QString caption = shape == thisScreen ? QStringLiteral("%1 (this screen)").arg(shape.toString())
+                                                    : shape.toString();
+        m_cboScreen->addItem(caption, shape.toString());
+    }
+    const int remembered = m_cboScreen->findData(settings.screen().value_or(thisScreen).toString());
+    m_cboScreen->setCurrentIndex(remembered >= 0 ? remembered : m_cboScreen->findData(thisScreen.toString()));
+
+    connect(m_cboFraming, &QComboBox::currentIndexChanged, this, &Form1::framingChosen);
+    connect(m_cboScreen, &QComboBox::currentIndexChanged, this, &Form1::framingChosen);
+    // The display takes the focus when clicked, so that the arrow keys then move Fill's area.
+    m_Xpress1->setFocusPolicy(Qt::StrongFocus);
+    m_Xpress1->installEventFilter(this);
+    m_Xpress1->setShownShape(QSize(frame().screen.width, frame().screen.height));
+}
+
+framing::Frame Form1::frame() const
+{
+    framing::Frame chosen;
+    chosen.framing =
+            framing::parseFraming(m_cboFraming->currentData().toString()).value_or(framing::Framing::Stretch);
+    chosen.screen =
+            framing::parseScreenShape(m_cboScreen->currentData().toString()).value_or(framing::ScreenShape{});
+    chosen.focus = m_focus;
+    return chosen;
+}
+
+void Form1::framingChosen()
+{
+    Settings settings;
+    settings.setFraming(frame().framing);
+    settings.setScreen(frame().screen);
+    showFrame();
+}
+
+void Form1::showFrame()
+{
+    const framing::Frame chosen = frame();
+    m_Xpress1->setShownShape(QSize(chosen.screen.width, chosen.screen.height));
+    if (m_decoded.isNull())
+        return;
+    // No busy pointer: framing a decoded picture takes a moment, and a drag calls this often.
+    const auto framed = framing::framePicture(m_decoded, chosen);
+    if (framed)
+        m_Xpress1->takePicture(framed.value());
+    else
+        showError(this, framed.error());
+}
+
+QSizeF Form1::fillAreaPart() const
+{
+    const QSize size = m_decoded.size();
+    const QRect area = framing::frameArea(size, frame()).source;
+    if (size.isEmpty())
+        return QSizeF(1.0, 1.0);
+    return QSizeF(double(area.width()) / size.width(), double(area.height()) / size.height());
+}
+
+void Form1::moveFocus(QPointF byPicturePart)
+{
+    framing::Frame moved = frame();
+    moved.focus = framing::reachableFocus(m_decoded.size(), frame()) + byPicturePart;
+    const QPointF reachable = framing::reachableFocus(m_decoded.size(), moved);
+    const QRect before = framing::frameArea(m_decoded.size(), frame()).source;
+    m_focus = reachable;
+    if (framing::frameArea(m_decoded.size(), moved).source != before)
+        showFrame();
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool movable =
+            watched == m_Xpress1 && !m_decoded.isNull() && frame().framing == framing::Framing::Fill;
+    if (!movable)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && m_Xpress1->shownArea().contains(mouse->position().toPoint()))
+            m_dragFrom = mouse->position().toPoint();
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QRect shown = m_Xpress1->shownArea();
+        if (!m_dragFrom || shown.isEmpty())
+            break;
+        // The picture follows the pointer, so the area moves the other way.
+        const QPoint moved = mouse->position().toPoint() - *m_dragFrom;
+        m_dragFrom = mouse->position().toPoint();
+        const QSizeF part = fillAreaPart();
+        moveFocus(QPointF(-moved.x() * part.width() / shown.width(),
+                          -moved.y() * part.height() / shown.height()));
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        m_dragFrom.reset();
+        break;
+    case QEvent::KeyPress: {
+        const QSizeF step = fillAreaPart() * kFocusStep;
+        switch (static_cast<QKeyEvent *>(event)->key()) {
+        case Qt::Key_Left:
+            moveFocus(QPointF(-step.width(), 0));
+            return true;
+        case Qt::Key_Right:
+            moveFocus(QPointF(step.width(), 0));
+            return true;
+        case Qt::Key_Up:
+            moveFocus(QPointF(0, -step.height()));
+            return true;
+        case Qt::Key_Down:
+            moveFocus(QPointF(0, step.height()));
+            return true;
+        default:
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 frm_FileSelect &Form1::fileSelect()
 {
@@ -124,16 +289,27 @@ bool Form1::procSelectFile()
 
 bool Form1::openPicture(const QString &path)
 {
-    auto loaded = [&] {
+    framing::Frame chosen = frame();
+    chosen.focus = QPointF(0.5, 0.5);
+    std::optional<imaging::ImagingError> failure;
+    {
         BusyPointer busy;
-        return background::loadBackgroundPicture(path);
-    }();
-    if (!loaded) {
-        showError(this, loaded.error());
+        // Decoded once, finely enough for any framing the choices offer.
+        auto loaded = framing::loadForFrames(path, framing::listedFrames());
+        auto framed = loaded ? framing::framePicture(loaded.value(), chosen) : loaded;
+        if (framed) {
+            m_strImagePath = path;
+            m_decoded = loaded.value();
+            m_focus = chosen.focus;
+            m_Xpress1->takePicture(framed.value());
+        } else {
+            failure = framed.error();
+        }
+    }
+    if (failure) {
+        showError(this, *failure);
         return false;
     }
-    m_strImagePath = path;
-    m_Xpress1->takePicture(loaded.value());
     return true;
 }
 

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "framing/framing.h"
+#include "imaging/picture.h"
+
+#include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -16,8 +23,9 @@ class ImageBox;
 class frm_FileSelect;
 class frmSaveImage;
 
-// The main window: the picture on show, the scratch box that holds a tile, and the three
-// commands "Load Image", "Save to Directory...." and "Quit".
+// The main window: the picture on show as the game will show it, the scratch box that holds a
+// tile, the three commands "Load Image", "Save to Directory...." and "Quit", and the choices of
+// framing and screen shape.
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -33,6 +41,11 @@ public:
     QPushButton *cmdQuit() const { return m_cmdQuit; }
     QLabel *Label1() const { return m_Label1; }
     QLabel *Label2() const { return m_Label2; }
+    QComboBox *cboFraming() const { return m_cboFraming; }
+    QComboBox *cboScreen() const { return m_cboScreen; }
+
+    // The frame chosen now: framing, screen shape and, for Fill, the focus point.
+    framing::Frame frame() const;
 
     // The path of the picture last loaded; empty until one is.
     QString strImagePath() const { return m_strImagePath; }
@@ -55,6 +68,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     frm_FileSelect &fileSelect();
@@ -63,6 +77,13 @@ private:
     // and offers the one repair Mirelo can make.
     void reportGameCheck(const QString &folder);
     void keepArrowPointer();
+    void makeFramingChoices();
+    void framingChosen();
+    void moveFocus(QPointF byPicturePart);
+    void showFrame();
+
+    // Fill's area as a part of the decoded picture: its width and height from 0 to 1.
+    QSizeF fillAreaPart() const;
 
     imaging::ImageBox *m_Xpress1;
     imaging::ImageBox *m_tempooo;
@@ -71,8 +92,17 @@ private:
     QPushButton *m_cmdQuit;
     QLabel *m_Label1;
     QLabel *m_Label2;
+    QLabel *m_lblFraming;
+    QComboBox *m_cboFraming;
+    QLabel *m_lblScreen;
+    QComboBox *m_cboScreen;
 
     QString m_strImagePath;
+    // The picture as decoded, kept so that a change of framing, screen or focus shows at once,
+    // without reading the file again. Decoded finely enough for every framing and listed shape.
+    imaging::Picture m_decoded;
+    QPointF m_focus{0.5, 0.5};
+    std::optional<QPoint> m_dragFrom;
     // Shown with no owner window, as top-level windows of their own; the main window keeps
     // them alive until the application ends.
     std::unique_ptr<frm_FileSelect> m_fileSelect;

@@ -6,6 +6,8 @@ namespace {
 
 const QString kOpenFolder = QStringLiteral("dialogs/openFolder");
 const QString kSaveFolder = QStringLiteral("dialogs/saveFolder");
+const QString kFramingKey = QStringLiteral("frame/framing");
+const QString kScreenKey = QStringLiteral("frame/screen");
 
 } // namespace
 
@@ -29,6 +31,26 @@ QString Settings::saveFolder() const
 void Settings::setSaveFolder(const QString &folder)
 {
     m_store.setValue(kSaveFolder, folder);
+}
+
+framing::Framing Settings::framing() const
+{
+    return framing::parseFraming(m_store.value(kFramingKey).toString()).value_or(framing::Framing::Stretch);
+}
+
+void Settings::setFraming(framing::Framing framing)
+{
+    m_store.setValue(kFramingKey, framing::framingName(framing));
+}
+
+std::optional<framing::ScreenShape> Settings::screen() const
+{
+    return framing::parseScreenShape(m_store.value(kScreenKey).toString());
+}
+
+void Settings::setScreen(const framing::ScreenShape &screen)
+{
+    m_store.setValue(kScreenKey, screen.toString());
 }
 
 } // namespace mirelo

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "framing/framing.h"
+
 #include <QSettings>
 #include <QString>
+
+#include <optional>
 
 namespace mirelo {
 
@@ -19,6 +23,12 @@ public:
     // The folder the "Save to Directory...." dialog was last left in; empty before its first use.
     QString saveFolder() const;
     void setSaveFolder(const QString &folder);
+    // Stretch until one is chosen.
+    framing::Framing framing() const;
+    void setFraming(framing::Framing framing);
+    // Nothing until one is chosen: the screen Mirelo runs on decides then.
+    std::optional<framing::ScreenShape> screen() const;
+    void setScreen(const framing::ScreenShape &screen);
 
 private:
     QSettings m_store;

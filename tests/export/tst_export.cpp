@@ -1,4 +1,5 @@
 #include "background/tileset.h"
+#include "framing/framing.h"
 #include "testsupport.h"
 
 #include <QStandardPaths>
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -58,6 +60,10 @@ private Q_SLOTS:
     void reportsBadPictureOrFolder_data();
     void reportsBadPictureOrFolder();
     void takesNamesStartingWithADashAfterDoubleDash();
+    void framesAsAsked_data();
+    void framesAsAsked();
+    void refusesBadFrameValues_data();
+    void refusesBadFrameValues();
 
     void findsTheGameWithNoFolder();
     void refusesWhenNoSingleGameIsFound();
@@ -376,6 +382,97 @@ void TestExport::warnsAndChecks()
     const Run notAGame = runExporter({QStringLiteral("--check"), m_work.path()});
     QCOMPARE(notAGame.exitCode, 1);
     QVERIFY2(notAGame.err.contains("lies in no Counter-Strike installation"), notAGame.err.constData());
+}
+
+void TestExport::framesAsAsked_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QRect>("crop");   // of the 1920 × 1080 picture
+    QTest::addColumn<QRect>("placed"); // the crop's place on a black canvas, before the resize
+    QTest::addColumn<QSize>("canvas");
+    QTest::newRow("fill on 16:9") << QStringList{"--frame", "fill", "--screen", "16:9"}
+                                  << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1080) << QSize(1920, 1080);
+    QTest::newRow("fit on 4:3, the default screen") << QStringList{"--frame=fit"} << QRect(0, 0, 1920, 1080)
+                                                    << QRect(0, 180, 1920, 1080) << QSize(1920, 1440);
+    QTest::newRow("fill on 4:3, focus at the right edge")
+            << QStringList{"--frame", "fill", "--screen=4:3", "--focus", "1,0.5"} << QRect(480, 0, 1440, 1080)
+            << QRect(0, 0, 1440, 1080) << QSize(1440, 1080);
+    QTest::newRow("fill on 4:3, centred by default")
+            << QStringList{"--frame=FILL"} << QRect(240, 0, 1440, 1080) << QRect(0, 0, 1440, 1080)
+            << QSize(1440, 1080);
+    QTest::newRow("stretch, screen ignored")
+            << QStringList{"--frame", "stretch", "--screen", "21:9"} << QRect(0, 0, 1920, 1080)
+            << QRect(0, 0, 1920, 1080) << QSize(1920, 1080);
+}
+
+// The tiles are those of the core's framing, and those a plain crop-and-resize (or
+// pad-and-resize) of the picture gives.
+void TestExport::framesAsAsked()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QRect, crop);
+    QFETCH(QRect, placed);
+    QFETCH(QSize, canvas);
+    const QString picture = m_work.filePath(QStringLiteral("framed.jpg"));
+    QVERIFY(test::photoLike(1920, 1080).save(picture, nullptr, 95));
+    QTemporaryDir exported;
+    QVERIFY(exported.isValid());
+
+    const Run run = runExporter(options + QStringList{picture, exported.path()});
+
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QImage padded(canvas, QImage::Format_RGB32);
+    padded.fill(Qt::black);
+    QPainter(&padded).drawImage(placed.topLeft(),
+                                imaging::Picture::load(picture).value().toImage().copy(crop));
+    const QImage reference = imaging::Picture::fromImage(padded).resized(QSize(800, 600)).value().toImage();
+    QImage saved(800, 600, QImage::Format_RGB32);
+    QPainter painter(&saved);
+    for (const background::Tile &tile : background::tiles()) {
+        const auto written = imaging::Picture::load(QDir(exported.path()).filePath(tile.fileName()));
+        QVERIFY(written);
+        painter.drawImage(tile.area.topLeft(), written.value().toImage());
+    }
+    painter.end();
+    const double quality = test::psnr(saved, reference);
+    QVERIFY2(quality >= 35.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
+}
+
+void TestExport::refusesBadFrameValues_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("--screen 0:9") << QStringList{"--screen", "0:9"} << "--screen";
+    QTest::newRow("--screen 20:1") << QStringList{"--screen", "20:1"} << "--screen";
+    QTest::newRow("--screen=16x9") << QStringList{"--screen=16x9"} << "--screen";
+    QTest::newRow("--focus 2,x") << QStringList{"--focus", "2,x"} << "--focus";
+    QTest::newRow("--focus=-1,0") << QStringList{"--focus=-1,0"} << "--focus";
+    QTest::newRow("--frame crop") << QStringList{"--frame", "crop"} << "--frame";
+    QTest::newRow("--frame= empty") << QStringList{"--frame="} << "--frame";
+}
+
+void TestExport::refusesBadFrameValues()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, named);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QVERIFY(QDir(scratch.path()).mkpath(QStringLiteral("out")));
+    QVERIFY(QFile::copy(m_picture, scratch.filePath(QStringLiteral("picture.png"))));
+    const QStringList before = test::folderEntries(scratch.path());
+
+    // Also with the value missing at the end of the line.
+    for (const QStringList &arguments :
+         {options + QStringList{"picture.png", "out"}, QStringList{"picture.png", "out", named}}) {
+        const Run run = runExporter(arguments, scratch.path());
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.out, QByteArray());
+        const QString err = QString::fromLocal8Bit(run.err);
+        QVERIFY2(err.contains(QStringLiteral("'%1'").arg(named)), qPrintable(err));
+        QVERIFY(err.contains(QLatin1String("mirelo-export --help")));
+        QCOMPARE(test::folderEntries(scratch.path()), before);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestExport)

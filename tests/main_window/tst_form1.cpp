@@ -3,20 +3,24 @@
 #include "dialogs/filelistbox.h"
 #include "dialogs/frm_fileselect.h"
 #include "dialogs/frmsaveimage.h"
+#include "framing/framing.h"
 #include "guisupport.h"
 #include "imaging/imagebox.h"
 #include "main_window/form1.h"
 #include "testsupport.h"
 
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -90,6 +94,13 @@ private Q_SLOTS:
     void drop();
     void shortcuts_data();
     void shortcuts();
+    void framingChoices();
+    void displayShowsEachFraming_data();
+    void displayShowsEachFraming();
+    void dragMovesFillsArea();
+    void choicesAreRemembered();
+    void savedTilesMatchAReferenceCrop_data();
+    void savedTilesMatchAReferenceCrop();
 
 private:
     QString picture(const QString &name, int width, int height);
@@ -175,6 +186,11 @@ void TestForm1::layout_data()
     QTest::newRow("Label2") << QRect(320, 656, 185, 25) << QString(); // a line naming our game server
     QTest::newRow("tempooo") << QRect(512, 616, 113, 73) << QString();
     QTest::newRow("cmdQuit") << QRect(648, 632, 145, 49) << QStringLiteral("Quit");
+    // The framing choices, in the band between the display and the buttons.
+    QTest::newRow("lblFraming") << QRect(8, 544, 64, 17) << QStringLiteral("Framing");
+    QTest::newRow("cboFraming") << QRect(72, 540, 145, 25) << QString();
+    QTest::newRow("lblScreen") << QRect(232, 544, 56, 17) << QStringLiteral("Screen");
+    QTest::newRow("cboScreen") << QRect(288, 540, 185, 25) << QString();
 }
 
 void TestForm1::layout()
@@ -185,6 +201,10 @@ void TestForm1::layout()
     test::checkPlacement(m_form.get(), rect, caption);
     if (QTest::currentTestFailed())
         return;
+    auto *control = m_form->findChild<QWidget *>(QLatin1String(QTest::currentDataTag()));
+    QVERIFY(!control->accessibleName().isEmpty());
+    if (rect.top() < 616 && rect.left() > 0)
+        QVERIFY(rect.top() >= 521 && rect.bottom() < 616);
     if (auto *label = m_form->findChild<QLabel *>(QLatin1String(QTest::currentDataTag()))) {
         if (!caption.isEmpty())
             QCOMPARE(label->text(), caption);
@@ -208,11 +228,12 @@ void TestForm1::window()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), form.btnSaveImage());
     QStringList reached;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 7; ++i) {
         reached.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(reached, QStringList({"btnSaveImage", "tempooo", "Xpress1", "cmdQuit", "cmdSHow"}));
+    QCOMPARE(reached, QStringList({"btnSaveImage", "tempooo", "Xpress1", "cboFraming", "cboScreen", "cmdQuit",
+                                   "cmdSHow"}));
     QCOMPARE(QApplication::focusWidget(), form.btnSaveImage());
 
     // Enter on the focused picture box presses no button.
@@ -736,6 +757,232 @@ void TestForm1::shortcuts()
     watchdog.start(10000);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form->isVisible());
+}
+
+void TestForm1::framingChoices()
+{
+    QComboBox *framingBox = m_form->cboFraming();
+    QComboBox *screenBox = m_form->cboScreen();
+    QStringList framings;
+    for (int i = 0; i < framingBox->count(); ++i)
+        framings.append(framingBox->itemText(i));
+    QCOMPARE(framings, QStringList({"Stretch", "Fill", "Fit"}));
+    QCOMPARE(framingBox->currentText(), QStringLiteral("Stretch"));
+
+    // The offscreen platform's screen is 800 × 600.
+    const QSize screen = m_form->screen()->size();
+    const QString thisScreen = framing::nearestListedShape(screen).toString();
+    QStringList shapes;
+    for (int i = 0; i < screenBox->count(); ++i)
+        shapes.append(screenBox->itemText(i));
+    QStringList expected{"4:3", "5:4", "16:10", "16:9", "21:9"};
+    expected[expected.indexOf(thisScreen)] += QStringLiteral(" (this screen)");
+    QCOMPARE(shapes, expected);
+    QCOMPARE(screenBox->currentText(), thisScreen + QStringLiteral(" (this screen)"));
+
+    // Assistive tools name a combo box by its buddy label.
+    for (const auto &[name, box] : {std::pair{"Framing", framingBox}, std::pair{"Screen", screenBox}}) {
+        const auto labels = m_form->findChildren<QLabel *>();
+        const auto buddy =
+                std::find_if(labels.begin(), labels.end(), [&](QLabel *l) { return l->buddy() == box; });
+        QVERIFY(buddy != labels.end());
+        QCOMPARE((*buddy)->text(), QLatin1String(name));
+        QCOMPARE(box->accessibleName(), QLatin1String(name));
+    }
+}
+
+void TestForm1::displayShowsEachFraming_data()
+{
+    QTest::addColumn<QString>("framingName");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("stretch on 4:3, as before") << "Stretch"
+                                               << "4:3";
+    QTest::newRow("stretch on 16:9") << "Stretch"
+                                     << "16:9";
+    QTest::newRow("fill on 4:3") << "Fill"
+                                 << "4:3";
+    QTest::newRow("fill on 21:9") << "Fill"
+                                  << "21:9";
+    QTest::newRow("fit on 4:3") << "Fit"
+                                << "4:3";
+    QTest::newRow("fit on 5:4") << "Fit"
+                                << "5:4";
+}
+
+// The display holds the frame the game will get and shows it at the screen's shape; a change of
+// choice shows at once, from the picture already decoded.
+void TestForm1::displayShowsEachFraming()
+{
+    QFETCH(QString, framingName);
+    QFETCH(QString, screen);
+    const QString path =
+            test::saveImage(test::photoLike(1600, 900), m_dir->filePath(QStringLiteral("picture.png")));
+    load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
+    const QImage stretched = pixelsOf(m_form->Xpress1()->picture());
+    // Nothing below reads the file again.
+    QVERIFY(QFile::remove(path));
+
+    QComboBox *screenBox = m_form->cboScreen();
+    screenBox->setCurrentIndex(screenBox->findData(screen));
+    m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(framingName));
+
+    const framing::Frame frame{
+            *framing::parseFraming(framingName), *framing::parseScreenShape(screen), {0.5, 0.5}};
+    QCOMPARE(m_form->frame().framing, frame.framing);
+    QCOMPARE(m_form->frame().screen, frame.screen);
+    const auto expected =
+            framing::framePicture(imaging::Picture::fromImage(test::photoLike(1600, 900)), frame);
+    QVERIFY(expected);
+    const QImage shown = pixelsOf(m_form->Xpress1()->picture());
+    QCOMPARE(shown.size(), QSize(800, 600));
+    QCOMPARE(shown, pixelsOf(expected.value()));
+    if (frame.framing == framing::Framing::Stretch)
+        QCOMPARE(shown, stretched);
+
+    // On screen the frame has the screen's shape, as large as the display allows.
+    const QRect area = m_form->Xpress1()->shownArea();
+    const QRect inside = m_form->Xpress1()->contentsRect();
+    QVERIFY(inside.contains(area));
+    QVERIFY(area.width() >= inside.width() - 1 || area.height() >= inside.height() - 1);
+    QVERIFY(qAbs(area.width() - area.height() * frame.screen.ratio()) <= frame.screen.ratio() + 1);
+    const QImage grabbed = m_form->Xpress1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint centre = area.center();
+    const QImage scaled = shown.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QColor onScreen = grabbed.pixelColor(centre);
+    const QColor inFrame = scaled.pixelColor(centre - area.topLeft());
+    QVERIFY2(qAbs(onScreen.red() - inFrame.red()) <= 12 && qAbs(onScreen.green() - inFrame.green()) <= 12,
+             qPrintable(onScreen.name() + QLatin1Char(' ') + inFrame.name()));
+}
+
+void TestForm1::dragMovesFillsArea()
+{
+    picture(QStringLiteral("wide.png"), 1600, 900);
+    load(*m_form, m_dir->path(), QStringLiteral("wide.png"));
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("4:3")));
+    imaging::ImageBox *display = m_form->Xpress1();
+    const QPoint centre = display->shownArea().center();
+    const auto drag = [&](QPoint by) {
+        QTest::mousePress(display, Qt::LeftButton, {}, centre);
+        QTest::mouseMove(display, centre + by / 2);
+        QTest::mouseMove(display, centre + by);
+        QTest::mouseRelease(display, Qt::LeftButton, {}, centre + by);
+    };
+    const auto sourceArea = [&] { return framing::frameArea(QSize(1600, 900), m_form->frame()).source; };
+
+    // With Stretch there is nothing to move.
+    const QImage stretched = pixelsOf(display->picture());
+    drag(QPoint(-100, 0));
+    QCOMPARE(pixelsOf(display->picture()), stretched);
+
+    m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
+    QCOMPARE(sourceArea(), QRect(200, 0, 1200, 900));
+    const QImage centred = pixelsOf(display->picture());
+    // Dragging the picture left shows more of its right: the picture follows the pointer.
+    const int shownWidth = display->shownArea().width();
+    drag(QPoint(-shownWidth / 12, 0));
+    QVERIFY2(qAbs(sourceArea().left() - 300) <= 4, qPrintable(QString::number(sourceArea().left())));
+    QVERIFY(pixelsOf(display->picture()) != centred);
+    QCOMPARE(pixelsOf(display->picture()),
+             pixelsOf(framing::framePicture(imaging::Picture::fromImage(test::gradientImage(1600, 900)),
+                                            m_form->frame())
+                              .value()));
+    // However far it is dragged, the area stays within the picture; up and down it cannot go.
+    drag(QPoint(-shownWidth * 3, shownWidth));
+    QCOMPARE(sourceArea(), QRect(400, 0, 1200, 900));
+    drag(QPoint(shownWidth, 0));
+    QCOMPARE(sourceArea(), QRect(0, 0, 1200, 900));
+
+    // The arrow keys move it too while the display has the focus, a twentieth of the area a step.
+    display->setFocus();
+    QTest::keyClick(display, Qt::Key_Right);
+    QTest::keyClick(display, Qt::Key_Right);
+    QCOMPARE(sourceArea(), QRect(120, 0, 1200, 900));
+    QTest::keyClick(display, Qt::Key_Left);
+    QCOMPARE(sourceArea(), QRect(60, 0, 1200, 900));
+    QTest::keyClick(display, Qt::Key_Down);
+    QCOMPARE(sourceArea(), QRect(60, 0, 1200, 900));
+
+    // A new picture starts centred.
+    load(*m_form, m_dir->path(), QStringLiteral("wide.png"));
+    QCOMPARE(sourceArea(), QRect(200, 0, 1200, 900));
+}
+
+void TestForm1::choicesAreRemembered()
+{
+    m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fit")));
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("21:9")));
+    m_form.reset();
+
+    Form1 next;
+    QCOMPARE(next.cboFraming()->currentText(), QStringLiteral("Fit"));
+    QCOMPARE(next.cboScreen()->currentData().toString(), QStringLiteral("21:9"));
+    QCOMPARE(next.frame().framing, framing::Framing::Fit);
+    QCOMPARE(next.Xpress1()->shownShape(), QSize(21, 9));
+
+    // A setting that names no listed shape leaves the choice to the screen Mirelo runs on.
+    QSettings().setValue(QStringLiteral("frame/screen"), QStringLiteral("nonsense"));
+    Form1 third;
+    QVERIFY(third.cboScreen()->currentText().endsWith(QLatin1String("(this screen)")));
+}
+
+void TestForm1::savedTilesMatchAReferenceCrop_data()
+{
+    QTest::addColumn<QString>("framingName");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("focusRight");
+    QTest::addColumn<QRect>("crop");   // of the 1920 × 1080 picture
+    QTest::addColumn<QRect>("placed"); // the crop's place on a black canvas, before the resize
+    QTest::addColumn<QSize>("canvas");
+    QTest::newRow("fill on 16:9") << "Fill"
+                                  << "16:9" << false << QRect(0, 0, 1920, 1080) << QRect(0, 0, 1920, 1080)
+                                  << QSize(1920, 1080);
+    QTest::newRow("fit on 4:3") << "Fit"
+                                << "4:3" << false << QRect(0, 0, 1920, 1080) << QRect(0, 180, 1920, 1080)
+                                << QSize(1920, 1440);
+    QTest::newRow("fill on 4:3, focus at the right edge")
+            << "Fill"
+            << "4:3" << true << QRect(480, 0, 1440, 1080) << QRect(0, 0, 1440, 1080) << QSize(1440, 1080);
+}
+
+// The tiles saved are those a plain crop-and-resize (or pad-and-resize) of the picture gives.
+void TestForm1::savedTilesMatchAReferenceCrop()
+{
+    QFETCH(QString, framingName);
+    QFETCH(QString, screen);
+    QFETCH(bool, focusRight);
+    QFETCH(QRect, crop);
+    QFETCH(QRect, placed);
+    QFETCH(QSize, canvas);
+    const QString path = m_dir->filePath(QStringLiteral("picture.jpg"));
+    QVERIFY(test::photoLike(1920, 1080).save(path, nullptr, 95));
+    // The reference starts from every pixel of the file as decoded.
+    const QImage source = pixelsOf(imaging::Picture::load(path).value());
+    load(*m_form, m_dir->path(), QStringLiteral("picture.jpg"));
+    m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(framingName));
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(screen));
+    if (focusRight) {
+        m_form->Xpress1()->setFocus();
+        for (int i = 0; i < 30; ++i)
+            QTest::keyClick(m_form->Xpress1(), Qt::Key_Right);
+    }
+    const QString folder = m_dir->filePath(QStringLiteral("background"));
+    QVERIFY(QDir().mkdir(folder));
+    save(*m_form, folder);
+
+    QImage padded(canvas, QImage::Format_RGB32);
+    padded.fill(Qt::black);
+    QPainter(&padded).drawImage(placed.topLeft(), source.copy(crop));
+    const QImage reference = imaging::Picture::fromImage(padded).resized(QSize(800, 600)).value().toImage();
+    QImage saved(800, 600, QImage::Format_RGB32);
+    QPainter painter(&saved);
+    for (const background::Tile &tile : background::tiles()) {
+        const auto written = imaging::Picture::load(QDir(folder).filePath(tile.fileName()));
+        QVERIFY(written);
+        painter.drawImage(tile.area.topLeft(), pixelsOf(written.value()));
+    }
+    painter.end();
+    const double quality = test::psnr(saved, reference);
+    QVERIFY2(quality >= 35.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
 }
 
 QTEST_MAIN(TestForm1)

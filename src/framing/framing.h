@@ -1,0 +1,110 @@
+#pragma once
+
+#include "imaging/imagingerror.h"
+#include "imaging/picture.h"
+
+#include <QMargins>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// How a picture becomes the game's 800 × 600 menu frame. The game stretches that frame over the
+// whole screen, so a frame meant for a screen of another shape is made at that shape and then
+// brought to 800 × 600: the game's stretch gives the proportions back.
+namespace mirelo::framing {
+
+using imaging::Picture;
+using imaging::Result;
+
+enum class Framing {
+    Stretch, // the whole picture stretched, its aspect ratio not kept
+    Fill,    // the largest area of the screen's shape, around the focus point
+    Fit,     // the whole picture, centred, with black bars to the screen's shape
+};
+
+// "stretch", "fill", "fit": the names the command line and the settings use.
+QString framingName(Framing framing);
+std::optional<Framing> parseFraming(const QString &name);
+
+// A screen's shape, width to height, as a player names it: 16:9, not 1.78.
+struct ScreenShape
+{
+    int width = 4;
+    int height = 3;
+
+    double ratio() const { return double(width) / height; }
+    QString toString() const; // "16:9"
+    friend bool operator==(const ScreenShape &, const ScreenShape &) = default;
+};
+
+// Shapes from 1:4 to 4:1 are accepted; wider or taller screens do not exist.
+inline constexpr double kMinScreenRatio = 0.25;
+inline constexpr double kMaxScreenRatio = 4.0;
+
+// The shapes of screens players have: 4:3, 5:4, 16:10, 16:9, 21:9.
+const std::vector<ScreenShape> &listedShapes();
+// "W:H" with whole numbers, the ratio within the accepted range.
+std::optional<ScreenShape> parseScreenShape(const QString &text);
+// The listed shape closest to a screen of that size (closest in ratio, wider and narrower
+// weighed alike); 4:3 for an empty size.
+ScreenShape nearestListedShape(QSize screen);
+
+// "X,Y", fractions of the picture's width and height from 0 to 1 (0,0 the top left).
+std::optional<QPointF> parseFocus(const QString &text);
+
+// Everything that decides the frame besides the picture.
+struct Frame
+{
+    Framing framing = Framing::Stretch;
+    ScreenShape screen;         // ignored by Stretch
+    QPointF focus = {0.5, 0.5}; // used by Fill only
+};
+
+// Where the frame lies on the picture, in the picture's pixels.
+struct FramedArea
+{
+    QRect source;  // the part of the picture that is shown
+    QMargins bars; // black added around it to reach the screen's shape
+
+    // The frame itself, which reaches outside the picture where there are bars.
+    QRect frame() const { return source.marginsAdded(bars); }
+    friend bool operator==(const FramedArea &, const FramedArea &) = default;
+};
+
+// The frame of a picture of that size. Fill keeps the area inside the picture however far the
+// focus lies towards an edge. A picture already of the screen's shape (to the pixel) gives the
+// same area with every framing.
+FramedArea frameArea(QSize picture, const Frame &frame);
+
+// The focus that centres Fill's area where it really lies: focus moved only as far as the area
+// can follow it within the picture.
+QPointF reachableFocus(QSize picture, const Frame &frame);
+
+// The size a picture of that size may be decoded down to and still give frame's pixels: 1.6
+// times, in each direction, what the frame needs of it. Closer to the final size, a decoder's
+// reduced-scale blur starts to show next to a resize of every pixel.
+QSize decodeSizeFor(QSize picture, const Frame &frame);
+
+// Where the picture's area lands in the 800 × 600 frame; the rest of the frame is bars.
+QRect placedInFrame(QSize picture, const Frame &frame);
+
+// The 800 × 600 frame of a decoded picture: the area cut out, one Lanczos resize to its place
+// in the frame, black bars around it. A large picture is averaged down to twice the final size
+// first, which costs little and stays within 40 dB of resizing every pixel.
+Result<Picture> framePicture(const Picture &picture, const Frame &frame);
+
+// Every framing on every listed shape (focus centred; it does not change what a frame needs):
+// what a picture kept for framing again must serve.
+std::vector<Frame> listedFrames();
+
+// Reads the picture at path, decoded as small as every frame of frames allows.
+Result<Picture> loadForFrames(const QString &path, const std::vector<Frame> &frames);
+
+// Reads the picture at path and makes its 800 × 600 frame.
+Result<Picture> loadFramedPicture(const QString &path, const Frame &frame);
+
+} // namespace mirelo::framing

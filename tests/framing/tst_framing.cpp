@@ -1,0 +1,446 @@
+#include "background/tileset.h"
+#include "framing/framing.h"
+#include "testsupport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace mirelo;
+using framing::Frame;
+using framing::FramedArea;
+using framing::Framing;
+using framing::ScreenShape;
+using imaging::Picture;
+
+namespace {
+
+constexpr QSize kTarget(800, 600);
+
+// Four flat colours, one to a quarter, so that any pixel of a frame tells where it came from.
+const QRgb kQuarters[4] = {qRgb(220, 40, 40), qRgb(40, 200, 60), qRgb(40, 60, 220), qRgb(230, 210, 50)};
+
+QRgb quarterAt(QSize size, double x, double y)
+{
+    return kQuarters[(x >= size.width() / 2.0 ? 1 : 0) + (y >= size.height() / 2.0 ? 2 : 0)];
+}
+
+QImage quarters(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, quarterAt(size, x + 0.5, y + 0.5));
+    return image;
+}
+
+// What a frame shows at a point of the 800 × 600 result: the colour of the picture's part that
+// its area maps there, or black in the bars; nothing when the point lies too near an edge
+// between them to tell.
+std::optional<QRgb> expectedAt(QSize picture, const Frame &frame, QPointF at)
+{
+    const QRectF source = framing::frameArea(picture, frame).source;
+    const QRectF placed = framing::placedInFrame(picture, frame);
+    // The resize blurs edges over a few pixels of the result, and over three of the picture's
+    // own when it enlarges it; look that far around the point.
+    const double rx = std::max(4.0, 3.0 * placed.width() / source.width());
+    const double ry = std::max(4.0, 3.0 * placed.height() / source.height());
+    std::optional<QRgb> seen;
+    for (const QPointF d :
+         {QPointF(0, 0), QPointF(-rx, -ry), QPointF(rx, -ry), QPointF(-rx, ry), QPointF(rx, ry),
+          QPointF(0, -ry), QPointF(0, ry), QPointF(-rx, 0), QPointF(rx, 0)}) {
+        const QPointF p = at + d;
+        QRgb colour = qRgb(0, 0, 0);
+        if (placed.contains(p)) {
+            const double x = source.left() + (p.x() - placed.left()) * source.width() / placed.width();
+            const double y = source.top() + (p.y() - placed.top()) * source.height() / placed.height();
+            colour = quarterAt(picture, std::floor(x) + 0.5, std::floor(y) + 0.5);
+        }
+        if (seen && *seen != colour)
+            return std::nullopt;
+        seen = colour;
+    }
+    return seen;
+}
+
+bool near(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) <= 6 && qAbs(qGreen(a) - qGreen(b)) <= 6 && qAbs(qBlue(a) - qBlue(b)) <= 6;
+}
+
+// The frame made the plain way from every pixel: the area cut out, one Lanczos resize to its
+// place, black around it.
+QImage referenceFrame(const QImage &picture, const Frame &frame)
+{
+    const FramedArea area = framing::frameArea(picture.size(), frame);
+    const QRect placed = framing::placedInFrame(picture.size(), frame);
+    auto resized = Picture::fromImage(picture.copy(area.source)).resized(placed.size());
+    if (!resized)
+        return {};
+    QImage result(kTarget, QImage::Format_RGB32);
+    result.fill(Qt::black);
+    QPainter painter(&result);
+    painter.drawImage(placed.topLeft(), resized.value().toImage());
+    return result;
+}
+
+} // namespace
+
+class TestFraming : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void parsesChoices_data();
+    void parsesChoices();
+    void nearestListedShape_data();
+    void nearestListedShape();
+
+    void frameArea_data();
+    void frameArea();
+    void framesShowTheirArea_data();
+    void framesShowTheirArea();
+    void pictureOfTheScreensShapeFramesAlike();
+    void reducedDecodeStaysNearEveryPixel_data();
+    void reducedDecodeStaysNearEveryPixel();
+    void turnedPhotoIsFramedUpright();
+    void stretchIsTheBackgroundPicture();
+    void reportsUnreadableFile_data();
+    void reportsUnreadableFile();
+
+private:
+    QTemporaryDir m_work;
+};
+
+void TestFraming::parsesChoices_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("fill") << "frame"
+                          << "fill" << true;
+    QTest::newRow("FIT") << "frame"
+                         << "FIT" << true;
+    QTest::newRow("crop") << "frame"
+                          << "crop" << false;
+    QTest::newRow("empty framing") << "frame"
+                                   << "" << false;
+    QTest::newRow("16:9") << "screen"
+                          << "16:9" << true;
+    QTest::newRow("1:4") << "screen"
+                         << "1:4" << true;
+    QTest::newRow("4:1") << "screen"
+                         << "4:1" << true;
+    QTest::newRow("0:9") << "screen"
+                         << "0:9" << false;
+    QTest::newRow("20:1") << "screen"
+                          << "20:1" << false;
+    QTest::newRow("1:5") << "screen"
+                         << "1:5" << false;
+    QTest::newRow("16/9") << "screen"
+                          << "16/9" << false;
+    QTest::newRow("-4:-3") << "screen"
+                           << "-4:-3" << false;
+    QTest::newRow("1.5:1") << "screen"
+                           << "1.5:1" << false;
+    QTest::newRow("16:9:1") << "screen"
+                            << "16:9:1" << false;
+    QTest::newRow("0.5,0.5") << "focus"
+                             << "0.5,0.5" << true;
+    QTest::newRow("0,1") << "focus"
+                         << "0,1" << true;
+    QTest::newRow("2,x") << "focus"
+                         << "2,x" << false;
+    QTest::newRow("1.01,0") << "focus"
+                            << "1.01,0" << false;
+    QTest::newRow("-0.1,0") << "focus"
+                            << "-0.1,0" << false;
+    QTest::newRow("nan,0") << "focus"
+                           << "nan,0" << false;
+    QTest::newRow("0.5") << "focus"
+                         << "0.5" << false;
+}
+
+void TestFraming::parsesChoices()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    if (kind == QLatin1String("frame")) {
+        const auto framing = framing::parseFraming(text);
+        QCOMPARE(framing.has_value(), valid);
+        if (valid)
+            QCOMPARE(framing::framingName(*framing), text.toLower());
+    } else if (kind == QLatin1String("screen")) {
+        const auto screen = framing::parseScreenShape(text);
+        QCOMPARE(screen.has_value(), valid);
+        if (valid)
+            QCOMPARE(screen->toString(), text);
+    } else {
+        QCOMPARE(framing::parseFocus(text).has_value(), valid);
+    }
+}
+
+void TestFraming::nearestListedShape_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("1920 × 1080") << QSize(1920, 1080) << "16:9";
+    QTest::newRow("1366 × 768") << QSize(1366, 768) << "16:9";
+    QTest::newRow("1280 × 1024") << QSize(1280, 1024) << "5:4";
+    QTest::newRow("1440 × 900") << QSize(1440, 900) << "16:10";
+    QTest::newRow("3440 × 1440") << QSize(3440, 1440) << "21:9";
+    QTest::newRow("1024 × 768") << QSize(1024, 768) << "4:3";
+    QTest::newRow("portrait 1080 × 1920") << QSize(1080, 1920) << "5:4";
+    QTest::newRow("unknown") << QSize() << "4:3";
+}
+
+void TestFraming::nearestListedShape()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, shape);
+    QCOMPARE(framing::nearestListedShape(screen).toString(), shape);
+}
+
+void TestFraming::frameArea_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<Framing>("framing");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QPointF>("focus");
+    QTest::addColumn<QRect>("source");
+    QTest::addColumn<QMargins>("bars");
+
+    const QPointF centre(0.5, 0.5);
+    QTest::newRow("stretch ignores the shape") << QSize(1600, 900) << Framing::Stretch << "4:3" << centre
+                                               << QRect(0, 0, 1600, 900) << QMargins();
+    QTest::newRow("fill 16:9 of 16:9")
+            << QSize(1600, 900) << Framing::Fill << "16:9" << centre << QRect(0, 0, 1600, 900) << QMargins();
+    QTest::newRow("fill 4:3 of 16:9, centred")
+            << QSize(1600, 900) << Framing::Fill << "4:3" << centre << QRect(200, 0, 1200, 900) << QMargins();
+    QTest::newRow("fill 4:3 of 16:9, focus at the right edge")
+            << QSize(1600, 900) << Framing::Fill << "4:3" << QPointF(1, 0.5) << QRect(400, 0, 1200, 900)
+            << QMargins();
+    QTest::newRow("fill 4:3 of 16:9, focus top left")
+            << QSize(1600, 900) << Framing::Fill << "4:3" << QPointF(0, 0) << QRect(0, 0, 1200, 900)
+            << QMargins();
+    QTest::newRow("fill 4:3 of 16:9, focus a little right")
+            << QSize(1600, 900) << Framing::Fill << "4:3" << QPointF(0.6, 0.5) << QRect(360, 0, 1200, 900)
+            << QMargins();
+    QTest::newRow("fill 16:9 of 4:3, focus low")
+            << QSize(1200, 900) << Framing::Fill << "16:9" << QPointF(0.5, 0.8) << QRect(0, 225, 1200, 675)
+            << QMargins();
+    QTest::newRow("fit 4:3 of 16:9") << QSize(1600, 900) << Framing::Fit << "4:3" << centre
+                                     << QRect(0, 0, 1600, 900) << QMargins(0, 150, 0, 150);
+    QTest::newRow("fit 16:9 of 4:3") << QSize(1200, 900) << Framing::Fit << "16:9" << centre
+                                     << QRect(0, 0, 1200, 900) << QMargins(200, 0, 200, 0);
+    QTest::newRow("fit 21:9 of a portrait, odd bars") << QSize(900, 1600) << Framing::Fit << "21:9" << centre
+                                                      << QRect(0, 0, 900, 1600) << QMargins(1416, 0, 1417, 0);
+    QTest::newRow("fit ignores the focus") << QSize(1600, 900) << Framing::Fit << "4:3" << QPointF(1, 1)
+                                           << QRect(0, 0, 1600, 900) << QMargins(0, 150, 0, 150);
+    QTest::newRow("fill 4:3 of 3 × 1000")
+            << QSize(3, 1000) << Framing::Fill << "4:3" << centre << QRect(0, 499, 3, 2) << QMargins();
+    QTest::newRow("fit 4:3 of 3 × 1000") << QSize(3, 1000) << Framing::Fit << "4:3" << centre
+                                         << QRect(0, 0, 3, 1000) << QMargins(665, 0, 665, 0);
+    QTest::newRow("fill 1:4 of 1000 × 3")
+            << QSize(1000, 3) << Framing::Fill << "1:4" << centre << QRect(500, 0, 1, 3) << QMargins();
+    QTest::newRow("fill 16:9 of 1 × 1")
+            << QSize(1, 1) << Framing::Fill << "16:9" << centre << QRect(0, 0, 1, 1) << QMargins();
+    QTest::newRow("fit 4:1 of 1 × 1")
+            << QSize(1, 1) << Framing::Fit << "4:1" << centre << QRect(0, 0, 1, 1) << QMargins(1, 0, 2, 0);
+    QTest::newRow("1366 × 768 loses a column to 16:9")
+            << QSize(1366, 768) << Framing::Fill << "16:9" << centre << QRect(1, 0, 1365, 768) << QMargins();
+}
+
+void TestFraming::frameArea()
+{
+    QFETCH(QSize, picture);
+    QFETCH(Framing, framing);
+    QFETCH(QString, screen);
+    QFETCH(QPointF, focus);
+    QFETCH(QRect, source);
+    QFETCH(QMargins, bars);
+
+    const Frame frame{framing, *framing::parseScreenShape(screen), focus};
+    const FramedArea area = framing::frameArea(picture, frame);
+    QCOMPARE(area.source, source);
+    QCOMPARE(area.bars, bars);
+    // The frame has the screen's shape to within a pixel's rounding.
+    if (framing != Framing::Stretch) {
+        const QSize size = area.frame().size();
+        const double shape = frame.screen.ratio();
+        QVERIFY(qAbs(size.width() - size.height() * shape) <= std::max(1.0, shape) ||
+                qAbs(size.height() - size.width() / shape) <= std::max(1.0, 1 / shape));
+    }
+}
+
+// The pixels of each framing: every part of the 800 × 600 result shows the colour of the
+// picture's part that the area maps there, and black in the bars.
+void TestFraming::framesShowTheirArea_data()
+{
+    frameArea_data();
+}
+
+void TestFraming::framesShowTheirArea()
+{
+    QFETCH(QSize, picture);
+    QFETCH(Framing, framing);
+    QFETCH(QString, screen);
+    QFETCH(QPointF, focus);
+
+    const Frame frame{framing, *framing::parseScreenShape(screen), focus};
+    const QImage source = quarters(picture);
+    const auto framed = framing::framePicture(Picture::fromImage(source), frame);
+    QVERIFY2(framed, qPrintable(framed ? QString() : framed.error().description));
+    const QImage shown = framed.value().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), kTarget);
+
+    const FramedArea area = framing::frameArea(picture, frame);
+    int checked = 0;
+    for (int y = 10; y < kTarget.height(); y += 20) {
+        for (int x = 10; x < kTarget.width(); x += 20) {
+            const auto expected = expectedAt(picture, frame, QPointF(x + 0.5, y + 0.5));
+            if (!expected)
+                continue;
+            ++checked;
+            QVERIFY2(near(shown.pixel(x, y), *expected),
+                     qPrintable(QStringLiteral("%1 at %2,%3, expected %4")
+                                        .arg(QColor(shown.pixel(x, y)).name())
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(QColor(*expected).name())));
+        }
+    }
+    // Frames of a few pixels blur everywhere; the table above checks their areas.
+    if (area.source.width() >= 40 && area.source.height() >= 40)
+        QVERIFY(checked > 300);
+}
+
+void TestFraming::pictureOfTheScreensShapeFramesAlike()
+{
+    const Picture picture = Picture::fromImage(test::photoLike(1600, 900));
+    const ScreenShape wide{16, 9};
+    const auto stretched = framing::framePicture(picture, Frame{Framing::Stretch, wide, {0.5, 0.5}});
+    const auto filled = framing::framePicture(picture, Frame{Framing::Fill, wide, {0.1, 0.9}});
+    const auto fitted = framing::framePicture(picture, Frame{Framing::Fit, wide, {0.5, 0.5}});
+    QVERIFY(stretched && filled && fitted);
+    QCOMPARE(filled.value().toImage(), stretched.value().toImage());
+    QCOMPARE(fitted.value().toImage(), stretched.value().toImage());
+}
+
+void TestFraming::reducedDecodeStaysNearEveryPixel_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<Framing>("framing");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QPointF>("focus");
+    QTest::newRow("fill 16:9 of a large 16:9 JPEG")
+            << QSize(4000, 2250) << Framing::Fill << "16:9" << QPointF(0.5, 0.5);
+    QTest::newRow("fit 4:3 of a large 16:9 JPEG")
+            << QSize(4000, 2250) << Framing::Fit << "4:3" << QPointF(0.5, 0.5);
+    QTest::newRow("fill 4:3 of a large 16:9 JPEG, focus at the right edge")
+            << QSize(4000, 2250) << Framing::Fill << "4:3" << QPointF(1, 0.5);
+    QTest::newRow("fill 21:9 of a large 4:3 JPEG")
+            << QSize(3200, 2400) << Framing::Fill << "21:9" << QPointF(0.5, 0.3);
+    QTest::newRow("fill 5:4 of a wide JPEG")
+            << QSize(6400, 1200) << Framing::Fill << "5:4" << QPointF(0.3, 0.5);
+    QTest::newRow("fit 16:9 of a tall JPEG")
+            << QSize(1500, 4000) << Framing::Fit << "16:9" << QPointF(0.5, 0.5);
+    QTest::newRow("fit 4:1 of a small PNG, enlarged")
+            << QSize(300, 200) << Framing::Fit << "4:1" << QPointF(0.5, 0.5);
+}
+
+// Whatever the decoder and the averaging skip, each framing stays within 40 dB of making the
+// same frame from every pixel of the file.
+void TestFraming::reducedDecodeStaysNearEveryPixel()
+{
+    QFETCH(QSize, size);
+    QFETCH(Framing, framing);
+    QFETCH(QString, screen);
+    QFETCH(QPointF, focus);
+    const bool small = size.width() * size.height() < 1'000'000;
+    const QString path =
+            m_work.filePath(QStringLiteral("%1.%2").arg(QTest::currentDataTag(), small ? "png" : "jpg"));
+    QVERIFY(test::photoLike(size.width(), size.height()).save(path, nullptr, 95));
+    const Frame frame{framing, *framing::parseScreenShape(screen), focus};
+
+    const auto framed = framing::loadFramedPicture(path, frame);
+    QVERIFY2(framed, qPrintable(framed ? QString() : framed.error().description));
+    QCOMPARE(framed.value().size(), kTarget);
+
+    const auto full = Picture::load(path);
+    QVERIFY(full);
+    QCOMPARE(full.value().size(), size);
+    const QImage reference = referenceFrame(full.value().toImage(), frame);
+    const double quality = test::psnr(framed.value().toImage(), reference);
+    QVERIFY2(quality >= 40.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
+}
+
+void TestFraming::turnedPhotoIsFramedUpright()
+{
+    // Stored 2 × 1, tagged to be turned a quarter: upright it is 1 × 2, so Fit on 4:3 puts the
+    // bars beside it, not above and below.
+    const auto framed =
+            framing::loadFramedPicture(test::corpusFile(QStringLiteral("jpg/orientation_rectangle.jpg")),
+                                       Frame{Framing::Fit, {4, 3}, {0.5, 0.5}});
+    QVERIFY2(framed, qPrintable(framed ? QString() : framed.error().description));
+    const QImage shown = framed.value().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(framing::placedInFrame(QSize(1, 2), Frame{Framing::Fit, {4, 3}, {0.5, 0.5}}),
+             QRect(250, 0, 300, 600));
+    QVERIFY(near(shown.pixel(20, 300), qRgb(0, 0, 0)));
+    QVERIFY(near(shown.pixel(780, 300), qRgb(0, 0, 0)));
+    QVERIFY(!near(shown.pixel(400, 20), qRgb(0, 0, 0)));
+    QVERIFY(!near(shown.pixel(400, 580), qRgb(0, 0, 0)));
+}
+
+// Stretch is how every picture was made before framing could be chosen; it stays so.
+void TestFraming::stretchIsTheBackgroundPicture()
+{
+    const QString path = m_work.filePath(QStringLiteral("stretch.jpg"));
+    QVERIFY(test::photoLike(3300, 2500).save(path, nullptr, 95));
+    const auto framed = framing::loadFramedPicture(path, Frame{});
+    QVERIFY(framed);
+    // The steps of a stretch, spelt out: decoded at no less than 1.6 times 800 × 600, averaged
+    // down to no more than twice that, one Lanczos resize.
+    auto decoded = Picture::load(path, QSize(1280, 960));
+    QVERIFY(decoded);
+    const QSize near = decoded.value().size().boundedTo(QSize(1600, 1200));
+    auto shrunk = decoded.value().shrunk(near);
+    QVERIFY(shrunk);
+    auto resized = shrunk.value().resized(kTarget);
+    QVERIFY(resized);
+    QCOMPARE(framed.value().toImage(), resized.value().toImage());
+}
+
+void TestFraming::reportsUnreadableFile_data()
+{
+    QTest::addColumn<Framing>("framing");
+    QTest::newRow("stretch") << Framing::Stretch;
+    QTest::newRow("fill, which reads the header first") << Framing::Fill;
+}
+
+void TestFraming::reportsUnreadableFile()
+{
+    QFETCH(Framing, framing);
+    const QString path = m_work.filePath(QStringLiteral("cut.png"));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && quarters(QSize(300, 200)).save(&buffer, "PNG"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes.left(bytes.size() / 2));
+    file.close();
+    for (const QString &name : {path, m_work.filePath(QStringLiteral("missing.png"))}) {
+        const auto framed = framing::loadFramedPicture(name, Frame{framing, {16, 9}, {0.5, 0.5}});
+        QVERIFY(!framed);
+        QVERIFY2(framed.error().description.contains(QDir::toNativeSeparators(name)),
+                 qPrintable(framed.error().description));
+    }
+    QVERIFY(!framing::framePicture(Picture(), Frame{framing, {16, 9}, {0.5, 0.5}}));
+}
+
+QTEST_MAIN(TestFraming)
+#include "tst_framing.moc"
