@@ -3,6 +3,7 @@
 #include "imagingerror.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -92,6 +93,10 @@ public:
     Result<Picture> shrunk(QSize size) const;
     // A copy of the area; the area must lie within the picture.
     Result<Picture> copyArea(const QRect &area) const;
+    // A copy of this picture with piece put at the point at, its pixels (transparency included)
+    // replacing those beneath; the piece must lie within the picture. Pictures are put together
+    // from pieces this way.
+    Result<Picture> pasted(const Picture &piece, QPoint at) const;
     // The picture as an uncompressed 24-bit true-colour TGA file, rows stored bottom-up,
     // alpha flattened over black: the form the game reads.
     Result<QByteArray> encodeTga() const;
