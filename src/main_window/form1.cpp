@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "background/tileset.h"
+#include "backup/backups.h"
 #include "dialogs/dirlistbox.h"
 #include "dialogs/filelistbox.h"
 #include "dialogs/frm_fileselect.h"
@@ -12,7 +13,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace mirelo {
@@ -94,9 +97,11 @@ void Form1::cmdSHow_Click()
     if (procSelectFile()) {
         const frm_FileSelect &dialog = *m_fileSelect;
         const QString path = QDir(dialog.Dir1()->path()).filePath(dialog.File1()->fileName());
+        const bool whole = askLoadWholeBackground(path);
         auto loaded = [&] {
             BusyPointer busy;
-            return background::loadBackgroundPicture(path);
+            return whole ? background::loadTileSetPicture(QFileInfo(path).path())
+                         : background::loadBackgroundPicture(path);
         }();
         if (loaded) {
             m_strImagePath = path;
@@ -106,6 +111,19 @@ void Form1::cmdSHow_Click()
         }
     }
     keepArrowPointer();
+}
+
+bool Form1::askLoadWholeBackground(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!background::isTileFileName(file.fileName()) || !background::holdsTileSet(file.path()))
+        return false;
+    QMessageBox box(QMessageBox::Question, QStringLiteral(MIRELO_PRODUCT_NAME),
+                    QStringLiteral("This file is one tile of a menu background. Load the whole background?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("wholeBackgroundQuestion"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void Form1::btnSaveImage_Click()
@@ -128,7 +146,7 @@ void Form1::btnSaveImage_Click()
     const background::Tile &last = background::tiles().back();
     auto written = [&] {
         BusyPointer busy;
-        return background::writeTileSet(picture, folder);
+        return backup::saveBackground(picture, folder);
     }();
     if (!written) {
         showError(this, written.error());

@@ -52,6 +52,8 @@ protected:
 private:
     frm_FileSelect &fileSelect();
     frmSaveImage &saveImage();
+    // Whether path is one tile of a whole set beside it that the user wants loaded as one picture.
+    bool askLoadWholeBackground(const QString &path);
     void keepArrowPointer();
 
     imaging::ImageBox *m_Xpress1;
