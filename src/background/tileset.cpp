@@ -162,7 +162,8 @@ void rollBack(std::vector<Slot> &pending)
 
 bool isTileFileName(const QString &name)
 {
-    return std::any_of(tiles().begin(), tiles().end(), [&](const Tile &tile) { return tile.fileName() == name; });
+    return std::any_of(tiles().begin(), tiles().end(),
+                       [&](const Tile &tile) { return tile.fileName() == name; });
 }
 
 bool holdsTileSet(const QString &folder)
@@ -181,23 +182,24 @@ Result<Picture> loadTileSetPicture(const QString &folder)
     for (const Tile &tile : tiles()) {
         const QString path = dir.filePath(tile.fileName());
         if (!entryExists(path)) {
-            return ImagingError::make(ErrorCode::NotFound,
-                                      QStringLiteral("Cannot read the background in \"%1\": the tile \"%2\" is "
-                                                     "missing.")
-                                              .arg(shown(folder), shown(path)));
+            return ImagingError::make(
+                    ErrorCode::NotFound,
+                    QStringLiteral("Cannot read the background in \"%1\": the tile \"%2\" is missing.")
+                            .arg(shown(folder), shown(path)));
         }
         auto piece = Picture::load(path);
         if (!piece)
             return piece.error();
         if (piece.value().size() != tile.area.size()) {
-            return ImagingError::make(ErrorCode::Unsupported,
-                                      QStringLiteral("Cannot read the background in \"%1\": the tile \"%2\" is "
-                                                     "%3 × %4 pixels, not %5 × %6.")
-                                              .arg(shown(folder), shown(path))
-                                              .arg(piece.value().size().width())
-                                              .arg(piece.value().size().height())
-                                              .arg(tile.area.width())
-                                              .arg(tile.area.height()));
+            return ImagingError::make(
+                    ErrorCode::Unsupported,
+                    QStringLiteral("Cannot read the background in \"%1\": the tile \"%2\" is "
+                                   "%3 × %4 pixels, not %5 × %6.")
+                            .arg(shown(folder), shown(path))
+                            .arg(piece.value().size().width())
+                            .arg(piece.value().size().height())
+                            .arg(tile.area.width())
+                            .arg(tile.area.height()));
         }
         auto placed = whole.pasted(piece.value(), tile.area.topLeft());
         if (!placed)
@@ -258,14 +260,12 @@ Result<TileFiles> readTileFiles(const QString &folder)
         if (!QFileInfo(path).isFile())
             continue;
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly)) {
-            return ImagingError::make(ErrorCode::CannotOpen,
-                                      QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), file.errorString()));
-        }
-        files[i] = file.readAll();
+        if (file.open(QIODevice::ReadOnly))
+            files[i] = file.readAll();
         if (file.error() != QFileDevice::NoError) {
-            return ImagingError::make(ErrorCode::CannotOpen,
-                                      QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), file.errorString()));
+            return ImagingError::make(
+                    ErrorCode::CannotOpen,
+                    QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), file.errorString()));
         }
     }
     return files;

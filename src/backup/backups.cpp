@@ -55,7 +55,8 @@ QString readableName(const QString &path)
 {
     const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     QString name = parts.isEmpty() ? QStringLiteral("root") : parts.last();
-    if (parts.size() >= 3 && parts.at(parts.size() - 1).compare(QLatin1String("background"), Qt::CaseInsensitive) == 0 &&
+    if (parts.size() >= 3 &&
+        parts.at(parts.size() - 1).compare(QLatin1String("background"), Qt::CaseInsensitive) == 0 &&
         parts.at(parts.size() - 2).compare(QLatin1String("resource"), Qt::CaseInsensitive) == 0)
         name = parts.at(parts.size() - 3);
     for (QChar &c : name)
@@ -109,8 +110,9 @@ std::optional<std::array<bool, 12>> readManifest(const QString &setPath)
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (words.size() != 2 || (words.at(1) != kKeptWord && words.at(1) != kMissingWord))
             return std::nullopt;
-        const auto tile = std::find_if(tiles().begin(), tiles().end(),
-                                       [&](const background::Tile &t) { return t.fileName() == words.at(0); });
+        const auto tile = std::find_if(tiles().begin(), tiles().end(), [&](const background::Tile &t) {
+            return t.fileName() == words.at(0);
+        });
         if (tile == tiles().end())
             return std::nullopt;
         const auto i = std::size_t(tile - tiles().begin());
@@ -124,10 +126,11 @@ std::optional<std::array<bool, 12>> readManifest(const QString &setPath)
 
 ImagingError cannotKeep(const QString &folder, const QString &where, const QString &reason)
 {
-    return ImagingError::make(ErrorCode::CannotWrite,
-                              QStringLiteral("Cannot keep a copy of the background in \"%1\" before replacing "
-                                             "it: \"%2\": %3. Nothing was replaced.")
-                                      .arg(shown(folder), shown(where), reason));
+    return ImagingError::make(
+            ErrorCode::CannotWrite,
+            QStringLiteral("Cannot keep a copy of the background in \"%1\" before replacing "
+                           "it: \"%2\": %3. Nothing was replaced.")
+                    .arg(shown(folder), shown(where), reason));
 }
 
 bool writeWhole(QFileDevice &file, const QByteArray &bytes)
@@ -250,10 +253,11 @@ Status restore(const QString &folder, bool original)
     if (!sets)
         return sets.error();
     if (sets.value().isEmpty()) {
-        return ImagingError::make(ErrorCode::NotFound,
-                                  QStringLiteral("Nothing has been kept for \"%1\" yet, so there is nothing to "
-                                                 "put back. The folder was left as it is.")
-                                          .arg(shown(folder)));
+        return ImagingError::make(
+                ErrorCode::NotFound,
+                QStringLiteral("Nothing has been kept for \"%1\" yet, so there is nothing to "
+                               "put back. The folder was left as it is.")
+                        .arg(shown(folder)));
     }
     const auto files = readKeptSet(original ? sets.value().last() : sets.value().first());
     if (!files)
@@ -269,7 +273,8 @@ QString keptFolderOf(const QString &folder)
     if (root.isEmpty())
         return {};
     const QString path = fullPath(folder);
-    const QByteArray hash = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(8);
+    const QByteArray hash =
+            QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256).toHex().left(8);
     return QDir(root).filePath(readableName(path) + QLatin1Char('-') + QString::fromLatin1(hash));
 }
 
@@ -293,7 +298,8 @@ Result<QList<KeptSet>> keptSets(const QString &folder)
         set.keptAt.setTimeSpec(Qt::UTC);
         found.append({*parsed, set});
     }
-    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return comesBefore(b.first, a.first); });
+    std::sort(found.begin(), found.end(),
+              [](const auto &a, const auto &b) { return comesBefore(b.first, a.first); });
     QList<KeptSet> sets;
     for (const auto &entry : found)
         sets.append(entry.second);
@@ -316,8 +322,9 @@ Result<TileFiles> readKeptSet(const KeptSet &set)
             continue;
         QFile file(QDir(set.path).filePath(tiles()[i].fileName()));
         if (!file.open(QIODevice::ReadOnly)) {
-            return ImagingError::make(ErrorCode::CannotOpen, QStringLiteral("Cannot read the kept file \"%1\": %2.")
-                                                                     .arg(shown(file.fileName()), file.errorString()));
+            return ImagingError::make(ErrorCode::CannotOpen,
+                                      QStringLiteral("Cannot read the kept file \"%1\": %2.")
+                                              .arg(shown(file.fileName()), file.errorString()));
         }
         files[i] = file.readAll();
     }

@@ -67,7 +67,8 @@ int listBackups(const QString &folder, std::FILE *out, std::FILE *err)
     if (!sets)
         return failed(err, sets.error());
     print(out, QStringLiteral("Kept for %1 in %2:\n")
-                       .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(backup::keptFolderOf(folder))));
+                       .arg(QDir::toNativeSeparators(folder),
+                            QDir::toNativeSeparators(backup::keptFolderOf(folder))));
     if (sets.value().isEmpty())
         print(out, QStringLiteral("  nothing yet\n"));
     for (const backup::KeptSet &set : sets.value()) {
@@ -104,7 +105,8 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
             return ExportOk;
         } else if (!optionsEnded && named != kActions.end()) {
             if (action != Action::Export && action != named->second)
-                return usageError(err, QStringLiteral("'%1' cannot be combined with another action").arg(argument));
+                return usageError(
+                        err, QStringLiteral("'%1' cannot be combined with another action").arg(argument));
             action = named->second;
         } else if (!optionsEnded && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             return usageError(err, QStringLiteral("unknown option '%1'").arg(argument));
@@ -115,13 +117,15 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
 
     if (action != Action::Export) {
         if (names.size() > 1)
-            return usageError(err, QStringLiteral("expected at most one FOLDER, got %1 names").arg(names.size()));
+            return usageError(err,
+                              QStringLiteral("expected at most one FOLDER, got %1 names").arg(names.size()));
         const QString folder = names.isEmpty() ? defaultTargetFolder() : names.first();
         if (folder.isEmpty())
             return usageError(err, QStringLiteral("expected the FOLDER to work on"));
         if (action == Action::ListBackups)
             return listBackups(folder, out, err);
-        const auto restored = action == Action::Restore ? backup::restoreLast(folder) : backup::restoreOriginal(folder);
+        const auto restored =
+                action == Action::Restore ? backup::restoreLast(folder) : backup::restoreOriginal(folder);
         return restored ? ExportOk : failed(err, restored.error());
     }
 

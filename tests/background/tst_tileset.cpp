@@ -679,7 +679,8 @@ void TestTileSet::refusesIncompleteTileSet_data()
     QTest::addColumn<TileFault>("fault");
     QTest::addColumn<QString>("tileName");
     QTest::newRow("a tile missing") << TileFault::Missing << "800_2_c_loading.tga";
-    QTest::newRow("the narrow last tile as wide as the others") << TileFault::TooLarge << "800_3_d_loading.tga";
+    QTest::newRow("the narrow last tile as wide as the others")
+            << TileFault::TooLarge << "800_3_d_loading.tga";
     QTest::newRow("a full tile one pixel short") << TileFault::TooSmall << "800_1_b_loading.tga";
     QTest::newRow("a tile cut short") << TileFault::Damaged << "800_2_a_loading.tga";
     QTest::newRow("a folder on a tile's name") << TileFault::FolderOnName << "800_1_a_loading.tga";
@@ -718,8 +719,8 @@ void TestTileSet::refusesIncompleteTileSet()
     QVERIFY(assembled.error().number != 0);
     QVERIFY2(assembled.error().description.contains(QDir::toNativeSeparators(path)),
              qPrintable(assembled.error().description));
-    QCOMPARE(background::holdsTileSet(folder.path()), fault == TileFault::TooSmall || fault == TileFault::TooLarge ||
-                                                              fault == TileFault::Damaged);
+    QCOMPARE(background::holdsTileSet(folder.path()),
+             fault == TileFault::TooSmall || fault == TileFault::TooLarge || fault == TileFault::Damaged);
 }
 
 QTEST_GUILESS_MAIN(TestTileSet)

@@ -138,7 +138,8 @@ void TestBackup::cleanup()
 
 QString TestBackup::backupsRoot() const
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("backups"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+            .filePath(QStringLiteral("backups"));
 }
 
 void TestBackup::restoresByteForByte_data()
@@ -179,7 +180,9 @@ void TestBackup::restoresByteForByte()
     const auto sets = backup::keptSets(m_folder);
     QVERIFY(sets);
     QVERIFY(sets.value().last().original);
-    QCOMPARE(sets.value().last().fileCount, before == Before::Nothing ? 0 : before == Before::SomeTiles ? 4 : 12);
+    QCOMPARE(sets.value().last().fileCount, before == Before::Nothing     ? 0
+                                            : before == Before::SomeTiles ? 4
+                                                                          : 12);
     for (qsizetype i = 1; i < sets.value().size(); ++i) {
         QVERIFY(!sets.value().at(i - 1).original);
         QVERIFY(sets.value().at(i - 1).keptAt >= sets.value().at(i).keptAt);
@@ -206,7 +209,8 @@ void TestBackup::keepsOriginalBeyondTheNewest()
              backup::kNewestKept + 1);
     // Newest first: what the last save replaced, then what each save before it did.
     for (int i = 0; i < backup::kNewestKept; ++i)
-        QVERIFY2(backup::readKeptSet(sets.value().at(i)).value() == states.at(saves - 2 - i), qPrintable(sets.value().at(i).name));
+        QVERIFY2(backup::readKeptSet(sets.value().at(i)).value() == states.at(saves - 2 - i),
+                 qPrintable(sets.value().at(i).name));
     QVERIFY(sets.value().last().original);
     QVERIFY(backup::restoreOriginal(m_folder));
     QCOMPARE(snapshot(m_folder), original);
@@ -339,9 +343,12 @@ void TestBackup::keptFolderNames_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QString>("readable");
-    QTest::newRow("a game's background") << "valve/resource/background" << "valve";
-    QTest::newRow("any other folder") << "my tiles" << "my_tiles";
-    QTest::newRow("a background folder elsewhere") << "copies/background" << "background";
+    QTest::newRow("a game's background") << "valve/resource/background"
+                                         << "valve";
+    QTest::newRow("any other folder") << "my tiles"
+                                      << "my_tiles";
+    QTest::newRow("a background folder elsewhere") << "copies/background"
+                                                   << "background";
 }
 
 void TestBackup::keptFolderNames()

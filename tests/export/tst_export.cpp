@@ -276,7 +276,8 @@ void TestExport::restoresWhatSavesReplaced()
     const QStringList lines = QString::fromLocal8Bit(listed.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 4);
     QVERIFY2(lines.at(0).contains(QDir::toNativeSeparators(folder)), qPrintable(lines.at(0)));
-    const QRegularExpression dated(QStringLiteral("^  \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC  (\\S+)  "));
+    const QRegularExpression dated(
+            QStringLiteral("^  \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC  (\\S+)  "));
     QStringList names;
     for (const QString &line : lines.mid(1)) {
         const auto match = dated.match(line);
@@ -359,7 +360,8 @@ void TestExport::restoreWithNothingKept()
         const QString err = QString::fromLocal8Bit(run.err);
         QVERIFY2(err.contains(QLatin1String("Nothing has been kept")), qPrintable(err));
         QVERIFY2(err.contains(QDir::toNativeSeparators(folder.path())), qPrintable(err));
-        QCOMPARE(test::folderEntries(folder.path()), QStringList{tile.fileName().section(QLatin1Char('/'), -1)});
+        QCOMPARE(test::folderEntries(folder.path()),
+                 QStringList{tile.fileName().section(QLatin1Char('/'), -1)});
         QCOMPARE(test::fileBytes(tile.fileName()), QByteArray("untouched"));
     }
     const Run listed = runExporter({QStringLiteral("--backups"), folder.path()});

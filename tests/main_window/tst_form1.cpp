@@ -377,7 +377,8 @@ void TestForm1::tileOfASetAsksForTheWhole()
     if (answer == TileAnswer::NotAsked) {
         QCOMPARE(asked, QString());
     } else {
-        QCOMPARE(asked, QStringLiteral("This file is one tile of a menu background. Load the whole background?"));
+        QCOMPARE(asked,
+                 QStringLiteral("This file is one tile of a menu background. Load the whole background?"));
         // The dialog still describes the one file that was picked.
         QVERIFY2(information.startsWith(QStringLiteral("FileName: %1\nWidth: 256\nHeight: 256\n").arg(name)),
                  qPrintable(information));
