@@ -20,6 +20,11 @@ QStringList folderEntries(const QString &folder);
 // The bytes of a file; empty when it cannot be read.
 QByteArray fileBytes(const QString &path);
 
+// Points HOME and the data folders at home (and turns on the test mode of QStandardPaths), so that
+// saves made by the test, or by the exporter it starts, keep what they replace there and never
+// in the user's data folder. Call before anything reads them.
+void useScratchHome(const QString &home);
+
 QString corpusDir();
 QString corpusFile(const QString &relativePath);
 

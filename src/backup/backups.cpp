@@ -281,7 +281,10 @@ QString keptFolderOf(const QString &folder)
 Result<QList<KeptSet>> keptSets(const QString &folder)
 {
     QList<std::pair<SetName, KeptSet>> found;
-    const QDir dir(keptFolderOf(folder));
+    const QString kept = keptFolderOf(folder);
+    if (kept.isEmpty())
+        return QList<KeptSet>();
+    const QDir dir(kept);
     const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString &name : names) {
         const auto parsed = parseSetName(name);

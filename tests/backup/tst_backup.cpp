@@ -116,9 +116,7 @@ private:
 void TestBackup::initTestCase()
 {
     QVERIFY(m_home.isValid());
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
-    QStandardPaths::setTestModeEnabled(true);
+    test::useScratchHome(m_home.path());
     QVERIFY(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).startsWith(m_home.path()));
 }
 

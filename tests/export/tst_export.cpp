@@ -72,8 +72,7 @@ void TestExport::initTestCase()
     QVERIFY(m_work.isValid());
     // The exporter keeps what it replaces in its data folder; this one is ours to throw away.
     QVERIFY(m_home.isValid());
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
+    test::useScratchHome(m_home.path());
     QVERIFY2(QFile::exists(QStringLiteral(MIRELO_EXPORT_BINARY)), MIRELO_EXPORT_BINARY);
     m_picture =
             test::saveImage(test::gradientImage(800, 600), m_work.filePath(QStringLiteral("picture.png")));

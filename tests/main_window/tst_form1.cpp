@@ -17,7 +17,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -99,9 +98,7 @@ void TestForm1::initTestCase()
 {
     // Saves keep what they replace in the data folder; this one is ours to throw away.
     QVERIFY(m_home.isValid());
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
-    QStandardPaths::setTestModeEnabled(true);
+    test::useScratchHome(m_home.path());
 }
 
 void TestForm1::init()
