@@ -133,15 +133,22 @@ ImagingError cannotKeep(const QString &folder, const QString &where, const QStri
                     .arg(shown(folder), shown(where), reason));
 }
 
-bool writeWhole(QFileDevice &file, const QByteArray &bytes)
+// The file's bytes on disk, before the save replaces the originals: a power cut must not leave
+// the only copy of a background empty. On Linux the last file of a set flushes the whole file
+// system at once, which costs about as much as one file; elsewhere each file is flushed.
+bool writeWhole(QFileDevice &file, const QByteArray &bytes, bool last)
 {
     if (file.write(bytes) != bytes.size() || !file.flush())
         return false;
-#ifdef Q_OS_UNIX
-    // On disk before the save replaces the originals, so that a power cut cannot leave the only
-    // copy of a background empty.
+#if defined(Q_OS_LINUX)
+    if (last && ::syncfs(file.handle()) != 0)
+        return false;
+#elif defined(Q_OS_UNIX)
+    Q_UNUSED(last);
     if (::fsync(file.handle()) != 0)
         return false;
+#else
+    Q_UNUSED(last);
 #endif
     return true;
 }
@@ -202,11 +209,11 @@ public:
             if (!files[i])
                 continue;
             QFile copy(partial.filePath(name));
-            if (!copy.open(QIODevice::WriteOnly) || !writeWhole(copy, *files[i]))
+            if (!copy.open(QIODevice::WriteOnly) || !writeWhole(copy, *files[i], false))
                 return cannotKeep(folder, copy.fileName(), copy.errorString());
         }
         QFile list(partial.filePath(kManifestName));
-        if (!list.open(QIODevice::WriteOnly) || !writeWhole(list, manifest.toUtf8()))
+        if (!list.open(QIODevice::WriteOnly) || !writeWhole(list, manifest.toUtf8(), true))
             return cannotKeep(folder, list.fileName(), list.errorString());
         list.close();
 
