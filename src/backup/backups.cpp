@@ -346,8 +346,13 @@ Status saveTileFiles(const TileFiles &files, const QString &folder)
     if (auto usable = background::checkTileFolder(folder); !usable)
         return usable;
     const auto current = background::readTileFiles(folder);
-    if (!current)
-        return current.error();
+    if (!current) {
+        ImagingError error = current.error();
+        if (error.code() == ErrorCode::CannotOpen)
+            error.description +=
+                    QStringLiteral(" A copy of it is kept before it is replaced, so nothing was replaced.");
+        return error;
+    }
 
     bool keep = current.value() != files;
     if (keep) {
