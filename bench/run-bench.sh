@@ -45,6 +45,8 @@ if [ "$keep" = 1 ]; then
 else
     trap 'rm -rf "$work"' EXIT
 fi
+# mirelo-export keeps what each save replaces in its data folder; the bench's own, not the user's.
+export XDG_DATA_HOME="$work/data"
 
 echo "Generating the pictures..."
 # Something like a photo: soft colour fields, hard edges at many angles, thin lines a few

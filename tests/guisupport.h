@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
 #include <QtTest>
@@ -62,17 +60,6 @@ inline void checkPlacement(QWidget *window, const QRect &rect, const QString &ca
         window->resize(size);
         QCOMPARE(control->geometry(), rect);
     }
-}
-
-// Points HOME at home and puts the settings and the standard folders in test locations beneath
-// it, so that no test reads or writes the user's own. Call it once, before anything reads them:
-// the settings' place is fixed on first use.
-inline void useTestHome(const QString &home)
-{
-    qputenv("HOME", QFile::encodeName(home));
-    qunsetenv("XDG_CONFIG_HOME");
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings().clear();
 }
 
 // The controls of window that the user meets (named ones, not Qt's own parts) with no

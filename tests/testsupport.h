@@ -36,6 +36,12 @@ QByteArray stockLayout();
 // cstrike folder.
 QString makeFakeGame(const QString &library);
 
+// Points HOME and the data folder at home, and the settings at a test location with nothing
+// remembered, so that no test (nor the exporter it starts) reads or writes the user's own: saves
+// keep what they replace there. Call it once, before anything reads them: the settings' place is
+// fixed on first use.
+void useTestHome(const QString &home);
+
 QString corpusDir();
 QString corpusFile(const QString &relativePath);
 

@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -82,6 +84,11 @@ ImagingError cannotWrite(const QString &path, const QString &reason)
                               QStringLiteral("Cannot write \"%1\": %2.").arg(shown(path), reason));
 }
 
+ImagingError folderInTheWay(const QString &path)
+{
+    return cannotWrite(path, QStringLiteral("a folder of that name is in the way"));
+}
+
 // One tile on its way into the folder: its new content in a temporary file, and the old file
 // of its name (if any) moved aside until the whole set is in place.
 struct Slot
@@ -133,19 +140,22 @@ QString flushToDisk(const std::vector<Slot> &pending, const QString &folder)
 #if defined(__linux__)
     // One flush of the folder's file system covers all twelve at the cost of one.
     Q_UNUSED(folder);
-    return ::syncfs(pending.front().fresh->handle()) == 0 ? QString() : systemReason();
+    for (const Slot &slot : pending)
+        if (slot.fresh)
+            return ::syncfs(slot.fresh->handle()) == 0 ? QString() : systemReason();
+    return QString();
 #elif defined(Q_OS_WIN)
     // Each file on its own; NTFS journals the renames that follow, and a folder has no handle
     // of its own to flush.
     Q_UNUSED(folder);
     for (const Slot &slot : pending)
-        if (::_commit(slot.fresh->handle()) != 0)
+        if (slot.fresh && ::_commit(slot.fresh->handle()) != 0)
             return systemReason();
     return QString();
 #else
     // Each file, then the folder, whose entries the renames will change.
     for (const Slot &slot : pending)
-        if (::fsync(slot.fresh->handle()) != 0)
+        if (slot.fresh && ::fsync(slot.fresh->handle()) != 0)
             return systemReason();
     const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY);
     if (dir < 0)
@@ -186,7 +196,56 @@ void rollBack(std::vector<Slot> &pending)
 
 } // namespace
 
-Status writeTileSet(const Picture &picture, const QString &folder)
+bool isTileFileName(const QString &name)
+{
+    return std::any_of(tiles().begin(), tiles().end(),
+                       [&](const Tile &tile) { return tile.fileName() == name; });
+}
+
+bool holdsTileSet(const QString &folder)
+{
+    const QDir dir(folder);
+    return std::all_of(tiles().begin(), tiles().end(),
+                       [&](const Tile &tile) { return QFileInfo(dir.filePath(tile.fileName())).isFile(); });
+}
+
+Result<Picture> loadTileSetPicture(const QString &folder)
+{
+    QImage black(kBackgroundSize, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    Picture whole = Picture::fromImage(black);
+    const QDir dir(folder);
+    for (const Tile &tile : tiles()) {
+        const QString path = dir.filePath(tile.fileName());
+        if (!entryExists(path)) {
+            return ImagingError::make(
+                    ErrorCode::NotFound,
+                    QStringLiteral("Cannot read the background in \"%1\": the tile \"%2\" is missing.")
+                            .arg(shown(folder), shown(path)));
+        }
+        auto piece = Picture::load(path);
+        if (!piece)
+            return piece.error();
+        if (piece.value().size() != tile.area.size()) {
+            return ImagingError::make(
+                    ErrorCode::Unsupported,
+                    QStringLiteral("Cannot read the background in \"%1\": the tile \"%2\" is "
+                                   "%3 × %4 pixels, not %5 × %6.")
+                            .arg(shown(folder), shown(path))
+                            .arg(piece.value().size().width())
+                            .arg(piece.value().size().height())
+                            .arg(tile.area.width())
+                            .arg(tile.area.height()));
+        }
+        auto placed = whole.pasted(piece.value(), tile.area.topLeft());
+        if (!placed)
+            return placed.error();
+        whole = std::move(placed).value();
+    }
+    return whole;
+}
+
+Result<TileFiles> encodeTileSet(const Picture &picture)
 {
     if (picture.isNull()) {
         return ImagingError::make(ErrorCode::NoPicture,
@@ -200,35 +259,84 @@ Status writeTileSet(const Picture &picture, const QString &folder)
                                           .arg(picture.size().width())
                                           .arg(picture.size().height()));
     }
-    const QFileInfo folderInfo(folder);
-    if (folder.isEmpty() || !folderInfo.exists())
-        return cannotWrite(folder, QStringLiteral("the folder does not exist"));
-    if (!folderInfo.isDir())
-        return cannotWrite(folder, QStringLiteral("it is not a folder"));
-    const QDir dir(folder);
-
-    std::vector<Slot> pending(tiles().size());
-    std::vector<QByteArray> encoded(tiles().size());
+    TileFiles files;
     for (std::size_t i = 0; i < tiles().size(); ++i) {
-        const Tile &tile = tiles()[i];
-        pending[i].finalPath = dir.filePath(tile.fileName());
-        if (isDirectoryEntry(pending[i].finalPath))
-            return cannotWrite(pending[i].finalPath, QStringLiteral("a folder of that name is in the way"));
-        auto piece = picture.copyArea(tile.area);
+        auto piece = picture.copyArea(tiles()[i].area);
         if (!piece)
             return piece.error();
         auto bytes = piece.value().encodeTga();
         if (!bytes)
             return bytes.error();
-        encoded[i] = std::move(bytes.value());
+        files[i] = std::move(bytes).value();
+    }
+    return files;
+}
+
+Status checkTileFolder(const QString &folder)
+{
+    const QFileInfo folderInfo(folder);
+    if (folder.isEmpty() || !folderInfo.exists())
+        return cannotWrite(folder, QStringLiteral("the folder does not exist"));
+    if (!folderInfo.isDir())
+        return cannotWrite(folder, QStringLiteral("it is not a folder"));
+    return imaging::success();
+}
+
+Result<TileFiles> readTileFiles(const QString &folder)
+{
+    if (auto usable = checkTileFolder(folder); !usable)
+        return usable.error();
+    const QDir dir(folder);
+    TileFiles files;
+    for (std::size_t i = 0; i < tiles().size(); ++i) {
+        const QString path = dir.filePath(tiles()[i].fileName());
+        if (isDirectoryEntry(path))
+            return folderInTheWay(path);
+        // A link to nothing or to a folder holds no tile; writing replaces the link itself.
+        if (!QFileInfo(path).isFile())
+            continue;
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            files[i] = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            return ImagingError::make(
+                    ErrorCode::CannotOpen,
+                    QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), file.errorString()));
+        }
+    }
+    return files;
+}
+
+Status writeTileSet(const Picture &picture, const QString &folder)
+{
+    auto files = encodeTileSet(picture);
+    if (!files)
+        return files.error();
+    return writeTileFiles(files.value(), folder);
+}
+
+Status writeTileFiles(const TileFiles &files, const QString &folder)
+{
+    if (auto usable = checkTileFolder(folder); !usable)
+        return usable;
+    const QDir dir(folder);
+
+    std::vector<Slot> pending(tiles().size());
+    for (std::size_t i = 0; i < tiles().size(); ++i) {
+        pending[i].finalPath = dir.filePath(tiles()[i].fileName());
+        if (isDirectoryEntry(pending[i].finalPath))
+            return folderInTheWay(pending[i].finalPath);
     }
 
     // Every new tile is first written whole to a temporary file in the target folder itself, so
     // that putting it in place is a rename within one file system, which cannot half-happen.
     // Only when all twelve are written are the old files moved aside and the new ones renamed
-    // in; any failure puts the old files back and removes the temporaries.
+    // in (a name given no content keeps only its old file's way out); any failure puts the old
+    // files back and removes the temporaries.
     for (std::size_t i = 0; i < pending.size(); ++i) {
         Slot &slot = pending[i];
+        if (!files[i])
+            continue;
         slot.fresh = std::make_unique<QTemporaryFile>(dir.filePath(QStringLiteral(".mirelo-XXXXXX.tmp")));
         if (!slot.fresh->open()) {
             const QString reason = slot.fresh->errorString();
@@ -236,13 +344,13 @@ Status writeTileSet(const Picture &picture, const QString &folder)
             return cannotWrite(slot.finalPath, reason);
         }
         slot.fresh->setPermissions(tilePermissions(slot.finalPath));
-        if (slot.fresh->write(encoded[i]) != encoded[i].size() || !slot.fresh->flush()) {
+        if (slot.fresh->write(*files[i]) != files[i]->size() || !slot.fresh->flush()) {
             const QString reason = slot.fresh->errorString();
             rollBack(pending);
             return cannotWrite(slot.finalPath, reason);
         }
     }
-    // On disk before any name changes.
+    // On disk before any name changes, so that a power cut cannot leave a renamed tile empty.
     if (const QString reason = flushToDisk(pending, folder); !reason.isEmpty()) {
         rollBack(pending);
         return cannotWrite(folder, reason);
@@ -269,6 +377,9 @@ Status writeTileSet(const Picture &picture, const QString &folder)
                 return cannotWrite(slot.finalPath, reasonOf(ec));
             }
         }
+        // A name given no content stays empty once its old file is out of the way.
+        if (!slot.fresh)
+            continue;
         fs::rename(fsPath(slot.fresh->fileName()), fsPath(slot.finalPath), ec);
         if (ec) {
             rollBack(pending);

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 namespace mirelo::background {
 
@@ -32,13 +33,42 @@ struct Tile
 // The twelve tiles in the order they are written: row 1 from a to d, then rows 2 and 3.
 const std::array<Tile, 12> &tiles();
 
+// The contents of the twelve files, in the order of tiles(): a file's bytes, or nothing for a
+// name that holds no file.
+using TileFiles = std::array<std::optional<QByteArray>, 12>;
+
+// Whether name is the name of one of the twelve files.
+bool isTileFileName(const QString &name);
+
 // Reads the picture at path and brings it to exactly 800 × 600 pixels when it is any other
 // size, with a Lanczos filter, the aspect ratio not kept: the Stretch framing of framing.h.
 Result<Picture> loadBackgroundPicture(const QString &path);
 
-// Cuts an 800 × 600 picture into the twelve tiles and writes them into folder, replacing files
-// of those names and touching no other. All or nothing: after a failure the folder holds
-// exactly what it held before.
+// Whether folder holds a file under each of the twelve names.
+bool holdsTileSet(const QString &folder);
+
+// Reads the twelve tiles in folder as one 800 × 600 picture, each in its place. A missing tile,
+// or one that is not exactly its cell's size, is an error naming it.
+Result<Picture> loadTileSetPicture(const QString &folder);
+
+// Cuts an 800 × 600 picture into the twelve tiles, encoded as the game reads them.
+Result<TileFiles> encodeTileSet(const Picture &picture);
+
+// The files under the twelve names in folder as they are, byte for byte. A name that holds no
+// file (or a link to none) is nothing; a folder on a tile's name is an error, as it is for
+// writing.
+Result<TileFiles> readTileFiles(const QString &folder);
+
+// Checks that folder is an existing folder that tiles could be written into.
+Status checkTileFolder(const QString &folder);
+
+// Makes the twelve names in folder hold exactly files: each given content replaces the file of
+// its name, and a name given nothing loses its file. No other file is touched. All or nothing:
+// after a failure the folder holds exactly what it held before.
+Status writeTileFiles(const TileFiles &files, const QString &folder);
+
+// Cuts an 800 × 600 picture into the twelve tiles and writes them into folder, as
+// writeTileFiles() does.
 Status writeTileSet(const Picture &picture, const QString &folder);
 
 } // namespace mirelo::background

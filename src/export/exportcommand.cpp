@@ -1,11 +1,14 @@
 #include "exportcommand.h"
 
 #include "background/tileset.h"
+#include "backup/backups.h"
 #include "framing/framing.h"
 #include "game/game.h"
 
 #include <QDir>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace mirelo {
@@ -14,37 +17,44 @@ namespace {
 
 const char kUsage[] =
         "Usage: mirelo-export [FRAMING] [--game DIR] [--] PICTURE [FOLDER]\n"
-        "       mirelo-export --check [--game DIR] [FOLDER]\n"
+        "       mirelo-export [FRAMING] [--game DIR] [--] FOLDER_WITH_TILES [FOLDER]\n"
+        "       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]\n"
         "       mirelo-export --list-games\n"
         "Writes the twelve Counter-Strike menu background tiles (800_<row>_<column>_loading.tga)\n"
         "made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels\n"
-        "is framed to that size first (stretched, unless --frame says otherwise). Files of those\n"
-        "names are replaced; no other file in FOLDER is touched. Without FOLDER the tiles go to\n"
-        "cstrike/resource/background of the one Counter-Strike installation found in Steam's\n"
-        "libraries (the folder is created if missing). After the save, what would stop the game\n"
-        "from showing the tiles is reported on standard error as lines starting\n"
-        "'mirelo-export: warning:'.\n"
+        "is framed to that size first (stretched, unless --frame says otherwise); a folder holding\n"
+        "the twelve tiles is read as the one picture they make. Files of those names are\n"
+        "replaced; no other file in FOLDER is touched, and the files a save replaces are kept\n"
+        "first in Mirelo's data folder. Without FOLDER the tiles go to cstrike/resource/background\n"
+        "of the one Counter-Strike installation found in Steam's libraries (the folder is created\n"
+        "if missing). After the save, what would stop the game from showing the tiles is reported\n"
+        "on standard error as lines starting 'mirelo-export: warning:'.\n"
         "\n"
         "FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made\n"
         "for the player's screen shape so that the picture keeps its proportions there:\n"
-        "  --frame stretch  the whole picture, its proportions not kept (the default)\n"
-        "  --frame fill     the largest part of the picture of the screen's shape\n"
-        "  --frame fit      the whole picture, with black bars to the screen's shape\n"
-        "  --screen W:H     the screen's shape, from 1:4 to 4:1 (default 4:3)\n"
-        "  --focus X,Y      the point that fill centres on, as fractions of the picture's width\n"
-        "                   and height, 0,0 the top left (default 0.5,0.5)\n"
+        "  --frame stretch     the whole picture, its proportions not kept (the default)\n"
+        "  --frame fill        the largest part of the picture of the screen's shape\n"
+        "  --frame fit         the whole picture, with black bars to the screen's shape\n"
+        "  --screen W:H        the screen's shape, from 1:4 to 4:1 (default 4:3)\n"
+        "  --focus X,Y         the point that fill centres on, as fractions of the picture's\n"
+        "                      width and height, 0,0 the top left (default 0.5,0.5)\n"
         "\n"
-        "  --game DIR       write into (or check) the game in DIR: a cstrike folder holding\n"
-        "                   liblist.gam, or the Half-Life folder above it\n"
-        "  --list-games     print the cstrike folder of every installation found, one a line\n"
-        "  --check          write nothing; check FOLDER (or the game's background folder)\n"
-        "  --help           show this text and exit\n"
-        "  --version        show the version and exit\n"
-        "  --               treat every following argument as a name, even one starting with a dash\n"
+        "  --game DIR          the game to write into (or work on): a cstrike folder holding\n"
+        "                      liblist.gam, or the Half-Life folder above it\n"
+        "  --list-games        print the cstrike folder of every installation found, one a line\n"
+        "  --check             write nothing; check FOLDER (or the game's background folder)\n"
+        "  --restore           put back the files that the last save into FOLDER replaced\n"
+        "  --restore-original  put back the first files ever kept for FOLDER\n"
+        "  --backups           list the sets kept for FOLDER, newest first\n"
+        "  --help              show this text and exit\n"
+        "  --version           show the version and exit\n"
+        "  --                  treat every following argument as a name, even one starting\n"
+        "                      with a dash\n"
         "Options that take a value take it as the next argument or after '=' (--frame=fill).\n"
         "\n"
-        "Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed or no\n"
-        "single game was found, 2 wrong usage. Warnings do not change it.\n";
+        "Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no\n"
+        "single game was found or nothing is kept to put back, 2 wrong usage. Warnings do not\n"
+        "change it.\n";
 
 void print(std::FILE *stream, const QString &text)
 {
@@ -145,43 +155,109 @@ void printCheck(const QString &folder, std::FILE *err)
     printLines(err, QStringLiteral("warning: "), game::checkBackground(folder).warnings);
 }
 
-// Writes the tiles made from names[0] (unless checkOnly) into the folder named after it, or else
-// into the game's background folder, then reports what would stop the game from showing them.
-int writeOrCheck(const QStringList &names, const QString &gameDir, const framing::Frame &frame, bool checkOnly,
-                 std::FILE *err)
+int listBackups(const QString &folder, std::FILE *out, std::FILE *err)
 {
-    const qsizetype folderAt = checkOnly ? 0 : 1;
-    QString folder = names.value(folderAt);
-    std::optional<game::Installation> target;
-    if (names.size() == folderAt) {
-        target = targetGame(gameDir, err);
-        if (!target)
-            return ExportFailed;
-        folder = target->backgroundFolder();
+    const auto sets = backup::keptSets(folder);
+    if (!sets)
+        return failed(err, sets.error());
+    print(out, QStringLiteral("Kept for %1 in %2:\n")
+                       .arg(QDir::toNativeSeparators(folder),
+                            QDir::toNativeSeparators(backup::keptFolderOf(folder))));
+    if (sets.value().isEmpty())
+        print(out, QStringLiteral("  nothing yet\n"));
+    for (const backup::KeptSet &set : sets.value()) {
+        print(out, QStringLiteral("  %1  %2  %3 of 12 tiles%4\n")
+                           .arg(set.keptAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'")), set.name)
+                           .arg(set.fileCount)
+                           .arg(set.original ? QStringLiteral(", the original, kept for good") : QString()));
     }
-    if (checkOnly) {
-        if (!game::installationContaining(folder)) {
-            print(err,
-                  QStringLiteral("mirelo-export: \"%1\" lies in no Counter-Strike installation: there is no "
-                                 "cstrike folder holding liblist.gam in it or above it.\n")
-                          .arg(QDir::toNativeSeparators(folder)));
-            return ExportFailed;
-        }
-        printCheck(folder, err);
-        return ExportOk;
-    }
+    return ExportOk;
+}
 
-    auto picture = framing::loadFramedPicture(names.at(0), frame);
+// What the command line asks for.
+enum class Action { Export, Check, ListGames, Restore, RestoreOriginal, ListBackups };
+
+struct Request
+{
+    Action action = Action::Export;
+    QStringList names;
+    QString gameDir;
+    framing::Frame frame;
+};
+
+// The folder an action works on: the one named, or else the background folder of the game
+// named with --game or of the only one found. Prints why there is none on err.
+std::optional<QString> targetFolder(const Request &request, qsizetype folderAt, std::FILE *err,
+                                    std::optional<game::Installation> *game = nullptr)
+{
+    if (request.names.size() > folderAt)
+        return request.names.at(folderAt);
+    auto target = targetGame(request.gameDir, err);
+    if (!target)
+        return std::nullopt;
+    if (game)
+        *game = target;
+    return target->backgroundFolder();
+}
+
+int check(const Request &request, std::FILE *err)
+{
+    const auto folder = targetFolder(request, 0, err);
+    if (!folder)
+        return ExportFailed;
+    if (!game::installationContaining(*folder)) {
+        print(err, QStringLiteral("mirelo-export: \"%1\" lies in no Counter-Strike installation: there is no "
+                                  "cstrike folder holding liblist.gam in it or above it.\n")
+                           .arg(QDir::toNativeSeparators(*folder)));
+        return ExportFailed;
+    }
+    printCheck(*folder, err);
+    return ExportOk;
+}
+
+// Writes the tiles made from the first name into the folder named after it, or else into the
+// game's background folder, keeping what they replace, then reports what would stop the game
+// from showing them.
+int exportPicture(const Request &request, std::FILE *err)
+{
+    std::optional<game::Installation> game;
+    const auto folder = targetFolder(request, 1, err, &game);
+    if (!folder)
+        return ExportFailed;
+    // A folder stands for the picture its twelve tiles make, so that a background can be copied
+    // from one installation to another.
+    const QString &source = request.names.at(0);
+    auto picture = [&]() -> imaging::Result<imaging::Picture> {
+        if (!QFileInfo(source).isDir())
+            return framing::loadFramedPicture(source, request.frame);
+        auto tiles = background::loadTileSetPicture(source);
+        return tiles ? framing::framePicture(tiles.value(), request.frame) : tiles;
+    }();
     if (!picture)
         return failed(err, picture.error());
-    if (target) {
-        if (const QString why = game::makeBackgroundFolder(*target); !why.isEmpty())
+    if (game) {
+        if (const QString why = game::makeBackgroundFolder(*game); !why.isEmpty())
             return failed(err, imaging::ImagingError::make(imaging::ErrorCode::CannotWrite, why));
     }
-    const auto written = background::writeTileSet(picture.value(), folder);
+    const auto written = backup::saveBackground(picture.value(), *folder);
     if (!written)
         return failed(err, written.error());
-    printCheck(folder, err);
+    printCheck(*folder, err);
+    return ExportOk;
+}
+
+int restoreOrList(const Request &request, std::FILE *out, std::FILE *err)
+{
+    const auto folder = targetFolder(request, 0, err);
+    if (!folder)
+        return ExportFailed;
+    if (request.action == Action::ListBackups)
+        return listBackups(*folder, out, err);
+    const auto restored = request.action == Action::Restore ? backup::restoreLast(*folder)
+                                                            : backup::restoreOriginal(*folder);
+    if (!restored)
+        return failed(err, restored.error());
+    printCheck(*folder, err);
     return ExportOk;
 }
 
@@ -189,19 +265,28 @@ int writeOrCheck(const QStringList &names, const QString &gameDir, const framing
 
 int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
 {
-    QStringList names;
-    QString gameDir;
-    framing::Frame frame;
-    bool listGamesAsked = false;
-    bool checkAsked = false;
-    bool optionsEnded = false;
+    static const QList<std::pair<QString, Action>> kActions = {
+            {QStringLiteral("--check"), Action::Check},
+            {QStringLiteral("--list-games"), Action::ListGames},
+            {QStringLiteral("--restore"), Action::Restore},
+            {QStringLiteral("--restore-original"), Action::RestoreOriginal},
+            {QStringLiteral("--backups"), Action::ListBackups},
+    };
     // Options that take a value, as the next argument or after '=': "--frame fill", "--frame=fill".
-    const QStringList valueOptions{QStringLiteral("--frame"), QStringLiteral("--screen"), QStringLiteral("--focus"),
-                                   QStringLiteral("--game")};
+    static const QStringList kValueOptions{QStringLiteral("--frame"), QStringLiteral("--screen"),
+                                           QStringLiteral("--focus"), QStringLiteral("--game")};
+    Request request;
+    bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments.at(i);
         const QString option = argument.section(QLatin1Char('='), 0, 0);
-        if (!optionsEnded && valueOptions.contains(option)) {
+        const auto action = std::find_if(kActions.begin(), kActions.end(),
+                                         [&](const auto &entry) { return entry.first == argument; });
+        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument.size() == 1) {
+            request.names.append(argument);
+        } else if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (kValueOptions.contains(option)) {
             const bool joined = argument.contains(QLatin1Char('='));
             if (!joined && i + 1 == arguments.size())
                 return usageError(err, QStringLiteral("option '%1' needs a value").arg(option));
@@ -209,48 +294,63 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
             if (option == QLatin1String("--game")) {
                 if (value.isEmpty())
                     return usageError(err, QStringLiteral("option '--game' needs a DIR"));
-                gameDir = value;
+                request.gameDir = value;
                 continue;
             }
-            const QString wrong = applyFrameOption(option, value, frame);
+            const QString wrong = applyFrameOption(option, value, request.frame);
             if (!wrong.isEmpty())
                 return usageError(
                         err,
                         QStringLiteral("invalid value '%1' for option '%2': %3").arg(value, option, wrong));
-        } else if (!optionsEnded && argument == QLatin1String("--")) {
-            optionsEnded = true;
-        } else if (!optionsEnded && argument == QLatin1String("--list-games")) {
-            listGamesAsked = true;
-        } else if (!optionsEnded && argument == QLatin1String("--check")) {
-            checkAsked = true;
-        } else if (!optionsEnded && argument == QLatin1String("--help")) {
+        } else if (action != kActions.end()) {
+            if (request.action != Action::Export && request.action != action->second)
+                return usageError(
+                        err, QStringLiteral("'%1' cannot be combined with another action").arg(argument));
+            request.action = action->second;
+        } else if (argument == QLatin1String("--help")) {
             print(out, QString::fromLatin1(kUsage));
             return ExportOk;
-        } else if (!optionsEnded && argument == QLatin1String("--version")) {
+        } else if (argument == QLatin1String("--version")) {
             print(out, QStringLiteral("mirelo-export " MIRELO_FILE_VERSION "\n"));
             return ExportOk;
-        } else if (!optionsEnded && argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
-            return usageError(err, QStringLiteral("unknown option '%1'").arg(argument));
         } else {
-            names.append(argument);
+            return usageError(err, QStringLiteral("unknown option '%1'").arg(argument));
         }
     }
-    if (listGamesAsked)
-        return names.isEmpty() && !checkAsked && gameDir.isEmpty()
+
+    const qsizetype names = request.names.size();
+    switch (request.action) {
+    case Action::ListGames:
+        return names == 0 && request.gameDir.isEmpty()
                        ? listGames(out, err)
                        : usageError(err, QStringLiteral("'--list-games' takes no names and no other option"));
-    const int pictures = checkAsked ? 0 : 1;
-    if (names.size() < pictures || names.size() > pictures + 1)
-        return usageError(
-                err,
-                checkAsked
-                        ? QStringLiteral("'--check' takes at most one FOLDER, got %1 names").arg(names.size())
-                        : QStringLiteral("expected a PICTURE and at most one FOLDER, got %1 name(s)")
-                                  .arg(names.size()));
-    if (names.size() == pictures + 1 && !gameDir.isEmpty())
+    case Action::Export:
+        if (names < 1 || names > 2)
+            return usageError(err, QStringLiteral("expected a PICTURE and at most one FOLDER, got %1 name(s)")
+                                           .arg(names));
+        break;
+    default:
+        if (names > 1)
+            return usageError(err, QStringLiteral("expected at most one FOLDER, got %1 names").arg(names));
+        break;
+    }
+    const bool folderNamed = names == (request.action == Action::Export ? 2 : 1);
+    if (folderNamed && !request.gameDir.isEmpty())
         return usageError(err, QStringLiteral("name either a FOLDER or the game with '--game', not both"));
 
-    return writeOrCheck(names, gameDir, frame, checkAsked, err);
+    switch (request.action) {
+    case Action::Export:
+        return exportPicture(request, err);
+    case Action::Check:
+        return check(request, err);
+    case Action::ListGames:
+        break;
+    case Action::Restore:
+    case Action::RestoreOriginal:
+    case Action::ListBackups:
+        return restoreOrList(request, out, err);
+    }
+    return ExportOk;
 }
 
 } // namespace mirelo

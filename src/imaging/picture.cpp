@@ -611,6 +611,34 @@ Result<Picture> Picture::framedArea(const QRect &area) const
     });
 }
 
+Result<Picture> Picture::pasted(const Picture &piece, QPoint at) const
+{
+    if (!m_data || !piece.m_data)
+        return noPicture(QStringLiteral("put a picture into another"));
+    const QRect area(at, piece.size());
+    if (!QRect(QPoint(0, 0), size()).contains(area)) {
+        return ImagingError::make(ErrorCode::OutsidePicture,
+                                  QStringLiteral("Cannot put a picture of %1 × %2 pixels at (%3, %4): it "
+                                                 "does not lie within the picture of %5 × %6 pixels.")
+                                          .arg(piece.size().width())
+                                          .arg(piece.size().height())
+                                          .arg(at.x())
+                                          .arg(at.y())
+                                          .arg(size().width())
+                                          .arg(size().height()));
+    }
+    return changedCopy(QStringLiteral("put a picture into another"), [&](Magick::Image &image) {
+        // Copying takes the piece's opacity too; a picture without alpha may hold any opacity
+        // values, so both sides are given real ones first when either has alpha.
+        Magick::Image source = piece.m_data->image;
+        if (source.matte() && !image.matte())
+            image.matte(true);
+        else if (image.matte() && !source.matte())
+            source.matte(true);
+        image.composite(source, at.x(), at.y(), MagickLib::CopyCompositeOp);
+    });
+}
+
 Result<QByteArray> Picture::encodeTga() const
 {
     if (!m_data)

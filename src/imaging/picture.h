@@ -3,6 +3,7 @@
 #include "imagingerror.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -95,6 +96,10 @@ public:
     // A copy of the area, which may reach outside the picture: what lies outside is opaque black,
     // as bars around a picture framed to another shape. The area itself is the picture unchanged.
     Result<Picture> framedArea(const QRect &area) const;
+    // A copy of this picture with piece put at the point at, its pixels (transparency included)
+    // replacing those beneath; the piece must lie within the picture. Pictures are put together
+    // from pieces this way.
+    Result<Picture> pasted(const Picture &piece, QPoint at) const;
     // The picture as an uncompressed 24-bit true-colour TGA file, rows stored bottom-up,
     // alpha flattened over black: the form the game reads.
     Result<QByteArray> encodeTga() const;

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "background/tileset.h"
+#include "backup/backups.h"
 #include "dialogs/dirlistbox.h"
 #include "dialogs/filelistbox.h"
 #include "dialogs/frm_fileselect.h"
@@ -287,7 +288,7 @@ bool Form1::procSelectFile()
     return dialog.File1()->isEnabled();
 }
 
-bool Form1::openPicture(const QString &path)
+bool Form1::openPicture(const QString &path, Whole whole)
 {
     framing::Frame chosen = frame();
     chosen.focus = QPointF(0.5, 0.5);
@@ -295,7 +296,8 @@ bool Form1::openPicture(const QString &path)
     {
         BusyPointer busy;
         // Decoded once, finely enough for any framing the choices offer.
-        auto loaded = framing::loadForFrames(path, framing::listedFrames());
+        auto loaded = whole == Whole::TileSet ? background::loadTileSetPicture(QFileInfo(path).path())
+                                              : framing::loadForFrames(path, framing::listedFrames());
         auto framed = loaded ? framing::framePicture(loaded.value(), chosen) : loaded;
         if (framed) {
             m_strImagePath = path;
@@ -317,9 +319,23 @@ void Form1::cmdSHow_Click()
 {
     if (procSelectFile()) {
         const frm_FileSelect &dialog = *m_fileSelect;
-        openPicture(QDir(dialog.Dir1()->path()).filePath(dialog.File1()->fileName()));
+        const QString path = QDir(dialog.Dir1()->path()).filePath(dialog.File1()->fileName());
+        openPicture(path, askLoadWholeBackground(path) ? Whole::TileSet : Whole::File);
     }
     keepArrowPointer();
+}
+
+bool Form1::askLoadWholeBackground(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!background::isTileFileName(file.fileName()) || !background::holdsTileSet(file.path()))
+        return false;
+    QMessageBox box(QMessageBox::Question, QStringLiteral(MIRELO_PRODUCT_NAME),
+                    QStringLiteral("This file is one tile of a menu background. Load the whole background?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("wholeBackgroundQuestion"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
 }
 
 void Form1::btnSaveImage_Click()
@@ -342,7 +358,7 @@ void Form1::btnSaveImage_Click()
     const background::Tile &last = background::tiles().back();
     auto written = [&] {
         BusyPointer busy;
-        return background::writeTileSet(picture, folder);
+        return backup::saveBackground(picture, folder);
     }();
     if (!written) {
         showError(this, written.error());

@@ -54,10 +54,12 @@ public:
     frm_FileSelect *fileSelectDialog() const { return m_fileSelect.get(); }
     frmSaveImage *saveImageDialog() const { return m_saveImage.get(); }
 
+    // What a path stands for: its own picture, or the whole background whose tile it is.
+    enum class Whole { File, TileSet };
     // Loads the picture at path into the display, as "Load Image" does once a file is chosen:
     // on failure the error is shown and the display keeps what it held. The start-up argument
     // and a dropped file come this way too.
-    bool openPicture(const QString &path);
+    bool openPicture(const QString &path, Whole whole = Whole::File);
 
     void cmdSHow_Click();
     void btnSaveImage_Click();
@@ -76,6 +78,8 @@ private:
     // Tells the user what would stop the game from showing the tiles just saved into folder,
     // and offers the one repair Mirelo can make.
     void reportGameCheck(const QString &folder);
+    // Whether path is one tile of a whole set beside it that the user wants loaded as one picture.
+    bool askLoadWholeBackground(const QString &path);
     void keepArrowPointer();
     void makeFramingChoices();
     void framingChosen();

@@ -214,6 +214,12 @@ private Q_SLOTS:
     void loadStretchesOtherSizes();
     void loadReportsBadFile();
 
+    void writesGivenBytesAndRemovesNamesGivenNothing();
+    void assemblesTheTilesOfAFolder_data();
+    void assemblesTheTilesOfAFolder();
+    void refusesIncompleteTileSet_data();
+    void refusesIncompleteTileSet();
+
 private:
     QTemporaryDir m_work;
 };
@@ -573,6 +579,109 @@ void TestTileSet::loadReportsBadFile()
     QVERIFY(!loaded);
     QVERIFY(loaded.error().number != 0);
     QVERIFY(loaded.error().description.contains(QDir::toNativeSeparators(path)));
+}
+
+void TestTileSet::writesGivenBytesAndRemovesNamesGivenNothing()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    fillWithOldTiles(folder.path());
+    writeFile(folder.filePath(QStringLiteral("readme.txt")), "keep me");
+    background::TileFiles files;
+    for (std::size_t i = 0; i < files.size(); i += 2)
+        files[i] = "new bytes " + QByteArray::number(qulonglong(i));
+    QVERIFY(background::isTileFileName(tiles()[1].fileName()));
+    QVERIFY(!background::isTileFileName(QStringLiteral("800_1_A_loading.TGA")));
+
+    QVERIFY(background::writeTileFiles(files, folder.path()));
+
+    QMap<QString, QByteArray> expected{{QStringLiteral("readme.txt"), "keep me"}};
+    for (std::size_t i = 0; i < files.size(); i += 2)
+        expected[tiles()[i].fileName()] = *files[i];
+    QCOMPARE(snapshot(folder.path()), expected);
+    QCOMPARE(background::readTileFiles(folder.path()).value(), files);
+    QVERIFY(!background::holdsTileSet(folder.path()));
+}
+
+void TestTileSet::assemblesTheTilesOfAFolder_data()
+{
+    QTest::addColumn<QByteArray>("format"); // of the files under the tile names; empty for ours
+    QTest::newRow("tiles written by writeTileSet") << QByteArray();
+    QTest::newRow("PNG files under the tile names") << QByteArray("PNG");
+    QTest::newRow("BMP files under the tile names") << QByteArray("BMP");
+}
+
+void TestTileSet::assemblesTheTilesOfAFolder()
+{
+    QFETCH(QByteArray, format);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QImage source = test::gradientImage(kTarget.width(), kTarget.height());
+    if (format.isEmpty()) {
+        QVERIFY(background::writeTileSet(Picture::fromImage(source), folder.path()));
+    } else {
+        for (const auto &tile : tiles())
+            test::saveImage(source.copy(tile.area), folder.filePath(tile.fileName()), format.constData());
+    }
+    QVERIFY(background::holdsTileSet(folder.path()));
+
+    const auto assembled = background::loadTileSetPicture(folder.path());
+
+    QVERIFY2(assembled, qPrintable(assembled ? QString() : assembled.error().description));
+    QCOMPARE(assembled.value().size(), kTarget);
+    QCOMPARE(assembled.value().toImage().convertToFormat(QImage::Format_RGB32), source);
+}
+
+enum class TileFault { Missing, TooSmall, TooLarge, Damaged, FolderOnName };
+Q_DECLARE_METATYPE(TileFault)
+
+void TestTileSet::refusesIncompleteTileSet_data()
+{
+    QTest::addColumn<TileFault>("fault");
+    QTest::addColumn<QString>("tileName");
+    QTest::newRow("a tile missing") << TileFault::Missing << "800_2_c_loading.tga";
+    QTest::newRow("the narrow last tile as wide as the others")
+            << TileFault::TooLarge << "800_3_d_loading.tga";
+    QTest::newRow("a full tile one pixel short") << TileFault::TooSmall << "800_1_b_loading.tga";
+    QTest::newRow("a tile cut short") << TileFault::Damaged << "800_2_a_loading.tga";
+    QTest::newRow("a folder on a tile's name") << TileFault::FolderOnName << "800_1_a_loading.tga";
+}
+
+void TestTileSet::refusesIncompleteTileSet()
+{
+    QFETCH(TileFault, fault);
+    QFETCH(QString, tileName);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(background::writeTileSet(gradientPicture(), folder.path()));
+    const QString path = folder.filePath(tileName);
+    const QByteArray bytes = readAll(path);
+    QVERIFY(QFile::remove(path));
+    switch (fault) {
+    case TileFault::Missing:
+        break;
+    case TileFault::TooSmall:
+        test::saveImage(test::gradientImage(256, 255), path, "PNG");
+        break;
+    case TileFault::TooLarge:
+        test::saveImage(test::gradientImage(256, 88), path, "PNG");
+        break;
+    case TileFault::Damaged:
+        writeFile(path, bytes.left(bytes.size() / 2));
+        break;
+    case TileFault::FolderOnName:
+        QVERIFY(QDir().mkpath(path));
+        break;
+    }
+
+    const auto assembled = background::loadTileSetPicture(folder.path());
+
+    QVERIFY(!assembled);
+    QVERIFY(assembled.error().number != 0);
+    QVERIFY2(assembled.error().description.contains(QDir::toNativeSeparators(path)),
+             qPrintable(assembled.error().description));
+    QCOMPARE(background::holdsTileSet(folder.path()),
+             fault == TileFault::TooSmall || fault == TileFault::TooLarge || fault == TileFault::Damaged);
 }
 
 QTEST_GUILESS_MAIN(TestTileSet)

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -70,12 +71,19 @@ private Q_SLOTS:
     void listsGames();
     void warnsAndChecks();
 
+    void restoresWhatSavesReplaced();
+    void takesAFolderOfTilesAsPicture();
+    void refusesWrongRestoreUsage_data();
+    void refusesWrongRestoreUsage();
+    void restoreWithNothingKept();
+
 private:
     // A fresh home folder for the exporter, as a new user's would be; nothing of the real one.
     void freshHome();
     QString steamRoot() const { return QDir(m_home->path()).filePath(QStringLiteral(".local/share/Steam")); }
 
     std::unique_ptr<QTemporaryDir> m_home;
+    QTemporaryDir m_scratch;
     QTemporaryDir m_work;
     QString m_picture;
 };
@@ -89,7 +97,9 @@ void TestExport::freshHome()
 
 void TestExport::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    // The exporter keeps what it replaces in its data folder; this one is ours to throw away.
+    QVERIFY(m_scratch.isValid());
+    test::useTestHome(m_scratch.path());
     freshHome();
     QVERIFY(m_work.isValid());
     QVERIFY2(QFile::exists(QStringLiteral(MIRELO_EXPORT_BINARY)), MIRELO_EXPORT_BINARY);
@@ -473,6 +483,127 @@ void TestExport::refusesBadFrameValues()
         QVERIFY(err.contains(QLatin1String("mirelo-export --help")));
         QCOMPARE(test::folderEntries(scratch.path()), before);
     }
+}
+
+void TestExport::restoresWhatSavesReplaced()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString folder = scratch.filePath(QStringLiteral("cstrike/resource/background"));
+    QVERIFY(QDir().mkpath(folder));
+    for (const auto &tile : background::tiles()) {
+        QFile file(QDir(folder).filePath(tile.fileName()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("the game's " + tile.fileName().toLatin1());
+    }
+    const auto state = [&] {
+        QMap<QString, QByteArray> files;
+        for (const QString &name : test::folderEntries(folder))
+            files[name] = test::fileBytes(QDir(folder).filePath(name));
+        return files;
+    };
+    QList<QMap<QString, QByteArray>> states{state()};
+    for (int n = 1; n <= 3; ++n) {
+        const QString picture = test::saveImage(test::gradientImage(800, 600, 40 * n),
+                                                scratch.filePath(QStringLiteral("picture%1.png").arg(n)));
+        QCOMPARE(runExporter({picture, folder}).exitCode, 0);
+        states.append(state());
+    }
+
+    const Run listed = runExporter({QStringLiteral("--backups"), folder});
+    QCOMPARE(listed.exitCode, 0);
+    QCOMPARE(listed.err, QByteArray());
+    const QStringList lines = QString::fromLocal8Bit(listed.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4);
+    QVERIFY2(lines.at(0).contains(QDir::toNativeSeparators(folder)), qPrintable(lines.at(0)));
+    const QRegularExpression dated(
+            QStringLiteral("^  \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d UTC  (\\S+)  "));
+    QStringList names;
+    for (const QString &line : lines.mid(1)) {
+        const auto match = dated.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        names.append(match.captured(1));
+    }
+    QStringList newestFirst = names;
+    std::sort(newestFirst.begin(), newestFirst.end(), std::greater<>());
+    QCOMPARE(names, newestFirst);
+    QVERIFY2(lines.at(3).contains(QLatin1String("original")), qPrintable(lines.at(3)));
+    QVERIFY2(!lines.at(1).contains(QLatin1String("original")), qPrintable(lines.at(1)));
+
+    QCOMPARE(runExporter({QStringLiteral("--restore"), folder}).exitCode, 0);
+    QCOMPARE(state(), states.at(2));
+    QCOMPARE(runExporter({QStringLiteral("--restore"), folder}).exitCode, 0);
+    QCOMPARE(state(), states.at(3));
+    const Run original = runExporter({QStringLiteral("--restore-original"), QStringLiteral("--"), folder});
+    QCOMPARE(original.err, QByteArray());
+    QCOMPARE(original.out, QByteArray());
+    QCOMPARE(original.exitCode, 0);
+    QCOMPARE(state(), states.at(0));
+}
+
+void TestExport::takesAFolderOfTilesAsPicture()
+{
+    QTemporaryDir from, to;
+    QVERIFY(from.isValid() && to.isValid());
+    QCOMPARE(runExporter({m_picture, from.path()}).exitCode, 0);
+
+    const Run run = runExporter({from.path(), to.path()});
+
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(test::folderEntries(to.path()), test::folderEntries(from.path()));
+    for (const auto &tile : background::tiles())
+        QVERIFY2(test::fileBytes(QDir(to.path()).filePath(tile.fileName())) ==
+                         test::fileBytes(QDir(from.path()).filePath(tile.fileName())),
+                 qPrintable(tile.fileName()));
+}
+
+void TestExport::refusesWrongRestoreUsage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--restore with two folders")
+            << QStringList{QStringLiteral("--restore"), QStringLiteral("out"), QStringLiteral("more")};
+    QTest::newRow("two actions") << QStringList{QStringLiteral("--restore"), QStringLiteral("--backups"),
+                                                QStringLiteral("out")};
+}
+
+void TestExport::refusesWrongRestoreUsage()
+{
+    QFETCH(QStringList, arguments);
+    QVERIFY(QDir(m_work.path()).mkpath(QStringLiteral("out")));
+    const QStringList before = test::folderEntries(m_work.path());
+
+    const Run run = runExporter(arguments, m_work.path());
+
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY(run.err.contains("mirelo-export --help"));
+    QCOMPARE(test::folderEntries(m_work.path()), before);
+}
+
+void TestExport::restoreWithNothingKept()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile tile(folder.filePath(QStringLiteral("800_1_a_loading.tga")));
+    QVERIFY(tile.open(QIODevice::WriteOnly));
+    tile.write("untouched");
+    tile.close();
+
+    for (const QString &option : {QStringLiteral("--restore"), QStringLiteral("--restore-original")}) {
+        const Run run = runExporter({option, folder.path()});
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.out, QByteArray());
+        const QString err = QString::fromLocal8Bit(run.err);
+        QVERIFY2(err.contains(QLatin1String("Nothing has been kept")), qPrintable(err));
+        QVERIFY2(err.contains(QDir::toNativeSeparators(folder.path())), qPrintable(err));
+        QCOMPARE(test::folderEntries(folder.path()),
+                 QStringList{tile.fileName().section(QLatin1Char('/'), -1)});
+        QCOMPARE(test::fileBytes(tile.fileName()), QByteArray("untouched"));
+    }
+    const Run listed = runExporter({QStringLiteral("--backups"), folder.path()});
+    QCOMPARE(listed.exitCode, 0);
+    QVERIFY2(listed.out.contains("nothing yet"), listed.out.constData());
 }
 
 QTEST_GUILESS_MAIN(TestExport)

@@ -82,10 +82,16 @@ private slots:
     void resourceBait_data();
     void resourceBait();
     void cleanupTestCase();
+
+private:
+    QTemporaryDir m_home;
 };
 
 void TestCorpus::initTestCase()
 {
+    // The exporter keeps what it replaces; in a data folder of ours.
+    QVERIFY(m_home.isValid());
+    test::useTestHome(m_home.path());
     if (test::corpusEntries().isEmpty())
         QSKIP("the shared corpus is not there");
 }

@@ -34,9 +34,20 @@ class TestNames : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void anyName_data();
     void anyName();
+
+private:
+    QTemporaryDir m_home;
 };
+
+void TestNames::initTestCase()
+{
+    // The exporter keeps what it replaces; in a data folder of ours.
+    QVERIFY(m_home.isValid());
+    test::useTestHome(m_home.path());
+}
 
 void TestNames::anyName_data()
 {

@@ -1,4 +1,5 @@
 #include "background/tileset.h"
+#include "backup/backups.h"
 #include "dialogs/dirlistbox.h"
 #include "dialogs/filelistbox.h"
 #include "dialogs/frm_fileselect.h"
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void cancelledLoadKeepsPicture();
     void unreadableFileKeepsPicture_data();
     void unreadableFileKeepsPicture();
+    void tileOfASetAsksForTheWhole_data();
+    void tileOfASetAsksForTheWhole();
 
     void saveWithoutPicture();
     void saveWritesTwelveTiles();
@@ -362,6 +365,85 @@ void TestForm1::unreadableFileKeepsPicture()
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
 }
 
+enum class TileAnswer { Yes, No, NotAsked, YesWithBadTile };
+Q_DECLARE_METATYPE(TileAnswer)
+
+void TestForm1::tileOfASetAsksForTheWhole_data()
+{
+    QTest::addColumn<TileAnswer>("answer");
+    QTest::newRow("Yes loads the whole background") << TileAnswer::Yes;
+    QTest::newRow("No loads the one tile") << TileAnswer::No;
+    QTest::newRow("a tile of an incomplete set is not asked about") << TileAnswer::NotAsked;
+    QTest::newRow("Yes with a tile of the wrong size") << TileAnswer::YesWithBadTile;
+}
+
+void TestForm1::tileOfASetAsksForTheWhole()
+{
+    QFETCH(TileAnswer, answer);
+    const QImage whole = test::gradientImage(800, 600);
+    const QString folder = m_dir->filePath(QStringLiteral("background"));
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(background::writeTileSet(imaging::Picture::fromImage(whole), folder));
+    const QString name = QStringLiteral("800_2_b_loading.tga");
+    const QString tile = QDir(folder).filePath(name);
+    const QString badTile = QDir(folder).filePath(QStringLiteral("800_3_d_loading.tga"));
+    if (answer == TileAnswer::NotAsked)
+        QVERIFY(QFile::remove(QDir(folder).filePath(QStringLiteral("800_1_a_loading.tga"))));
+    if (answer == TileAnswer::YesWithBadTile) {
+        QVERIFY(QFile::remove(badTile));
+        test::saveImage(test::gradientImage(256, 88), badTile, "PNG");
+    }
+    const QString other = picture(QStringLiteral("other.png"), 800, 600);
+    load(*m_form, m_dir->path(), QStringLiteral("other.png"));
+    const QImage before = pixelsOf(m_form->Xpress1()->picture());
+
+    QString asked;
+    QString information;
+    whenModal<QMessageBox>(
+            [&](QMessageBox *box) {
+                asked = box->text();
+                information = m_form->fileSelectDialog()->Label1()->text();
+                box->button(answer == TileAnswer::No ? QMessageBox::No : QMessageBox::Yes)->click();
+            },
+            QStringLiteral("wholeBackgroundQuestion"));
+    ErrorReport report;
+    if (answer == TileAnswer::YesWithBadTile)
+        answerErrorMessage(report);
+    load(*m_form, folder, name);
+
+    const QImage shown = pixelsOf(m_form->Xpress1()->picture());
+    if (answer == TileAnswer::NotAsked) {
+        QCOMPARE(asked, QString());
+    } else {
+        QCOMPARE(asked,
+                 QStringLiteral("This file is one tile of a menu background. Load the whole background?"));
+        // The dialog still describes the one file that was picked.
+        QVERIFY2(information.startsWith(QStringLiteral("FileName: %1\nWidth: 256\nHeight: 256\n").arg(name)),
+                 qPrintable(information));
+    }
+    switch (answer) {
+    case TileAnswer::Yes:
+        QCOMPARE(shown, whole);
+        QCOMPARE(m_form->strImagePath(), tile);
+        break;
+    case TileAnswer::No:
+    case TileAnswer::NotAsked: {
+        QCOMPARE(m_form->strImagePath(), tile);
+        const auto single = background::loadBackgroundPicture(tile);
+        QVERIFY(single);
+        QCOMPARE(shown, pixelsOf(single.value()));
+        QVERIFY(shown != whole);
+        break;
+    }
+    case TileAnswer::YesWithBadTile:
+        QVERIFY2(report.number > 0, qPrintable(report.text));
+        QVERIFY2(report.text.contains(QDir::toNativeSeparators(badTile)), qPrintable(report.text));
+        QCOMPARE(m_form->strImagePath(), other);
+        QCOMPARE(shown, before);
+        break;
+    }
+}
+
 void TestForm1::saveWithoutPicture()
 {
     ErrorReport report;
@@ -395,6 +477,12 @@ void TestForm1::saveWritesTwelveTiles()
     names.sort();
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
              names);
+
+    // The empty folder it replaced is kept, so that a restore can empty it again.
+    const auto kept = backup::keptSets(folder);
+    QVERIFY(kept);
+    QCOMPARE(kept.value().size(), 1);
+    QCOMPARE(kept.value().first().fileCount, 0);
 
     QCOMPARE(m_form->tempooo()->picture().size(), QSize(32, 88));
     QCOMPARE(pixelsOf(m_form->tempooo()->picture()), whole.copy(768, 512, 32, 88));
@@ -541,6 +629,7 @@ void TestForm1::failedSaveWritesNothing()
     }
     QVERIFY(m_form->tempooo()->picture().isNull());
     QVERIFY(m_form->isVisible());
+    QVERIFY(backup::keptSets(folder).value().isEmpty());
 }
 
 void TestForm1::quit_data()

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "background/tileset.h"
+#include "imaging/imagingerror.h"
+#include "imaging/picture.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// Mirelo never loses a background: every save first keeps the twelve files it replaces, byte for
+// byte, in the application's data folder, and any kept set can be put back.
+//
+// Layout: <data folder>/backups/<target>/ for each folder saved into (the game's name, or the
+// folder's name, plus a short hash of its full path; a "folder.txt" in it names the path), then
+// one sub-folder per kept set named by its UTC time (20261213T021500Z, "-2" and so on when two
+// fall in one second). A set holds the files that were there and a "manifest.txt" that lists
+// every name as kept or missing, so that putting it back removes what was missing.
+namespace mirelo::backup {
+
+using background::TileFiles;
+using imaging::Picture;
+using imaging::Result;
+using imaging::Status;
+
+// Besides the first set ever kept for a folder, which is kept for good, this many of the newest.
+inline constexpr int kNewestKept = 10;
+
+// One set of the twelve files as a save found them.
+struct KeptSet
+{
+    QString name;      // its sub-folder's name
+    QString path;      // its sub-folder
+    QDateTime keptAt;  // UTC
+    int fileCount = 0; // names that held a file; the others were missing
+    bool original = false;
+};
+
+// The folder under the data folder that keeps the sets of folder.
+QString keptFolderOf(const QString &folder);
+
+// The sets kept for folder, newest first; none when nothing was kept yet.
+Result<QList<KeptSet>> keptSets(const QString &folder);
+
+// The files of a kept set, as they were.
+Result<TileFiles> readKeptSet(const KeptSet &set);
+
+// Every save goes through these: the twelve names in folder are kept as they are, then replaced
+// by files (or the tiles of picture). All or nothing: when either step fails, the folder and the
+// kept sets stay as they were. A save that changes nothing, or that would keep a copy of the
+// newest kept set, keeps nothing.
+Status saveTileFiles(const TileFiles &files, const QString &folder);
+Status saveBackground(const Picture &picture, const QString &folder);
+
+// Puts back the newest kept set, or the first one ever kept, as a save: what it replaces is kept
+// in turn, so that restoring twice returns to where it began. An error when nothing is kept.
+Status restoreLast(const QString &folder);
+Status restoreOriginal(const QString &folder);
+
+} // namespace mirelo::backup

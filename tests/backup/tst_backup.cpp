@@ -1,0 +1,390 @@
+#include "background/tileset.h"
+#include "backup/backups.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#endif
+
+using namespace mirelo;
+using background::tiles;
+using imaging::ErrorCode;
+using imaging::Picture;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Everything under a folder, as the names relative to it with a file's bytes or a mark for a
+// folder. Two equal snapshots mean nothing changed on disk.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString name = QDir(folder).relativeFilePath(info.filePath());
+        entries[name] = info.isDir() ? QByteArray("folder") : test::fileBytes(info.filePath());
+    }
+    return entries;
+}
+
+// A different 800 × 600 picture for each n.
+Picture pictureNumber(int n)
+{
+    return Picture::fromImage(test::gradientImage(800, 600, 10 * n));
+}
+
+#ifdef Q_OS_LINUX
+bool setImmutable(const QString &path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+#else
+bool setImmutable(const QString &, bool)
+{
+    return false;
+}
+#endif
+
+enum class Before { Nothing, SomeTiles, AllTiles };
+enum class Trouble { FileOnBackups, FileOnKeptFolder, ImmutableKeptFolder, DataFolderFull, ImmutableTarget };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Before)
+Q_DECLARE_METATYPE(Trouble)
+
+class TestBackup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void restoresByteForByte_data();
+    void restoresByteForByte();
+    void keepsOriginalBeyondTheNewest();
+    void sameSaveKeepsOneCopy();
+    void failedSaveLeavesFolderAndBackups_data();
+    void failedSaveLeavesFolderAndBackups();
+    void restoreWithNothingKept();
+    void keptFolderNames_data();
+    void keptFolderNames();
+    void tilesOfAFolderMakeThePicture();
+
+private:
+    QString backupsRoot() const;
+
+    QTemporaryDir m_home;
+    std::unique_ptr<QTemporaryDir> m_work;
+    QString m_folder;
+};
+
+void TestBackup::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    test::useTestHome(m_home.path());
+    QVERIFY(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).startsWith(m_home.path()));
+}
+
+void TestBackup::init()
+{
+    m_work = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_work->isValid());
+    m_folder = m_work->filePath(QStringLiteral("cstrike/resource/background"));
+    QVERIFY(QDir().mkpath(m_folder));
+}
+
+void TestBackup::cleanup()
+{
+    QVERIFY(QDir(backupsRoot()).removeRecursively());
+    m_work.reset();
+}
+
+QString TestBackup::backupsRoot() const
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+            .filePath(QStringLiteral("backups"));
+}
+
+void TestBackup::restoresByteForByte_data()
+{
+    QTest::addColumn<Before>("before");
+    QTest::newRow("empty folder") << Before::Nothing;
+    QTest::newRow("some tiles and other files") << Before::SomeTiles;
+    QTest::newRow("the game's twelve tiles") << Before::AllTiles;
+}
+
+void TestBackup::restoresByteForByte()
+{
+    QFETCH(Before, before);
+    const QDir dir(m_folder);
+    writeFile(dir.filePath(QStringLiteral("readme.txt")), "not a tile");
+    for (std::size_t i = 0; i < tiles().size(); ++i) {
+        if (before == Before::AllTiles || (before == Before::SomeTiles && i % 3 == 0))
+            writeFile(dir.filePath(tiles()[i].fileName()), "game's own " + QByteArray::number(qulonglong(i)));
+    }
+    QList<QMap<QString, QByteArray>> states{snapshot(m_folder)};
+    for (int n = 1; n <= 3; ++n) {
+        const auto saved = backup::saveBackground(pictureNumber(n), m_folder);
+        QVERIFY2(saved, qPrintable(saved ? QString() : saved.error().description));
+        states.append(snapshot(m_folder));
+    }
+    QCOMPARE(backup::keptSets(m_folder).value().size(), 3);
+
+    // Each restore is a save, so a second one undoes the first.
+    QVERIFY(backup::restoreLast(m_folder));
+    QCOMPARE(snapshot(m_folder), states.at(2));
+    QVERIFY(backup::restoreLast(m_folder));
+    QCOMPARE(snapshot(m_folder), states.at(3));
+    QVERIFY(backup::restoreOriginal(m_folder));
+    QCOMPARE(snapshot(m_folder), states.at(0));
+    QVERIFY(backup::restoreLast(m_folder));
+    QCOMPARE(snapshot(m_folder), states.at(3));
+
+    const auto sets = backup::keptSets(m_folder);
+    QVERIFY(sets);
+    QVERIFY(sets.value().last().original);
+    QCOMPARE(sets.value().last().fileCount, before == Before::Nothing     ? 0
+                                            : before == Before::SomeTiles ? 4
+                                                                          : 12);
+    for (qsizetype i = 1; i < sets.value().size(); ++i) {
+        QVERIFY(!sets.value().at(i - 1).original);
+        QVERIFY(sets.value().at(i - 1).keptAt >= sets.value().at(i).keptAt);
+        QVERIFY(sets.value().at(i - 1).name > sets.value().at(i).name);
+    }
+    QCOMPARE(sets.value().first().keptAt.timeSpec(), Qt::UTC);
+    QVERIFY(qAbs(sets.value().first().keptAt.secsTo(QDateTime::currentDateTimeUtc())) < 60);
+}
+
+void TestBackup::keepsOriginalBeyondTheNewest()
+{
+    writeFile(QDir(m_folder).filePath(QStringLiteral("800_2_b_loading.tga")), "the original");
+    const auto original = snapshot(m_folder);
+    const int saves = backup::kNewestKept + 3;
+    QList<background::TileFiles> states;
+    for (int n = 1; n <= saves; ++n) {
+        QVERIFY(backup::saveBackground(pictureNumber(n), m_folder));
+        states.append(background::readTileFiles(m_folder).value());
+    }
+    const auto sets = backup::keptSets(m_folder);
+    QVERIFY(sets);
+    QCOMPARE(sets.value().size(), backup::kNewestKept + 1);
+    QCOMPARE(QDir(backup::keptFolderOf(m_folder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
+             backup::kNewestKept + 1);
+    // Newest first: what the last save replaced, then what each save before it did.
+    for (int i = 0; i < backup::kNewestKept; ++i)
+        QVERIFY2(backup::readKeptSet(sets.value().at(i)).value() == states.at(saves - 2 - i),
+                 qPrintable(sets.value().at(i).name));
+    QVERIFY(sets.value().last().original);
+    QVERIFY(backup::restoreOriginal(m_folder));
+    QCOMPARE(snapshot(m_folder), original);
+}
+
+void TestBackup::sameSaveKeepsOneCopy()
+{
+    QVERIFY(backup::saveBackground(pictureNumber(1), m_folder));
+    QVERIFY(backup::saveBackground(pictureNumber(1), m_folder));
+    QCOMPARE(backup::keptSets(m_folder).value().size(), 1);
+    QVERIFY(backup::saveBackground(pictureNumber(2), m_folder));
+    QVERIFY(backup::saveBackground(pictureNumber(2), m_folder));
+    QCOMPARE(backup::keptSets(m_folder).value().size(), 2);
+
+    // What the folder held is the newest set already: keeping it again would add a twin.
+    const auto replaced = snapshot(m_folder);
+    QVERIFY(backup::restoreLast(m_folder));
+    QVERIFY(backup::saveTileFiles(background::readTileFiles(m_folder).value(), m_folder));
+    QCOMPARE(backup::keptSets(m_folder).value().size(), 3);
+    QVERIFY(backup::restoreLast(m_folder));
+    QCOMPARE(snapshot(m_folder), replaced);
+}
+
+void TestBackup::failedSaveLeavesFolderAndBackups_data()
+{
+    QTest::addColumn<Trouble>("trouble");
+    QTest::addColumn<bool>("keptBefore");
+    for (const bool kept : {false, true}) {
+        const char *suffix = kept ? ", sets kept before" : ", first save";
+        if (!kept)
+            QTest::addRow("a file where the backups folder goes%s", suffix) << Trouble::FileOnBackups << kept;
+        QTest::addRow("a file where this folder's sets go%s", suffix) << Trouble::FileOnKeptFolder << kept;
+        QTest::addRow("data folder full%s", suffix) << Trouble::DataFolderFull << kept;
+        QTest::addRow("target folder nobody may write to%s", suffix) << Trouble::ImmutableTarget << kept;
+    }
+    QTest::newRow("folder of sets nobody may write to") << Trouble::ImmutableKeptFolder << true;
+}
+
+void TestBackup::failedSaveLeavesFolderAndBackups()
+{
+    QFETCH(Trouble, trouble);
+    QFETCH(bool, keptBefore);
+    std::function<void()> undo = [] {};
+    const auto cleanUp = qScopeGuard([&] { undo(); });
+
+    QVERIFY(background::writeTileSet(pictureNumber(0), m_folder));
+    if (keptBefore) {
+        QVERIFY(backup::saveBackground(pictureNumber(1), m_folder));
+        QVERIFY(backup::saveBackground(pictureNumber(2), m_folder));
+    }
+    const QString kept = backup::keptFolderOf(m_folder);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QVERIFY(QDir().mkpath(data));
+    switch (trouble) {
+    case Trouble::FileOnBackups:
+        writeFile(backupsRoot(), "in the way");
+        undo = [this] { QFile::remove(backupsRoot()); };
+        break;
+    case Trouble::FileOnKeptFolder:
+        if (keptBefore)
+            QVERIFY(QDir(kept).removeRecursively());
+        QVERIFY(QDir().mkpath(backupsRoot()));
+        writeFile(kept, "in the way");
+        break;
+    case Trouble::ImmutableKeptFolder:
+        if (!setImmutable(kept, true))
+            QSKIP("the immutable attribute is not available here");
+        undo = [kept] { setImmutable(kept, false); };
+        break;
+    case Trouble::ImmutableTarget:
+        if (!setImmutable(m_folder, true))
+            QSKIP("the immutable attribute is not available here");
+        undo = [this] { setImmutable(m_folder, false); };
+        break;
+    case Trouble::DataFolderFull: {
+#ifdef Q_OS_LINUX
+        // Room for what is kept already and a few tiles more, not twelve, so the copy fails part
+        // way through.
+        const QString mounted = keptBefore ? kept : backupsRoot();
+        const auto saved = snapshot(mounted);
+        QVERIFY(QDir().mkpath(mounted));
+        qint64 bytes = 0;
+        for (const QByteArray &content : saved)
+            bytes += content.size() + 4096;
+        const QByteArray options = "size=" + QByteArray::number(bytes / 1024 + 600) + "k,mode=0755";
+        if (::mount("tmpfs", QFile::encodeName(mounted).constData(), "tmpfs", 0, options.constData()) != 0)
+            QSKIP("cannot mount a small file system here");
+        undo = [mounted] { ::umount2(QFile::encodeName(mounted).constData(), MNT_DETACH); };
+        for (auto it = saved.begin(); it != saved.end(); ++it) {
+            if (it.value() == "folder")
+                QVERIFY(QDir(mounted).mkpath(it.key()));
+            else
+                writeFile(QDir(mounted).filePath(it.key()), it.value());
+        }
+#else
+        QSKIP("needs Linux");
+#endif
+        break;
+    }
+    }
+    const auto folderBefore = snapshot(m_folder);
+    const auto backupsBefore = snapshot(data);
+
+    const auto saved = backup::saveBackground(pictureNumber(3), m_folder);
+    QVERIFY(!saved);
+    QCOMPARE(saved.error().code(), ErrorCode::CannotWrite);
+    QVERIFY2(saved.error().description.contains(QDir::toNativeSeparators(m_folder)),
+             qPrintable(saved.error().description));
+    QCOMPARE(snapshot(m_folder), folderBefore);
+    QCOMPARE(snapshot(data), backupsBefore);
+}
+
+void TestBackup::restoreWithNothingKept()
+{
+    writeFile(QDir(m_folder).filePath(QStringLiteral("800_1_a_loading.tga")), "untouched");
+    const auto before = snapshot(m_folder);
+    for (const auto &restore : {&backup::restoreLast, &backup::restoreOriginal}) {
+        const auto restored = restore(m_folder);
+        QVERIFY(!restored);
+        QCOMPARE(restored.error().code(), ErrorCode::NotFound);
+        QVERIFY2(restored.error().description.contains(QDir::toNativeSeparators(m_folder)),
+                 qPrintable(restored.error().description));
+        QCOMPARE(snapshot(m_folder), before);
+    }
+    QVERIFY(backup::keptSets(m_folder).value().isEmpty());
+    QVERIFY(!QFileInfo::exists(backupsRoot()));
+}
+
+void TestBackup::keptFolderNames_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("readable");
+    QTest::newRow("a game's background") << "valve/resource/background"
+                                         << "valve";
+    QTest::newRow("any other folder") << "my tiles"
+                                      << "my_tiles";
+    QTest::newRow("a background folder elsewhere") << "copies/background"
+                                                   << "background";
+}
+
+void TestBackup::keptFolderNames()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, readable);
+    const QString path = m_work->filePath(folder);
+    QVERIFY(QDir().mkpath(path));
+    QVERIFY(backup::saveBackground(pictureNumber(1), path));
+
+    const QString kept = backup::keptFolderOf(path);
+    QCOMPARE(QFileInfo(kept).path(), backupsRoot());
+    QVERIFY2(QRegularExpression(QStringLiteral("^%1-[0-9a-f]{8}$").arg(QRegularExpression::escape(readable)))
+                     .match(QFileInfo(kept).fileName())
+                     .hasMatch(),
+             qPrintable(kept));
+    QCOMPARE(test::fileBytes(QDir(kept).filePath(QStringLiteral("folder.txt"))).trimmed(),
+             QDir::toNativeSeparators(QFileInfo(path).canonicalFilePath()).toUtf8());
+    // Another name for the same folder shares its sets; another folder of the same name does not.
+    QCOMPARE(backup::keptFolderOf(path + QStringLiteral("/../") + QFileInfo(path).fileName()), kept);
+    const QString twin = m_work->filePath(QStringLiteral("twin/") + folder);
+    QVERIFY(QDir().mkpath(twin));
+    QVERIFY(backup::keptFolderOf(twin) != kept);
+    QVERIFY(QFileInfo(backup::keptFolderOf(twin)).fileName().startsWith(readable + QLatin1Char('-')));
+}
+
+void TestBackup::tilesOfAFolderMakeThePicture()
+{
+    // A kept set opened as a picture and saved elsewhere gives the same files: the way a
+    // background is copied between installations.
+    QVERIFY(backup::saveBackground(pictureNumber(4), m_folder));
+    const auto assembled = background::loadTileSetPicture(m_folder);
+    QVERIFY(assembled);
+    const QString other = m_work->filePath(QStringLiteral("other"));
+    QVERIFY(QDir().mkpath(other));
+    QVERIFY(backup::saveBackground(assembled.value(), other));
+    QCOMPARE(background::readTileFiles(other).value(), background::readTileFiles(m_folder).value());
+}
+
+QTEST_GUILESS_MAIN(TestBackup)
+#include "tst_backup.moc"
