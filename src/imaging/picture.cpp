@@ -14,6 +14,36 @@ Magick::Geometry exactly(QSize size)
 
 } // namespace
 
+quint8 toEightBits(Magick::Quantum sample)
+{
+    return quint8((quint32(sample) * 255u + MaxRGB / 2) / MaxRGB);
+}
+
+QImage eightBitPixels(const Magick::Image &image)
+{
+    const int width = int(image.columns());
+    const int height = int(image.rows());
+    QImage pixels(width, height, image.matte() ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+    if (pixels.isNull())
+        throw std::bad_alloc();
+    // Without alpha the library's opacity values mean nothing (some decoders leave them set,
+    // such as the TGA reader for palette pictures); the picture is opaque.
+    const bool matte = image.matte();
+    for (int y = 0; y < height; ++y) {
+        const Magick::PixelPacket *row = image.getConstPixels(0, y, unsigned(width), 1);
+        if (!row)
+            throw std::bad_alloc();
+        uchar *line = pixels.scanLine(y);
+        for (int x = 0; x < width; ++x) {
+            line[4 * x] = toEightBits(row[x].red);
+            line[4 * x + 1] = toEightBits(row[x].green);
+            line[4 * x + 2] = toEightBits(row[x].blue);
+            line[4 * x + 3] = matte ? quint8(255 - toEightBits(row[x].opacity)) : quint8(255);
+        }
+    }
+    return pixels;
+}
+
 ImagingError noPicture(const QString &what)
 {
     return ImagingError::make(ErrorCode::NoPicture,
@@ -92,6 +122,7 @@ Result<Picture> Picture::resized(QSize target) const
                                           .arg(target.height()));
     }
     return changedCopy(QStringLiteral("resize the picture"), [&](Magick::Image &image) {
+        convertToSrgb(image);
         image.resize(exactly(target), MagickLib::LanczosFilter, 1.0);
     });
 }
@@ -129,6 +160,7 @@ Result<Picture> Picture::copyArea(const QRect &area) const
                                           .arg(size().height()));
     }
     return changedCopy(QStringLiteral("copy an area of the picture"), [&](Magick::Image &image) {
+        convertToSrgb(image);
         image.crop(Magick::Geometry(unsigned(area.width()), unsigned(area.height()), area.x(), area.y()));
     });
 }
@@ -137,27 +169,13 @@ QImage Picture::toImage() const
 {
     if (!m_data)
         return {};
-    QImage image(size(), QImage::Format_RGBA8888);
-    if (image.isNull())
-        return {};
     try {
-        Magick::Image source = m_data->image;
-        source.write(0, 0, unsigned(image.width()), unsigned(image.height()), "RGBA",
-                     MagickLib::CharPixel, image.bits());
+        return eightBitPixels(inSrgb(m_data->image));
     } catch (const Magick::Exception &) {
         return {};
+    } catch (const std::bad_alloc &) {
+        return {};
     }
-    // Without alpha the library's opacity values mean nothing (some decoders leave them set,
-    // such as the TGA reader for palette pictures); the picture is opaque.
-    if (!hasAlpha()) {
-        for (int y = 0; y < image.height(); ++y) {
-            uchar *line = image.scanLine(y);
-            for (int x = 0; x < image.width(); ++x)
-                line[4 * x + 3] = 0xff;
-        }
-        image.reinterpretAsFormat(QImage::Format_RGBX8888);
-    }
-    return image;
 }
 
 } // namespace mirelo::imaging

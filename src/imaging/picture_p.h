@@ -8,6 +8,7 @@
 #include <Magick++.h>
 
 #include <QByteArray>
+#include <QImage>
 #include <QSize>
 #include <QString>
 
@@ -28,6 +29,21 @@ QString shown(const QString &path);
 QString reasonOf(const Magick::Exception &e);
 
 ImagingError noPicture(const QString &what);
+
+// The library keeps 16-bit samples, and its own conversions to 8 bits cut (v / 257): every
+// picture would come out on average half a level too dark. Every 8-bit value we hand out
+// rounds to the nearest instead.
+quint8 toEightBits(Magick::Quantum sample);
+// The picture's pixels, each sample rounded to 8 bits; throws on failure.
+QImage eightBitPixels(const Magick::Image &image);
+
+// The picture with its pixels in sRGB, the space the game draws tile values in: a colour
+// profile, PNG colour chunks or CMYK samples are converted, with Little CMS; a picture that
+// carries none of them is sRGB already and comes back as it is. A damaged or unusable profile
+// is ignored. Runs on the reduced picture, after decoding and shrinking, where it is cheap.
+Magick::Image inSrgb(const Magick::Image &image);
+// Converts in place; the picture afterwards carries no colour information but sRGB.
+void convertToSrgb(Magick::Image &image);
 
 // A file read and its header parsed, before any pixel is decoded.
 struct Pinged

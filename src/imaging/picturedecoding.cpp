@@ -1,5 +1,6 @@
 #include "picture_p.h"
 
+#include "jpegrows.h"
 #include "picturefile.h"
 #include "pixelmemory.h"
 
@@ -137,8 +138,9 @@ Result<QString> pictureType(const QByteArray &bytes, const QString &path)
 enum DecodeDepth { DecodeHeaderOnly, DecodePixels };
 
 // What Magick::Image::ping(Blob) and read(Blob) do, but straight from the file's bytes: copying
-// them into a Blob first would take as much fresh memory again as the file is large.
-void decode(Magick::Image &image, const QByteArray &bytes, DecodeDepth depth)
+// them into a Blob first would take as much fresh memory again as the file is large. True when
+// the decoder warned about anything, which a quiet image does not throw.
+bool decode(Magick::Image &image, const QByteArray &bytes, DecodeDepth depth)
 {
     MagickLib::ExceptionInfo exception;
     MagickLib::GetExceptionInfo(&exception);
@@ -150,9 +152,14 @@ void decode(Magick::Image &image, const QByteArray &bytes, DecodeDepth depth)
         decoded = MagickLib::BlobToImage(image.imageInfo(), bytes.constData(), size_t(bytes.size()), &exception);
     }
     image.replaceImage(decoded);
+    const auto warning = [](const MagickLib::ExceptionInfo &e) {
+        return e.severity >= MagickLib::WarningException && e.severity < MagickLib::ErrorException;
+    };
+    const bool warned = warning(exception) || (decoded && warning(decoded->exception));
     Magick::throwException(exception, image.quiet());
     if (decoded && depth == DecodePixels)
         Magick::throwException(decoded->exception, image.quiet());
+    return warned;
 }
 
 // Decodes the file's bytes as a picture of the given type, by the warning policy above. A full
@@ -165,11 +172,20 @@ std::optional<ImagingError> decodeFile(Magick::Image &image, const QByteArray &b
         image.magick(type.toStdString());
         if (!hint.isEmpty())
             image.size(Magick::Geometry(unsigned(hint.width()), unsigned(hint.height())));
+        bool warned = false;
         try {
-            decode(image, bytes, depth);
+            warned = decode(image, bytes, depth);
         } catch (const Magick::Warning &w) {
             if (!isHarmlessWarning(w))
                 return readError(w, path);
+            warned = true;
+        }
+        // The JPEG decoder makes up the rows of data that ends early and warns just as it does
+        // for a file that lacks only its end marker: the rows it could read decide.
+        if (warned && depth == DecodePixels && type == QLatin1String("JPEG") && !jpegRowsComplete(bytes)) {
+            return ImagingError::make(ErrorCode::Damaged,
+                                      QStringLiteral("Cannot read \"%1\": the picture data is cut short.")
+                                              .arg(shown(path)));
         }
         if (depth == DecodePixels) {
             if (image.columns() == 0 || image.rows() == 0) {

@@ -2,29 +2,52 @@
 
 namespace mirelo::imaging {
 
+namespace {
+
+constexpr qsizetype kTgaHeaderBytes = 18;
+
+} // namespace
+
 Result<QByteArray> Picture::encodeTga() const
 {
     if (!m_data)
         return noPicture(QStringLiteral("write a TGA file"));
     try {
-        Magick::Image out = m_data->image;
+        Magick::Image out = inSrgb(m_data->image);
         if (out.matte()) {
             Magick::Image black(Magick::Geometry(out.columns(), out.rows()), Magick::Color(0, 0, 0));
             black.composite(out, 0, 0, MagickLib::OverCompositeOp);
             out = black;
+            out.matte(false);
         }
-        // The game reads only uncompressed true colour; left alone, the writer picks a palette
-        // or grey file for pictures with few colours or none.
-        out.matte(false);
-        out.type(MagickLib::TrueColorType);
-        out.depth(8);
-        out.compressType(MagickLib::NoCompression);
-        out.page(Magick::Geometry(0, 0, 0, 0));
-        out.strip();
-        out.magick("TGA");
-        Magick::Blob blob;
-        out.write(&blob);
-        return QByteArray(static_cast<const char *>(blob.data()), qsizetype(blob.length()));
+        // Written here rather than by the library's TGA writer, which cuts each 16-bit sample
+        // to 8 bits where we round. The game reads only this one form: uncompressed 24-bit
+        // true colour, no ID field, rows bottom-up.
+        const QImage pixels = eightBitPixels(out);
+        const int width = pixels.width();
+        const int height = pixels.height();
+        if (width > 0xffff || height > 0xffff) {
+            return ImagingError::make(ErrorCode::CannotWrite,
+                                      QStringLiteral("Cannot encode the picture as TGA: it is larger "
+                                                     "than 65535 pixels a side."));
+        }
+        QByteArray tga(kTgaHeaderBytes + qsizetype(width) * height * 3, '\0');
+        tga[2] = 2;
+        tga[12] = char(width & 0xff);
+        tga[13] = char(width >> 8);
+        tga[14] = char(height & 0xff);
+        tga[15] = char(height >> 8);
+        tga[16] = 24;
+        char *target = tga.data() + kTgaHeaderBytes;
+        for (int y = height - 1; y >= 0; --y) {
+            const uchar *line = pixels.constScanLine(y);
+            for (int x = 0; x < width; ++x) {
+                *target++ = char(line[4 * x + 2]);
+                *target++ = char(line[4 * x + 1]);
+                *target++ = char(line[4 * x]);
+            }
+        }
+        return tga;
     } catch (const Magick::Exception &e) {
         return ImagingError::make(ErrorCode::CannotWrite,
                                   QStringLiteral("Cannot encode the picture as TGA: %1.").arg(reasonOf(e)));
