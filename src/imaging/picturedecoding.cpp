@@ -99,8 +99,9 @@ bool isHarmlessWarning(const Magick::Warning &w)
 // Picture types we hand to the decoder. The type comes from the file's first bytes; the name
 // only decides for types that have no signature. Anything else (vector or script formats that
 // the library also knows) is never decoded, whatever the file is called.
-const char *const kDecodableTypes[] = {"BMP", "DIB", "JPEG", "PNG", "TGA", "PCX", "TIFF", "BIGTIFF",
-                                       "RLE", "GIF", "PNM", "PBM", "PGM", "PPM", "PAM", "WEBP"};
+const char *const kDecodableTypes[] = {"BMP",  "DIB", "JPEG", "PNG", "TGA", "PCX",  "TIFF", "BIGTIFF",
+                                       "RLE",  "GIF", "PNM",  "PBM", "PGM", "PPM",  "PAM",  "WEBP",
+                                       "HEIC", "HEIF", "AVIF", "JXL"};
 
 bool isDecodable(const QString &type)
 {
