@@ -5,12 +5,17 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libgraphicsmagick++1-dev
+    qt6-base-dev libgraphicsmagick++1-dev liblcms2-dev libjpeg-dev
+    # The decoders GraphicsMagick reads HEIC/HEIF, AVIF, JPEG XL and WebP with (its library
+    # depends on them; named so that a slimmed install cannot drop them).
+    libheif1 libde265-0 libdav1d6 libjxl0.7 libwebp7
     fonts-dejavu-core
 )
 if [ "${1:-}" = "--tests" ]; then
     # Sanitizer and fuzzing builds, and the reference tools the benchmark compares against.
     packages+=(clang libclang-rt-14-dev graphicsmagick imagemagick)
+    # Encoders and colour profiles that the imaging tests make their pictures with.
+    packages+=(libheif-examples libjxl-tools webp icc-profiles-free colord-data libgs-common)
 fi
 
 missing=()

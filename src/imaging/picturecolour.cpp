@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mirelo::imaging {
@@ -79,13 +80,19 @@ bool pngChunksDifferFromSrgb(const Magick::Image &image)
     return gammaDiffers || primariesDiffer;
 }
 
-Magick::Blob iccProfileOf(const Magick::Image &image)
+// Readers store the ICC profile under either name: the JPEG, PNG, TIFF, HEIF and JPEG XL ones
+// as "ICM", the WebP one as "ICC".
+const char *const kIccNames[] = {"ICM", "ICC"};
+
+std::pair<const unsigned char *, size_t> iccProfileOf(const Magick::Image &image)
 {
-    size_t length = 0;
-    const unsigned char *data = MagickLib::GetImageProfile(image.constImage(), "ICM", &length);
-    if (!data || length == 0)
-        return {};
-    return Magick::Blob(data, length);
+    for (const char *name : kIccNames) {
+        size_t length = 0;
+        const unsigned char *data = MagickLib::GetImageProfile(image.constImage(), name, &length);
+        if (data && length > 0)
+            return {data, length};
+    }
+    return {nullptr, 0};
 }
 
 Curve srgbCurve()
@@ -215,7 +222,8 @@ bool convertWithProfile(Magick::Image &image, cmsHPROFILE source)
 void forgetColourInformation(Magick::Image &image)
 {
     MagickLib::Image *raw = image.image();
-    MagickLib::DeleteImageProfile(raw, "ICM");
+    for (const char *name : kIccNames)
+        MagickLib::DeleteImageProfile(raw, name);
     raw->colorspace = MagickLib::RGBColorspace;
     raw->gamma = 0;
     raw->chromaticity = MagickLib::ChromaticityInfo{};
@@ -223,9 +231,7 @@ void forgetColourInformation(Magick::Image &image)
 
 bool carriesColourInformation(const Magick::Image &image)
 {
-    size_t length = 0;
-    return (MagickLib::GetImageProfile(image.constImage(), "ICM", &length) && length > 0) || isCmyk(image)
-        || pngChunksDifferFromSrgb(image);
+    return iccProfileOf(image).second > 0 || isCmyk(image) || pngChunksDifferFromSrgb(image);
 }
 
 } // namespace
@@ -236,9 +242,9 @@ void convertToSrgb(Magick::Image &image)
         return;
     image.modifyImage();
     bool converted = false;
-    const Magick::Blob icc = iccProfileOf(image);
-    if (icc.length() > 0) {
-        const Profile source(cmsOpenProfileFromMem(icc.data(), cmsUInt32Number(icc.length())));
+    const auto [icc, length] = iccProfileOf(image);
+    if (length > 0) {
+        const Profile source(cmsOpenProfileFromMem(icc, cmsUInt32Number(length)));
         if (source)
             converted = convertWithProfile(image, source.get());
     }
