@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libgraphicsmagick++1-dev liblcms2-dev libjpeg-dev
+    qt6-base-dev libgraphicsmagick++1-dev liblcms2-dev libjpeg-dev libheif-dev
     # The decoders GraphicsMagick reads HEIC/HEIF, AVIF, JPEG XL and WebP with (its library
     # depends on them; named so that a slimmed install cannot drop them).
     libheif1 libde265-0 libdav1d6 libjxl0.7 libwebp7

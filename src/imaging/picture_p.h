@@ -44,6 +44,11 @@ QImage eightBitPixels(const Magick::Image &image);
 Magick::Image inSrgb(const Magick::Image &image);
 // Converts in place; the picture afterwards carries no colour information but sRGB.
 void convertToSrgb(Magick::Image &image);
+// HEIF and AVIF files may give their colours as numbers (nclx: primaries and transfer curve)
+// instead of a profile, which the library's reader ignores. When the file's primary picture
+// does and the numbers are not sRGB's, an equivalent profile is attached to the picture for
+// convertToSrgb to use. Reads only the file's boxes, not its pixels.
+void attachNclxProfile(Magick::Image &image, const QByteArray &bytes);
 
 // A file read and its header parsed, before any pixel is decoded.
 struct Pinged

@@ -1,5 +1,6 @@
 #include "picture_p.h"
 
+#include <libheif/heif.h>
 #include <lcms2.h>
 
 #include <cmath>
@@ -234,7 +235,94 @@ bool carriesColourInformation(const Magick::Image &image)
     return iccProfileOf(image).second > 0 || isCmyk(image) || pngChunksDifferFromSrgb(image);
 }
 
+// The tone curve that an nclx transfer code names; null for sRGB's own and for those we leave
+// alone (unknown ones, and PQ and HLG, whose light levels go beyond what a tile can show).
+// BT.709's camera curve is treated as sRGB, as viewers do: its files are made for such screens.
+Curve nclxCurve(int transfer)
+{
+    switch (transfer) {
+    case heif_transfer_characteristic_ITU_R_BT_470_6_System_M:
+        return Curve(cmsBuildGamma(nullptr, 2.2));
+    case heif_transfer_characteristic_ITU_R_BT_470_6_System_B_G:
+        return Curve(cmsBuildGamma(nullptr, 2.8));
+    case heif_transfer_characteristic_linear:
+        return Curve(cmsBuildGamma(nullptr, 1.0));
+    default:
+        return {};
+    }
+}
+
+bool srgbTransfer(int transfer)
+{
+    switch (transfer) {
+    case heif_transfer_characteristic_ITU_R_BT_709_5:
+    case heif_transfer_characteristic_unspecified:
+    case heif_transfer_characteristic_ITU_R_BT_601_6:
+    case heif_transfer_characteristic_IEC_61966_2_1:
+    case heif_transfer_characteristic_ITU_R_BT_2020_2_10bit:
+    case heif_transfer_characteristic_ITU_R_BT_2020_2_12bit:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// An ICC profile that says what the nclx numbers say; empty when they say sRGB or something we
+// leave alone.
+QByteArray profileOfNclx(const heif_color_profile_nclx &nclx)
+{
+    const bool srgbPrimaries = nclx.color_primaries == heif_color_primaries_ITU_R_BT_709_5
+                            || nclx.color_primaries == heif_color_primaries_unspecified;
+    Curve curve = srgbTransfer(nclx.transfer_characteristics) ? srgbCurve() : nclxCurve(nclx.transfer_characteristics);
+    if (!curve || (srgbPrimaries && srgbTransfer(nclx.transfer_characteristics)))
+        return {};
+    cmsCIExyY white{0.3127, 0.3290, 1.0};
+    cmsCIExyYTRIPLE primaries{{0.64, 0.33, 1.0}, {0.30, 0.60, 1.0}, {0.15, 0.06, 1.0}};
+    if (!srgbPrimaries) {
+        if (nclx.color_primary_white_x <= 0 || nclx.color_primary_white_y <= 0)
+            return {};
+        white = {nclx.color_primary_white_x, nclx.color_primary_white_y, 1.0};
+        primaries = {{nclx.color_primary_red_x, nclx.color_primary_red_y, 1.0},
+                     {nclx.color_primary_green_x, nclx.color_primary_green_y, 1.0},
+                     {nclx.color_primary_blue_x, nclx.color_primary_blue_y, 1.0}};
+    }
+    cmsToneCurve *curves[3] = {curve.get(), curve.get(), curve.get()};
+    const Profile profile(cmsCreateRGBProfile(&white, &primaries, curves));
+    cmsUInt32Number length = 0;
+    if (!profile || !cmsSaveProfileToMem(profile.get(), nullptr, &length) || length == 0)
+        return {};
+    QByteArray bytes(qsizetype(length), '\0');
+    if (!cmsSaveProfileToMem(profile.get(), bytes.data(), &length))
+        return {};
+    return bytes;
+}
+
 } // namespace
+
+void attachNclxProfile(Magick::Image &image, const QByteArray &bytes)
+{
+    if (iccProfileOf(image).second > 0)
+        return;
+    heif_context *context = heif_context_alloc();
+    if (!context)
+        return;
+    heif_image_handle *handle = nullptr;
+    heif_color_profile_nclx *nclx = nullptr;
+    if (heif_context_read_from_memory_without_copy(context, bytes.constData(), size_t(bytes.size()), nullptr).code
+                == heif_error_Ok
+        && heif_context_get_primary_image_handle(context, &handle).code == heif_error_Ok
+        && heif_image_handle_get_nclx_color_profile(handle, &nclx).code == heif_error_Ok && nclx) {
+        const QByteArray profile = profileOfNclx(*nclx);
+        if (!profile.isEmpty()) {
+            image.modifyImage();
+            MagickLib::SetImageProfile(image.image(), "ICM", reinterpret_cast<const unsigned char *>(profile.constData()),
+                                       size_t(profile.size()));
+        }
+    }
+    heif_nclx_color_profile_free(nclx);
+    heif_image_handle_release(handle);
+    heif_context_free(context);
+}
 
 void convertToSrgb(Magick::Image &image)
 {

@@ -194,6 +194,8 @@ std::optional<ImagingError> decodeFile(Magick::Image &image, const QByteArray &b
                                           QStringLiteral("Cannot read \"%1\": the file holds no picture.")
                                                   .arg(shown(path)));
             }
+            if (type == QLatin1String("HEIC") || type == QLatin1String("HEIF") || type == QLatin1String("AVIF"))
+                attachNclxProfile(image, bytes);
             image.autoOrient();
             image.page(Magick::Geometry(0, 0, 0, 0));
         }

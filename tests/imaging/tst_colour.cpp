@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace mirelo;
@@ -34,6 +35,7 @@ enum class Fixture {
     ProPhotoJxl,
     CmykJpegWithProfile,
     AdobeCmykJpeg,
+    Bt2020AvifByNumbers,
     LinearPngByGamaChunk,
     AdobeRgbPngByChunks,
     DamagedProfile,
@@ -128,6 +130,13 @@ double linear(int v)
 {
     const double c = v / 255.0;
     return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+// Light from 0 to 1 as an sRGB curve encodes it, 0 to 65535.
+quint16 srgbEncoded(double light)
+{
+    const double c = light <= 0.0031308 ? 12.92 * light : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
+    return quint16(std::lround(65535 * std::clamp(c, 0.0, 1.0)));
 }
 
 void writeFile(const QString &path, const QByteArray &bytes)
@@ -267,6 +276,37 @@ QString TestColour::make(Fixture fixture)
                        ? out
                        : QString();
     }
+    case Fixture::Bt2020AvifByNumbers: {
+        // The pixels in BT.2020's primaries with sRGB's curve, said to be so by nclx numbers
+        // alone (colour primaries 9, transfer 13), in 10 bits.
+        const QImage source = original();
+        QImage wide(source.size(), QImage::Format_RGBX64);
+        for (int y = 0; y < source.height(); ++y) {
+            for (int x = 0; x < source.width(); ++x) {
+                const QRgb p = source.pixel(x, y);
+                const double r = linear(qRed(p));
+                const double g = linear(qGreen(p));
+                const double b = linear(qBlue(p));
+                wide.setPixelColor(x, y,
+                                   QColor::fromRgba64(srgbEncoded(0.6274 * r + 0.3293 * g + 0.0433 * b),
+                                                      srgbEncoded(0.0691 * r + 0.9195 * g + 0.0114 * b),
+                                                      srgbEncoded(0.0164 * r + 0.0880 * g + 0.8956 * b)));
+            }
+        }
+        const QString png = test::saveImage(wide, path(QStringLiteral("bt2020.png")));
+        const QString out = path(QStringLiteral("bt2020.avif"));
+        if (!run(QStringLiteral("heif-enc"), {"-A", "-b", "10", "-p", "chroma=422", "-q", "95", "-o", out, png}))
+            return {};
+        // Debian 12's heif-enc takes but ignores its nclx options; its colr box is set here.
+        QByteArray avif = readFile(out);
+        const qsizetype colr = avif.indexOf("colrnclx");
+        if (colr < 0)
+            return {};
+        const QByteArray numbers("\x00\x09\x00\x0d", 4); // primaries 9, transfer 13
+        avif.replace(colr + 8, numbers.size(), numbers);
+        writeFile(out, avif);
+        return out;
+    }
     case Fixture::LinearPngByGamaChunk: {
         // 16-bit samples of light, said to be so by gAMA alone.
         const QImage source = original();
@@ -327,6 +367,7 @@ void TestColour::convertsToSrgb_data()
     QTest::newRow("lossless JPEG XL, ProPhoto profile") << Fixture::ProPhotoJxl;
     QTest::newRow("CMYK JPEG with a profile") << Fixture::CmykJpegWithProfile;
     QTest::newRow("Adobe CMYK JPEG without a profile") << Fixture::AdobeCmykJpeg;
+    QTest::newRow("AVIF, BT.2020 by nclx numbers") << Fixture::Bt2020AvifByNumbers;
     QTest::newRow("16-bit PNG of light, gAMA chunk") << Fixture::LinearPngByGamaChunk;
     QTest::newRow("16-bit PNG, Adobe RGB by gAMA and cHRM") << Fixture::AdobeRgbPngByChunks;
     QTest::newRow("JPEG with a damaged profile") << Fixture::DamagedProfile;
