@@ -34,7 +34,8 @@ Reader &readerOf(j_common_ptr info)
     return *static_cast<Reader *>(info->client_data);
 }
 
-void noOperation(j_decompress_ptr) { }
+void noOperation(j_decompress_ptr)
+{}
 
 boolean dataRanOut(j_decompress_ptr info)
 {
@@ -74,7 +75,8 @@ void noteWarning(j_common_ptr info, int level)
         readerOf(info).lackedBits = true;
 }
 
-void quiet(j_common_ptr) { }
+void quiet(j_common_ptr)
+{}
 
 } // namespace
 

@@ -1,7 +1,7 @@
 #include "picture_p.h"
 
-#include <libheif/heif.h>
 #include <lcms2.h>
+#include <libheif/heif.h>
 
 #include <cmath>
 #include <memory>
@@ -56,16 +56,16 @@ const MagickLib::ChromaticityInfo &chromaticityOf(const Magick::Image &image)
 bool chromaticityGiven(const Magick::Image &image)
 {
     const auto &c = chromaticityOf(image);
-    return c.red_primary.x > 0 && c.red_primary.y > 0 && c.green_primary.x > 0 && c.green_primary.y > 0
-        && c.blue_primary.x > 0 && c.blue_primary.y > 0 && c.white_point.x > 0 && c.white_point.y > 0;
+    return c.red_primary.x > 0 && c.red_primary.y > 0 && c.green_primary.x > 0 && c.green_primary.y > 0 &&
+           c.blue_primary.x > 0 && c.blue_primary.y > 0 && c.white_point.x > 0 && c.white_point.y > 0;
 }
 
 bool chromaticityIsSrgb(const Magick::Image &image)
 {
     const auto &c = chromaticityOf(image);
-    return near(c.red_primary.x, 0.64) && near(c.red_primary.y, 0.33) && near(c.green_primary.x, 0.30)
-        && near(c.green_primary.y, 0.60) && near(c.blue_primary.x, 0.15) && near(c.blue_primary.y, 0.06)
-        && near(c.white_point.x, 0.3127) && near(c.white_point.y, 0.3290);
+    return near(c.red_primary.x, 0.64) && near(c.red_primary.y, 0.33) && near(c.green_primary.x, 0.30) &&
+           near(c.green_primary.y, 0.60) && near(c.blue_primary.x, 0.15) && near(c.blue_primary.y, 0.06) &&
+           near(c.white_point.x, 0.3127) && near(c.white_point.y, 0.3290);
 }
 
 // A PNG file states its colours with chunks rather than a profile: sRGB (read by the library
@@ -210,10 +210,13 @@ bool convertWithProfile(Magick::Image &image, cmsHPROFILE source)
     const Profile target(to == Samples::Grey ? srgbGreyProfile().release() : cmsCreate_sRGBProfile());
     if (!target)
         return false;
-    const cmsUInt32Number inFormat = from == Samples::Cmyk ? TYPE_CMYK_16 : from == Samples::Rgb ? TYPE_RGB_16 : TYPE_GRAY_16;
+    const cmsUInt32Number inFormat = from == Samples::Cmyk  ? TYPE_CMYK_16
+                                     : from == Samples::Rgb ? TYPE_RGB_16
+                                                            : TYPE_GRAY_16;
     const cmsUInt32Number outFormat = to == Samples::Grey ? TYPE_GRAY_16 : TYPE_RGB_16;
     const Transform transform(cmsCreateTransform(source, inFormat, target.get(), outFormat,
-                                                 INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_BLACKPOINTCOMPENSATION));
+                                                 INTENT_RELATIVE_COLORIMETRIC,
+                                                 cmsFLAGS_BLACKPOINTCOMPENSATION));
     if (!transform)
         return false;
     transformPixels(image, transform.get(), from, to);
@@ -271,9 +274,10 @@ bool srgbTransfer(int transfer)
 // leave alone.
 QByteArray profileOfNclx(const heif_color_profile_nclx &nclx)
 {
-    const bool srgbPrimaries = nclx.color_primaries == heif_color_primaries_ITU_R_BT_709_5
-                            || nclx.color_primaries == heif_color_primaries_unspecified;
-    Curve curve = srgbTransfer(nclx.transfer_characteristics) ? srgbCurve() : nclxCurve(nclx.transfer_characteristics);
+    const bool srgbPrimaries = nclx.color_primaries == heif_color_primaries_ITU_R_BT_709_5 ||
+                               nclx.color_primaries == heif_color_primaries_unspecified;
+    Curve curve = srgbTransfer(nclx.transfer_characteristics) ? srgbCurve()
+                                                              : nclxCurve(nclx.transfer_characteristics);
     if (!curve || (srgbPrimaries && srgbTransfer(nclx.transfer_characteristics)))
         return {};
     cmsCIExyY white{0.3127, 0.3290, 1.0};
@@ -308,14 +312,15 @@ void attachNclxProfile(Magick::Image &image, const QByteArray &bytes)
         return;
     heif_image_handle *handle = nullptr;
     heif_color_profile_nclx *nclx = nullptr;
-    if (heif_context_read_from_memory_without_copy(context, bytes.constData(), size_t(bytes.size()), nullptr).code
-                == heif_error_Ok
-        && heif_context_get_primary_image_handle(context, &handle).code == heif_error_Ok
-        && heif_image_handle_get_nclx_color_profile(handle, &nclx).code == heif_error_Ok && nclx) {
+    if (heif_context_read_from_memory_without_copy(context, bytes.constData(), size_t(bytes.size()), nullptr)
+                        .code == heif_error_Ok &&
+        heif_context_get_primary_image_handle(context, &handle).code == heif_error_Ok &&
+        heif_image_handle_get_nclx_color_profile(handle, &nclx).code == heif_error_Ok && nclx) {
         const QByteArray profile = profileOfNclx(*nclx);
         if (!profile.isEmpty()) {
             image.modifyImage();
-            MagickLib::SetImageProfile(image.image(), "ICM", reinterpret_cast<const unsigned char *>(profile.constData()),
+            MagickLib::SetImageProfile(image.image(), "ICM",
+                                       reinterpret_cast<const unsigned char *>(profile.constData()),
                                        size_t(profile.size()));
         }
     }

@@ -132,8 +132,9 @@ void TestFileSelect::firstUse()
     QCOMPARE(dialog.Drive1()->drive(), root);
     QCOMPARE(dialog.File1()->folder(), root);
     QCOMPARE(dialog.File1()->pattern(),
-             QStringLiteral("*.bmp;*.jpg;*.tga;*.pcx;*.tiff;*.tif;*.rle;*.png;*.jpeg;*.jpe;*.jfif;*.webp;*.heic;"
-                            "*.heif;*.avif;*.jxl;*.gif"));
+             QStringLiteral(
+                     "*.bmp;*.jpg;*.tga;*.pcx;*.tiff;*.tif;*.rle;*.png;*.jpeg;*.jpe;*.jfif;*.webp;*.heic;"
+                     "*.heif;*.avif;*.jxl;*.gif"));
     QVERIFY(dialog.File1()->fileName().isEmpty());
     QVERIFY(dialog.File1()->isEnabled());
     QVERIFY(dialog.Label1()->text().isEmpty());
@@ -148,10 +149,9 @@ void TestFileSelect::firstUse()
 
 void TestFileSelect::listsPictureFilesOnly()
 {
-    const QStringList names{"Z.bmp",  "A.PNG",  "b.Jpg",  "c.txt",  "e.tiff", "f.TIF",     "h.rle",
-                            "i.pcx",  "j.tga",  "k.jpeg", "K.JPE",  "k.jfif", "l.png.bak", "png",
-                            "m.GIF",  "n.webp", "o.HEIC", "p.heif", "q.Avif", "r.jxl",     "s.jxl.txt",
-                            "t.webm", "u.heics"};
+    const QStringList names{"Z.bmp",  "A.PNG",  "b.Jpg",  "c.txt",  "e.tiff",    "f.TIF",  "h.rle",  "i.pcx",
+                            "j.tga",  "k.jpeg", "K.JPE",  "k.jfif", "l.png.bak", "png",    "m.GIF",  "n.webp",
+                            "o.HEIC", "p.heif", "q.Avif", "r.jxl",  "s.jxl.txt", "t.webm", "u.heics"};
     for (const QString &name : names) {
         QFile file(m_dir->filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));

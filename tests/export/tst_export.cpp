@@ -238,7 +238,6 @@ void TestExport::takesNamesStartingWithADashAfterDoubleDash()
     QCOMPARE(withoutDashes.exitCode, 2);
 }
 
-
 void TestExport::exportsEveryPictureType_data()
 {
     QTest::addColumn<QString>("tool");
@@ -246,7 +245,8 @@ void TestExport::exportsEveryPictureType_data()
     QTest::addColumn<QString>("fileName");
     QTest::newRow("HEIC") << "heif-enc" << QStringList{"-q", "90", "-o", "OUT", "IN"} << "photo.heic";
     // Debian 12's AV1 encoder stops on an assertion with 4:2:0 and 4:4:4 input.
-    QTest::newRow("AVIF") << "heif-enc" << QStringList{"-A", "-p", "chroma=422", "-o", "OUT", "IN"} << "photo.avif";
+    QTest::newRow("AVIF") << "heif-enc" << QStringList{"-A", "-p", "chroma=422", "-o", "OUT", "IN"}
+                          << "photo.avif";
     QTest::newRow("JPEG XL") << "cjxl" << QStringList{"IN", "OUT"} << "photo.jxl";
     QTest::newRow("WebP") << "cwebp" << QStringList{"-quiet", "IN", "-o", "OUT"} << "photo.webp";
     QTest::newRow("GIF") << "gm" << QStringList{"convert", "IN", "OUT"} << "photo.gif";
@@ -285,7 +285,8 @@ void TestExport::refusesJpegCutShortAndKeepsTheTiles()
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const QDir dir(scratch.path());
-    const QString jpeg = test::saveImage(test::gradientImage(800, 600), dir.filePath(QStringLiteral("whole.jpg")));
+    const QString jpeg =
+            test::saveImage(test::gradientImage(800, 600), dir.filePath(QStringLiteral("whole.jpg")));
     const QString folder = dir.filePath(QStringLiteral("out"));
     QVERIFY(dir.mkpath(QStringLiteral("out")));
     QCOMPARE(runExporter({jpeg, folder}).exitCode, 0);

@@ -113,8 +113,8 @@ QByteArray withChunks(const QByteArray &png, const QByteArray &chunks)
 {
     QByteArray out = png.left(8);
     for (qsizetype at = 8; at + 12 <= png.size();) {
-        const quint32 length = (quint32(quint8(png[at])) << 24) | (quint32(quint8(png[at + 1])) << 16)
-                             | (quint32(quint8(png[at + 2])) << 8) | quint32(quint8(png[at + 3]));
+        const quint32 length = (quint32(quint8(png[at])) << 24) | (quint32(quint8(png[at + 1])) << 16) |
+                               (quint32(quint8(png[at + 2])) << 8) | quint32(quint8(png[at + 3]));
         const QByteArray type = png.mid(at + 4, 4);
         if (QChar::fromLatin1(type[0]).isUpper())
             out += png.mid(at, 12 + length);
@@ -191,8 +191,8 @@ bool TestColour::run(const QString &program, const QStringList &arguments)
         return false;
     QProcess process;
     process.start(found, arguments);
-    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
+    if (!process.waitForFinished(60'000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
         qWarning("%s failed: %s", qPrintable(program), process.readAllStandardError().constData());
         return false;
     }
@@ -217,7 +217,7 @@ QString TestColour::make(Fixture fixture)
         if (srgb.isEmpty() || target.isEmpty())
             return QString();
         const QString &source = target == cmyk ? m_mutedSource : m_source;
-        QStringList arguments{QStringLiteral("convert"), source, QStringLiteral("-profile"), srgb,
+        QStringList arguments{QStringLiteral("convert"),  source, QStringLiteral("-profile"), srgb,
                               QStringLiteral("-profile"), target};
         arguments += options;
         arguments << out;
@@ -240,14 +240,16 @@ QString TestColour::make(Fixture fixture)
     case Fixture::ProPhotoJpeg:
         return converted(proPhoto, QStringLiteral("prophoto.jpg"), best);
     case Fixture::ProPhoto16BitPng:
-        return converted(proPhoto, QStringLiteral("prophoto16.png"), {QStringLiteral("-depth"), QStringLiteral("16")});
+        return converted(proPhoto, QStringLiteral("prophoto16.png"),
+                         {QStringLiteral("-depth"), QStringLiteral("16")});
     case Fixture::AdobeRgbTiff:
         return converted(adobe, QStringLiteral("adobe.tif"));
     case Fixture::ProPhotoWebp:
         return encoded(QStringLiteral("cwebp"), {"-quiet", "-q", "95", "-metadata", "icc", "IN", "-o", "OUT"},
                        QStringLiteral("prophoto.webp"));
     case Fixture::ProPhotoHeic:
-        return encoded(QStringLiteral("heif-enc"), {"-q", "95", "-o", "OUT", "IN"}, QStringLiteral("prophoto.heic"));
+        return encoded(QStringLiteral("heif-enc"), {"-q", "95", "-o", "OUT", "IN"},
+                       QStringLiteral("prophoto.heic"));
     case Fixture::ProPhotoAvif:
         // Debian 12's AV1 encoder stops on an assertion with 4:2:0 and 4:4:4 input.
         return encoded(QStringLiteral("heif-enc"), {"-A", "-p", "chroma=422", "-q", "95", "-o", "OUT", "IN"},
@@ -263,8 +265,9 @@ QString TestColour::make(Fixture fixture)
         const QString out = path(QStringLiteral("cmyk-profile.jpg"));
         if (srgb.isEmpty() || cmyk.isEmpty())
             return {};
-        return run(QStringLiteral("convert"), {m_mutedSource, "-intent", "Relative", "-black-point-compensation",
-                                               "-profile", srgb, "-profile", cmyk, "-quality", "95", out})
+        return run(QStringLiteral("convert"),
+                   {m_mutedSource, "-intent", "Relative", "-black-point-compensation", "-profile", srgb,
+                    "-profile", cmyk, "-quality", "95", out})
                        ? out
                        : QString();
     }
@@ -295,7 +298,8 @@ QString TestColour::make(Fixture fixture)
         }
         const QString png = test::saveImage(wide, path(QStringLiteral("bt2020.png")));
         const QString out = path(QStringLiteral("bt2020.avif"));
-        if (!run(QStringLiteral("heif-enc"), {"-A", "-b", "10", "-p", "chroma=422", "-q", "95", "-o", out, png}))
+        if (!run(QStringLiteral("heif-enc"),
+                 {"-A", "-b", "10", "-p", "chroma=422", "-q", "95", "-o", out, png}))
             return {};
         // Debian 12's heif-enc takes but ignores its nclx options; its colr box is set here.
         QByteArray avif = readFile(out);
@@ -314,9 +318,10 @@ QString TestColour::make(Fixture fixture)
         for (int y = 0; y < source.height(); ++y) {
             for (int x = 0; x < source.width(); ++x) {
                 const QRgb p = source.pixel(x, y);
-                light.setPixelColor(x, y, QColor::fromRgba64(quint16(std::lround(65535 * linear(qRed(p)))),
-                                                             quint16(std::lround(65535 * linear(qGreen(p)))),
-                                                             quint16(std::lround(65535 * linear(qBlue(p))))));
+                light.setPixelColor(x, y,
+                                    QColor::fromRgba64(quint16(std::lround(65535 * linear(qRed(p)))),
+                                                       quint16(std::lround(65535 * linear(qGreen(p)))),
+                                                       quint16(std::lround(65535 * linear(qBlue(p))))));
             }
         }
         const QString out = path(QStringLiteral("linear.png"));
@@ -331,9 +336,9 @@ QString TestColour::make(Fixture fixture)
             return {};
         const QString out = path(QStringLiteral("adobe-chunks.png"));
         writeFile(out, withChunks(readFile(tagged),
-                                  pngChunk("gAMA", bigEndian({45471}))
-                                          + pngChunk("cHRM", bigEndian({31270, 32900, 64000, 33000, 21000,
-                                                                        71000, 15000, 6000}))));
+                                  pngChunk("gAMA", bigEndian({45471})) +
+                                          pngChunk("cHRM", bigEndian({31270, 32900, 64000, 33000, 21000,
+                                                                      71000, 15000, 6000}))));
         return out;
     }
     case Fixture::DamagedProfile: {
@@ -403,9 +408,9 @@ void TestColour::greyProfileStaysGrey()
     const QImage grey = original().convertToFormat(QImage::Format_Grayscale8);
     const QString plain = test::saveImage(grey, path(QStringLiteral("grey.png")));
     const QString file = path(QStringLiteral("grey-profile.jpg"));
-    if (srgbGrey.isEmpty() || greyProfile.isEmpty()
-        || !run(QStringLiteral("gm"),
-                {"convert", plain, "-profile", srgbGrey, "-profile", greyProfile, "-quality", "95", file}))
+    if (srgbGrey.isEmpty() || greyProfile.isEmpty() ||
+        !run(QStringLiteral("gm"),
+             {"convert", plain, "-profile", srgbGrey, "-profile", greyProfile, "-quality", "95", file}))
         QSKIP("GraphicsMagick or the grey profile is not installed (scripts/install-deps.sh --tests)");
     const auto loaded = Picture::load(file);
     QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().description));
@@ -457,7 +462,8 @@ void TestColour::roundsToNearest()
         const int x = picture.size().width() / 2;
         QCOMPARE(qRed(shown.pixel(x, y)), expected);
         // The TGA stores rows bottom-up, blue first.
-        const qsizetype at = 18 + (qsizetype(picture.size().height() - 1 - y) * picture.size().width() + x) * 3;
+        const qsizetype at =
+                18 + (qsizetype(picture.size().height() - 1 - y) * picture.size().width() + x) * 3;
         QCOMPARE(int(quint8(tga.value()[at])), expected);
         QCOMPARE(int(quint8(tga.value()[at + 2])), expected);
     }

@@ -129,7 +129,7 @@ void TestCorpus::newerTypes_data()
     QTest::addColumn<QString>("expect");
     if (!m_made.isValid())
         QSKIP("no scratch folder");
-    const QString photo = test::corpusFile(QStringLiteral("png/basn2c16.png")); // 32 × 32, 16 bits
+    const QString photo = test::corpusFile(QStringLiteral("png/basn2c16.png"));  // 32 × 32, 16 bits
     const QString colour = test::corpusFile(QStringLiteral("png/basn6a08.png")); // 32 × 32, alpha
     struct Made
     {

@@ -612,7 +612,7 @@ void TestPicture::hundredMegapixelPanoramaLoads()
 void TestPicture::jpegCutShort_data()
 {
     QTest::addColumn<bool>("progressive");
-    QTest::addColumn<int>("keptPercent"); // of the data before the end marker; 100 keeps it all
+    QTest::addColumn<int>("keptPercent");  // of the data before the end marker; 100 keeps it all
     QTest::addColumn<QByteArray>("after"); // what follows the data kept
     QTest::addColumn<bool>("loads");
     QTest::newRow("a third") << false << 33 << QByteArray() << false;
@@ -662,13 +662,14 @@ void TestPicture::newTypesByContent_data()
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<int>("bitsPerPixel");
     // Named for another type: the content decides.
-    QTest::newRow("HEIC") << "heif-enc" << QStringList{"-q", "90", "-o", "OUT.heic", "IN"} << "heic.png" << 24;
+    QTest::newRow("HEIC") << "heif-enc" << QStringList{"-q", "90", "-o", "OUT.heic", "IN"} << "heic.png"
+                          << 24;
     QTest::newRow("AVIF") << "heif-enc" << QStringList{"-A", "-p", "chroma=422", "-o", "OUT.avif", "IN"}
                           << "avif.jpg" << 24;
     QTest::newRow("JPEG XL") << "cjxl" << QStringList{"-d", "1", "IN", "OUT"} << "jxl.bmp" << 24;
     QTest::newRow("WebP") << "cwebp" << QStringList{"-quiet", "IN", "-o", "OUT"} << "webp.tga" << 24;
-    QTest::newRow("GIF of two frames") << "gm" << QStringList{"convert", "IN", "-negate", "IN", "OUT.gif"}
-                                       << "gif.jpeg" << 8;
+    QTest::newRow("GIF of two frames")
+            << "gm" << QStringList{"convert", "IN", "-negate", "IN", "OUT.gif"} << "gif.jpeg" << 8;
 }
 
 // The newer types report format 99 and their size from the header alone, and decode to their

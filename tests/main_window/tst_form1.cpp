@@ -241,7 +241,8 @@ void TestForm1::loadsNewerTypes_data()
     QTest::addColumn<QStringList>("arguments"); // IN the PNG picture, OUT the file made
     QTest::addColumn<QString>("name");
     QTest::newRow("HEIC") << "heif-enc" << QStringList{"-q", "90", "-o", "OUT", "IN"} << "photo.HEIC";
-    QTest::newRow("AVIF") << "heif-enc" << QStringList{"-A", "-p", "chroma=422", "-o", "OUT", "IN"} << "photo.avif";
+    QTest::newRow("AVIF") << "heif-enc" << QStringList{"-A", "-p", "chroma=422", "-o", "OUT", "IN"}
+                          << "photo.avif";
     QTest::newRow("JPEG XL") << "cjxl" << QStringList{"IN", "OUT"} << "photo.jxl";
     QTest::newRow("WebP") << "cwebp" << QStringList{"-quiet", "IN", "-o", "OUT"} << "photo.webp";
 }
