@@ -334,6 +334,9 @@ void convertToSrgb(Magick::Image &image)
     if (!carriesColourInformation(image))
         return;
     image.modifyImage();
+    // The pixels change, not a palette: a palette picture's colours live in both.
+    if (image.classType() == MagickLib::PseudoClass)
+        image.classType(MagickLib::DirectClass);
     bool converted = false;
     const auto [icc, length] = iccProfileOf(image);
     if (length > 0) {
