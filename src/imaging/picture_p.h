@@ -50,6 +50,12 @@ void convertToSrgb(Magick::Image &image);
 // convertToSrgb to use. Reads only the file's boxes, not its pixels.
 void attachNclxProfile(Magick::Image &image, const QByteArray &bytes);
 
+// HEIF files of several top-level pictures (a collection, a burst), which the library's reader
+// refuses whole. Their primary picture is read with libheif instead: its upright size only, as
+// a ping would, or its pixels and colour profile. Throws the library's exceptions on failure.
+bool isHeifCollection(const QByteArray &bytes);
+void readHeifPrimary(Magick::Image &image, const QByteArray &bytes, bool headerOnly);
+
 // A file read and its header parsed, before any pixel is decoded.
 struct Pinged
 {

@@ -138,6 +138,11 @@ Result<QString> pictureType(const QByteArray &bytes, const QString &path)
 
 enum DecodeDepth { DecodeHeaderOnly, DecodePixels };
 
+bool isHeifFamily(const QString &type)
+{
+    return type == QLatin1String("HEIC") || type == QLatin1String("HEIF") || type == QLatin1String("AVIF");
+}
+
 // What Magick::Image::ping(Blob) and read(Blob) do, but straight from the file's bytes: copying
 // them into a Blob first would take as much fresh memory again as the file is large. True when
 // the decoder warned about anything, which a quiet image does not throw.
@@ -175,7 +180,10 @@ std::optional<ImagingError> decodeFile(Magick::Image &image, const QByteArray &b
             image.size(Magick::Geometry(unsigned(hint.width()), unsigned(hint.height())));
         bool warned = false;
         try {
-            warned = decode(image, bytes, depth);
+            if (isHeifFamily(type) && isHeifCollection(bytes))
+                readHeifPrimary(image, bytes, depth == DecodeHeaderOnly);
+            else
+                warned = decode(image, bytes, depth);
         } catch (const Magick::Warning &w) {
             if (!isHarmlessWarning(w))
                 return readError(w, path);
@@ -194,7 +202,7 @@ std::optional<ImagingError> decodeFile(Magick::Image &image, const QByteArray &b
                                           QStringLiteral("Cannot read \"%1\": the file holds no picture.")
                                                   .arg(shown(path)));
             }
-            if (type == QLatin1String("HEIC") || type == QLatin1String("HEIF") || type == QLatin1String("AVIF"))
+            if (isHeifFamily(type))
                 attachNclxProfile(image, bytes);
             image.autoOrient();
             image.page(Magick::Geometry(0, 0, 0, 0));

@@ -658,12 +658,16 @@ void TestPicture::jpegCutShort()
 void TestPicture::newTypesByContent_data()
 {
     QTest::addColumn<QString>("tool");
-    QTest::addColumn<QStringList>("arguments"); // IN is a PNG picture, OUT the file made
+    QTest::addColumn<QStringList>("arguments"); // IN is a PNG picture, NEG its negative, OUT the file made
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<int>("bitsPerPixel");
     // Named for another type: the content decides.
     QTest::newRow("HEIC") << "heif-enc" << QStringList{"-q", "90", "-o", "OUT.heic", "IN"} << "heic.png"
                           << 24;
+    // Refused whole by the library's reader, so read through libheif.
+    QTest::newRow("HEIF collection of two")
+            << "heif-enc" << QStringList{"-q", "90", "-o", "OUT.heic", "IN", "NEG"} << "collection.heif"
+            << 24;
     QTest::newRow("AVIF") << "heif-enc" << QStringList{"-A", "-p", "chroma=422", "-o", "OUT.avif", "IN"}
                           << "avif.jpg" << 24;
     QTest::newRow("JPEG XL") << "cjxl" << QStringList{"-d", "1", "IN", "OUT"} << "jxl.bmp" << 24;
@@ -685,11 +689,15 @@ void TestPicture::newTypesByContent()
         QSKIP("the encoder is not installed (scripts/install-deps.sh --tests)");
     const QImage source = test::gradientImage(120, 80);
     const QString png = test::saveImage(source, path(QStringLiteral("source.png")));
+    QImage negative = source;
+    negative.invertPixels();
+    const QString negativePng = test::saveImage(negative, path(QStringLiteral("negative.png")));
     const QString file = path(fileName);
     // Some encoders choose the type by the name's suffix, so they write to one and the file is
     // then renamed.
     const QString made = path(QStringLiteral("made"));
     arguments.replaceInStrings(QStringLiteral("IN"), png);
+    arguments.replaceInStrings(QStringLiteral("NEG"), negativePng);
     arguments.replaceInStrings(QStringLiteral("OUT"), made);
     QCOMPARE(QProcess::execute(program, arguments), 0);
     QString produced = made;
