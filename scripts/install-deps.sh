@@ -5,7 +5,10 @@ set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
-    qt6-base-dev libgraphicsmagick++1-dev
+    qt6-base-dev libgraphicsmagick++1-dev liblcms2-dev libjpeg-dev libheif-dev
+    # The decoders GraphicsMagick reads HEIC/HEIF, AVIF, JPEG XL and WebP with (its library
+    # depends on them; named so that a slimmed install cannot drop them).
+    libheif1 libde265-0 libdav1d6 libjxl0.7 libwebp7
     fonts-dejavu-core
 )
 case "${1:-}" in
@@ -20,6 +23,8 @@ if [ "${1:-}" = "--tests" ]; then
     # checkers of the package's desktop entry, AppStream metadata and Debian policy.
     packages+=(clang libclang-rt-14-dev graphicsmagick imagemagick)
     packages+=(desktop-file-utils appstream lintian)
+    # Encoders and colour profiles that the imaging tests make their pictures with.
+    packages+=(libheif-examples libjxl-tools webp icc-profiles-free colord-data libgs-common)
 fi
 
 missing=()

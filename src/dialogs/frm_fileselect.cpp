@@ -27,7 +27,8 @@ const Placement kLabel2{"Label2", 5160, 7680, 3135, 375};
 const Placement kOpen{"btn_fileopen", 0, 8280, 1935, 615};
 const Placement kCancel{"bnt_filecancel", 3120, 8280, 1935, 615};
 
-const QString kImagePattern = QStringLiteral("*.bmp;*.jpg;*.tga;*.pcx;*.tiff;*.tif;*.rle;*.png");
+const QString kImagePattern = QStringLiteral("*.bmp;*.jpg;*.tga;*.pcx;*.tiff;*.tif;*.rle;*.png;*.jpeg;*.jpe;*.jfif;"
+                                             "*.webp;*.heic;*.heif;*.avif;*.jxl;*.gif");
 
 } // namespace
 

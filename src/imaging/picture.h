@@ -63,6 +63,11 @@ Result<FileInformation> readFileInformation(const QString &path);
 
 // One decoded picture, upright, held by the imaging library. Copies share the pixels until one
 // of them changes, so passing pictures around is cheap; every operation returns a new picture.
+// A picture keeps the colour space its file gives (an ICC profile, PNG colour chunks, HEIF
+// colour numbers, CMYK) through shrunk(), and comes into sRGB, the space the game draws tiles
+// in, with the first other operation: so the conversion runs on the reduced picture. Every
+// 8-bit value handed out (toImage(), encodeTga()) is the library's 16-bit sample rounded to the
+// nearest.
 class Picture
 {
 public:

@@ -146,7 +146,10 @@ void TestFileSelect::firstUse()
     const QString home = QDir::toNativeSeparators(m_home.path());
     QCOMPARE(dialog.Dir1()->path(), home);
     QCOMPARE(dialog.File1()->folder(), home);
-    QCOMPARE(dialog.File1()->pattern(), QStringLiteral("*.bmp;*.jpg;*.tga;*.pcx;*.tiff;*.tif;*.rle;*.png"));
+    QCOMPARE(dialog.File1()->pattern(),
+             QStringLiteral(
+                     "*.bmp;*.jpg;*.tga;*.pcx;*.tiff;*.tif;*.rle;*.png;*.jpeg;*.jpe;*.jfif;*.webp;*.heic;"
+                     "*.heif;*.avif;*.jxl;*.gif"));
     QVERIFY(dialog.File1()->fileName().isEmpty());
     QVERIFY(dialog.File1()->isEnabled());
     QVERIFY(dialog.Label1()->text().isEmpty());
@@ -216,8 +219,9 @@ void TestFileSelect::startFolder()
 
 void TestFileSelect::listsPictureFilesOnly()
 {
-    const QStringList names{"Z.bmp", "A.PNG", "b.Jpg",  "c.txt",     "e.tiff", "f.TIF", "h.rle",
-                            "i.pcx", "j.tga", "k.jpeg", "l.png.bak", "png",    "m.GIF"};
+    const QStringList names{"Z.bmp",  "A.PNG",  "b.Jpg",  "c.txt",  "e.tiff",    "f.TIF",  "h.rle",  "i.pcx",
+                            "j.tga",  "k.jpeg", "K.JPE",  "k.jfif", "l.png.bak", "png",    "m.GIF",  "n.webp",
+                            "o.HEIC", "p.heif", "q.Avif", "r.jxl",  "s.jxl.txt", "t.webm", "u.heics"};
     for (const QString &name : names) {
         QFile file(m_dir->filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -227,7 +231,8 @@ void TestFileSelect::listsPictureFilesOnly()
     frm_FileSelect dialog;
     showIn(dialog);
     QCOMPARE(itemTexts(dialog.File1()),
-             QStringList({"A.PNG", "b.Jpg", "e.tiff", "f.TIF", "h.rle", "i.pcx", "j.tga", "Z.bmp"}));
+             QStringList({"A.PNG", "b.Jpg", "e.tiff", "f.TIF", "h.rle", "i.pcx", "j.tga", "k.jfif", "K.JPE",
+                          "k.jpeg", "m.GIF", "n.webp", "o.HEIC", "p.heif", "q.Avif", "r.jxl", "Z.bmp"}));
     QVERIFY(dialog.File1()->fileName().isEmpty());
 }
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -76,6 +77,9 @@ private Q_SLOTS:
     void refusesWrongRestoreUsage_data();
     void refusesWrongRestoreUsage();
     void restoreWithNothingKept();
+    void exportsEveryPictureType_data();
+    void exportsEveryPictureType();
+    void refusesJpegCutShortAndKeepsTheTiles();
 
 private:
     // A fresh home folder for the exporter, as a new user's would be; nothing of the real one.
@@ -604,6 +608,76 @@ void TestExport::restoreWithNothingKept()
     const Run listed = runExporter({QStringLiteral("--backups"), folder.path()});
     QCOMPARE(listed.exitCode, 0);
     QVERIFY2(listed.out.contains("nothing yet"), listed.out.constData());
+}
+
+void TestExport::exportsEveryPictureType_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("arguments"); // IN is the PNG picture, OUT the file made
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("HEIC") << "heif-enc" << QStringList{"-q", "90", "-o", "OUT", "IN"} << "photo.heic";
+    // Debian 12's AV1 encoder stops on an assertion with 4:2:0 and 4:4:4 input.
+    QTest::newRow("AVIF") << "heif-enc" << QStringList{"-A", "-p", "chroma=422", "-o", "OUT", "IN"}
+                          << "photo.avif";
+    QTest::newRow("JPEG XL") << "cjxl" << QStringList{"IN", "OUT"} << "photo.jxl";
+    QTest::newRow("WebP") << "cwebp" << QStringList{"-quiet", "IN", "-o", "OUT"} << "photo.webp";
+    QTest::newRow("GIF") << "gm" << QStringList{"convert", "IN", "OUT"} << "photo.gif";
+    QTest::newRow("JPEG named .jfif") << "gm" << QStringList{"convert", "IN", "jpeg:OUT"} << "photo.jfif";
+}
+
+// The types beyond the classic eight, made by Debian's own encoders.
+void TestExport::exportsEveryPictureType()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, fileName);
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        QSKIP("the encoder is not installed (scripts/install-deps.sh --tests)");
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString picture = QDir(scratch.path()).filePath(fileName);
+    arguments.replaceInStrings(QStringLiteral("IN"), m_picture);
+    arguments.replaceInStrings(QStringLiteral("OUT"), picture);
+    QCOMPARE(QProcess::execute(program, arguments), 0);
+    const QString folder = QDir(scratch.path()).filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+
+    const Run run = runExporter({picture, folder});
+
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(test::folderEntries(folder).size(), 12);
+}
+
+// A JPEG that ends a third of the way through is refused, as a PNG cut short is, and the tiles
+// already in the folder stay as they were.
+void TestExport::refusesJpegCutShortAndKeepsTheTiles()
+{
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QDir dir(scratch.path());
+    const QString jpeg =
+            test::saveImage(test::gradientImage(800, 600), dir.filePath(QStringLiteral("whole.jpg")));
+    const QString folder = dir.filePath(QStringLiteral("out"));
+    QVERIFY(dir.mkpath(QStringLiteral("out")));
+    QCOMPARE(runExporter({jpeg, folder}).exitCode, 0);
+    QFile cut(dir.filePath(QStringLiteral("cut.jpg")));
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    const QByteArray bytes = test::fileBytes(jpeg);
+    cut.write(bytes.left(bytes.size() / 3));
+    cut.close();
+    QMap<QString, QByteArray> tiles;
+    for (const QString &name : test::folderEntries(folder))
+        tiles.insert(name, test::fileBytes(QDir(folder).filePath(name)));
+
+    const Run run = runExporter({cut.fileName(), folder});
+
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.startsWith("mirelo-export: error 5: "), run.err.constData());
+    QCOMPARE(test::folderEntries(folder), tiles.keys());
+    for (auto it = tiles.cbegin(); it != tiles.cend(); ++it)
+        QVERIFY2(test::fileBytes(QDir(folder).filePath(it.key())) == it.value(), qPrintable(it.key()));
 }
 
 QTEST_GUILESS_MAIN(TestExport)

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -79,12 +80,17 @@ private slots:
     void initTestCase();
     void corpusFile_data();
     void corpusFile();
+    void newerTypes_data();
+    void newerTypes();
     void resourceBait_data();
     void resourceBait();
     void cleanupTestCase();
 
 private:
     QTemporaryDir m_home;
+    // The whole way of one file, held to what its expectation allows.
+    void walk(const QString &path, QSize shownSize, const QString &expect);
+    QTemporaryDir m_made;
 };
 
 void TestCorpus::initTestCase()
@@ -114,6 +120,76 @@ void TestCorpus::corpusFile()
     QFETCH(QString, path);
     QFETCH(QSize, shownSize);
     QFETCH(QString, expect);
+    walk(path, shownSize, expect);
+}
+
+// The types the shared corpus lacks, made here by Debian's encoders from a corpus photo: each
+// in its common variants, and each cut in half, which may be refused or (where the format
+// keeps a whole first picture) loaded, but never crash.
+void TestCorpus::newerTypes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("shownSize");
+    QTest::addColumn<QString>("expect");
+    if (!m_made.isValid())
+        QSKIP("no scratch folder");
+    const QString photo = test::corpusFile(QStringLiteral("png/basn2c16.png"));  // 32 × 32, 16 bits
+    const QString colour = test::corpusFile(QStringLiteral("png/basn6a08.png")); // 32 × 32, alpha
+    struct Made
+    {
+        const char *name;
+        const char *tool;
+        QStringList arguments; // IN the source, OUT the file
+        const QString &source;
+    };
+    const Made made[] = {
+            {"8-bit.heic", "heif-enc", {"-q", "80", "-o", "OUT", "IN"}, colour},
+            {"10-bit.heic", "heif-enc", {"-b", "10", "-q", "80", "-o", "OUT", "IN"}, photo},
+            {"lossless.heic", "heif-enc", {"-L", "-o", "OUT", "IN"}, colour},
+            {"8-bit.avif", "heif-enc", {"-A", "-p", "chroma=422", "-o", "OUT", "IN"}, colour},
+            {"12-bit.avif", "heif-enc", {"-A", "-b", "12", "-p", "chroma=422", "-o", "OUT", "IN"}, photo},
+            {"lossy.jxl", "cjxl", {"-d", "1", "IN", "OUT"}, colour},
+            {"lossless-16-bit.jxl", "cjxl", {"-d", "0", "IN", "OUT"}, photo},
+            {"lossy.webp", "cwebp", {"-quiet", "IN", "-o", "OUT"}, colour},
+            {"lossless-alpha.webp", "cwebp", {"-quiet", "-lossless", "IN", "-o", "OUT"}, colour},
+            {"two-frames.gif", "gm", {"convert", "IN", "IN", "OUT"}, colour},
+    };
+    for (const Made &m : made) {
+        const QString program = QStandardPaths::findExecutable(QLatin1String(m.tool));
+        if (program.isEmpty())
+            continue;
+        const QString out = m_made.filePath(QLatin1String(m.name));
+        QStringList arguments = m.arguments;
+        arguments.replaceInStrings(QStringLiteral("IN"), m.source);
+        arguments.replaceInStrings(QStringLiteral("OUT"), out);
+        QProcess tool;
+        tool.start(program, arguments);
+        if (!tool.waitForFinished(60'000) || tool.exitCode() != 0 || !QFileInfo::exists(out)) {
+            qWarning("%s could not make %s: %s", m.tool, m.name, tool.readAllStandardError().constData());
+            continue;
+        }
+        QTest::newRow(m.name) << out << QSize(32, 32) << "ok";
+        QFile whole(out);
+        const QByteArray bytes = whole.open(QIODevice::ReadOnly) ? whole.readAll() : QByteArray();
+        QFile half(m_made.filePath(QStringLiteral("half-") + QLatin1String(m.name)));
+        if (half.open(QIODevice::WriteOnly) && half.write(bytes.left(bytes.size() / 2)) == bytes.size() / 2) {
+            half.close();
+            QTest::newRow(qPrintable(QStringLiteral("%1 cut in half").arg(QLatin1String(m.name))))
+                    << half.fileName() << QSize(32, 32) << "questionable";
+        }
+    }
+}
+
+void TestCorpus::newerTypes()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, shownSize);
+    QFETCH(QString, expect);
+    walk(path, shownSize, expect);
+}
+
+void TestCorpus::walk(const QString &path, QSize shownSize, const QString &expect)
+{
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
 

@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -172,6 +175,10 @@ private slots:
     void keepsAlpha();
     void operationsWithoutPicture();
     void decodesOnlyTheFirstPage();
+    void jpegCutShort_data();
+    void jpegCutShort();
+    void newTypesByContent_data();
+    void newTypesByContent();
     void hundredMegapixelPanoramaLoads();
 
 private:
@@ -600,6 +607,117 @@ void TestPicture::hundredMegapixelPanoramaLoads()
     const auto loaded = Picture::load(file);
     QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().description));
     QCOMPARE(loaded.value().size(), QSize(40'000, 2'500));
+}
+
+void TestPicture::jpegCutShort_data()
+{
+    QTest::addColumn<bool>("progressive");
+    QTest::addColumn<int>("keptPercent");  // of the data before the end marker; 100 keeps it all
+    QTest::addColumn<QByteArray>("after"); // what follows the data kept
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("a third") << false << 33 << QByteArray() << false;
+    QTest::newRow("two thirds") << false << 67 << QByteArray() << false;
+    QTest::newRow("all but the last rows") << false << 97 << QByteArray() << false;
+    QTest::newRow("progressive, half") << true << 50 << QByteArray() << false;
+    QTest::newRow("only the end marker missing") << false << 100 << QByteArray() << true;
+    QTest::newRow("progressive, only the end marker missing") << true << 100 << QByteArray() << true;
+    QTest::newRow("junk after the end") << false << 100 << QByteArray("\xff\xd9junk after the end\n") << true;
+    QTest::newRow("cut short, then junk") << false << 50 << QByteArray("junk after the cut\n") << false;
+}
+
+// The decoder fills the rows of a JPEG that ends early with made-up pixels; such a file is
+// refused, and one that has every row is not, whatever follows it.
+void TestPicture::jpegCutShort()
+{
+    QFETCH(bool, progressive);
+    QFETCH(int, keptPercent);
+    QFETCH(QByteArray, after);
+    QFETCH(bool, loads);
+    const QString whole = path(QStringLiteral("whole-%1.jpg").arg(progressive));
+    QImageWriter writer(whole, "JPEG");
+    writer.setProgressiveScanWrite(progressive);
+    QVERIFY(writer.write(test::gradientImage(300, 200)));
+    const QByteArray bytes = test::fileBytes(whole);
+    QVERIFY(bytes.endsWith("\xff\xd9"));
+    const QByteArray data = bytes.chopped(2);
+    const QString file = path(QStringLiteral("cut.jpg"));
+    writeFile(file, data.left(data.size() * keptPercent / 100) + after);
+
+    const auto info = imaging::readFileInformation(file);
+    QVERIFY2(info, qPrintable(info ? QString() : info.error().description)); // the header is whole
+    const auto loaded = Picture::load(file);
+    if (loads) {
+        QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().description));
+        QCOMPARE(loaded.value().size(), QSize(300, 200));
+    } else {
+        QVERIFY(!loaded);
+        verifyError(loaded.error(), ErrorCode::Damaged, file);
+    }
+}
+
+void TestPicture::newTypesByContent_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("arguments"); // IN is a PNG picture, NEG its negative, OUT the file made
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("bitsPerPixel");
+    // Named for another type: the content decides.
+    QTest::newRow("HEIC") << "heif-enc" << QStringList{"-q", "90", "-o", "OUT.heic", "IN"} << "heic.png"
+                          << 24;
+    // Refused whole by the library's reader, so read through libheif.
+    QTest::newRow("HEIF collection of two")
+            << "heif-enc" << QStringList{"-q", "90", "-o", "OUT.heic", "IN", "NEG"} << "collection.heif"
+            << 24;
+    QTest::newRow("AVIF") << "heif-enc" << QStringList{"-A", "-p", "chroma=422", "-o", "OUT.avif", "IN"}
+                          << "avif.jpg" << 24;
+    QTest::newRow("JPEG XL") << "cjxl" << QStringList{"-d", "1", "IN", "OUT"} << "jxl.bmp" << 24;
+    QTest::newRow("WebP") << "cwebp" << QStringList{"-quiet", "IN", "-o", "OUT"} << "webp.tga" << 24;
+    QTest::newRow("GIF of two frames")
+            << "gm" << QStringList{"convert", "IN", "-negate", "IN", "OUT.gif"} << "gif.jpeg" << 8;
+}
+
+// The newer types report format 99 and their size from the header alone, and decode to their
+// first (primary) picture.
+void TestPicture::newTypesByContent()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, fileName);
+    QFETCH(int, bitsPerPixel);
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        QSKIP("the encoder is not installed (scripts/install-deps.sh --tests)");
+    const QImage source = test::gradientImage(120, 80);
+    const QString png = test::saveImage(source, path(QStringLiteral("source.png")));
+    QImage negative = source;
+    negative.invertPixels();
+    const QString negativePng = test::saveImage(negative, path(QStringLiteral("negative.png")));
+    const QString file = path(fileName);
+    // Some encoders choose the type by the name's suffix, so they write to one and the file is
+    // then renamed.
+    const QString made = path(QStringLiteral("made"));
+    arguments.replaceInStrings(QStringLiteral("IN"), png);
+    arguments.replaceInStrings(QStringLiteral("NEG"), negativePng);
+    arguments.replaceInStrings(QStringLiteral("OUT"), made);
+    QCOMPARE(QProcess::execute(program, arguments), 0);
+    QString produced = made;
+    for (const char *suffix : {".heic", ".avif", ".gif"}) {
+        if (QFile::exists(made + suffix))
+            produced = made + suffix;
+    }
+    QFile::remove(file);
+    QVERIFY(QFile::rename(produced, file));
+
+    const auto info = imaging::readFileInformation(file);
+    QVERIFY2(info, qPrintable(info ? QString() : info.error().description));
+    QCOMPARE(info.value().format, qint16(FormatCode::Other));
+    QCOMPARE(info.value().size(), source.size());
+    QCOMPARE(info.value().bitsPerPixel, qint16(bitsPerPixel));
+    const auto loaded = Picture::load(file);
+    QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().description));
+    QCOMPARE(loaded.value().size(), source.size());
+    // Lossy, but the first frame: the negated second one would differ by far more.
+    QVERIFY(meanDifference(loaded.value().toImage().convertToFormat(QImage::Format_RGB32), source) < 12);
 }
 
 QTEST_GUILESS_MAIN(TestPicture)

@@ -74,6 +74,8 @@ private Q_SLOTS:
 
     void loadBringsPictureTo800x600_data();
     void loadBringsPictureTo800x600();
+    void loadsNewerTypes_data();
+    void loadsNewerTypes();
     void cancelledLoadKeepsPicture();
     void unreadableFileKeepsPicture_data();
     void unreadableFileKeepsPicture();
@@ -283,6 +285,38 @@ void TestForm1::loadBringsPictureTo800x600()
     QVERIFY(!m_form->fileSelectDialog()->isVisible());
     QVERIFY(QApplication::overrideCursor());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+}
+
+void TestForm1::loadsNewerTypes_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("arguments"); // IN the PNG picture, OUT the file made
+    QTest::addColumn<QString>("name");
+    QTest::newRow("HEIC") << "heif-enc" << QStringList{"-q", "90", "-o", "OUT", "IN"} << "photo.HEIC";
+    QTest::newRow("AVIF") << "heif-enc" << QStringList{"-A", "-p", "chroma=422", "-o", "OUT", "IN"}
+                          << "photo.avif";
+    QTest::newRow("JPEG XL") << "cjxl" << QStringList{"IN", "OUT"} << "photo.jxl";
+    QTest::newRow("WebP") << "cwebp" << QStringList{"-quiet", "IN", "-o", "OUT"} << "photo.webp";
+}
+
+// Listed in the dialog and loaded by "Open" like the classic types.
+void TestForm1::loadsNewerTypes()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, name);
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty())
+        QSKIP("the encoder is not installed (scripts/install-deps.sh --tests)");
+    const QString source = picture(QStringLiteral("source.png"), 640, 480);
+    const QString path = m_dir->filePath(name);
+    arguments.replaceInStrings(QStringLiteral("IN"), source);
+    arguments.replaceInStrings(QStringLiteral("OUT"), path);
+    QCOMPARE(QProcess::execute(program, arguments), 0);
+
+    load(*m_form, m_dir->path(), name);
+    QCOMPARE(m_form->strImagePath(), path);
+    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()).size(), QSize(800, 600));
 }
 
 void TestForm1::cancelledLoadKeepsPicture()

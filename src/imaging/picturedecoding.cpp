@@ -1,0 +1,286 @@
+#include "picture_p.h"
+
+#include "jpegrows.h"
+#include "picturefile.h"
+#include "pixelmemory.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <climits>
+#include <mutex>
+#include <optional>
+
+namespace mirelo::imaging {
+
+void initialiseLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        installPixelMemory();
+        Magick::InitializeMagick(nullptr);
+        // The size a header claims is checked against ours before any pixel is decoded, so the
+        // library's own size limits stay out of the way: it must report any size for us to name
+        // it. What bounds a decoder that allocates more than its header said is the memory it
+        // may hold for pixels: room for the largest picture turned upright (two copies) while
+        // another one is on show, or less when the machine has less.
+        const auto memory = std::min<MagickLib::magick_int64_t>(
+                MagickLib::GetMagickResourceLimit(MagickLib::MemoryResource), kMaxPixelMemoryBytes);
+        MagickLib::SetMagickResourceLimit(MagickLib::MemoryResource, memory);
+        // Never page a picture out to a temporary file on disk: it is slow and fills /tmp.
+        MagickLib::SetMagickResourceLimit(MagickLib::DiskResource, 0);
+    });
+}
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// The library's messages read "Magick: <reason> (<file>) reported by <source>"; the user only
+// needs the reason, since our own description already names the file.
+QString reasonOf(const Magick::Exception &e)
+{
+    QString text = QString::fromLocal8Bit(e.what());
+    const int reported = text.indexOf(QLatin1String(" reported by"));
+    if (reported >= 0)
+        text.truncate(reported);
+    const int colon = text.indexOf(QLatin1String(": "));
+    if (colon >= 0 && colon < 24)
+        text.remove(0, colon + 2);
+    if (text.endsWith(QLatin1String(" ()")))
+        text.chop(3);
+    text = text.trimmed();
+    if (text.isEmpty())
+        text = QStringLiteral("the imaging library gave no reason");
+    return text;
+}
+
+namespace {
+
+// The one place that decides what a decoder complaint means. Damage and resource exhaustion
+// always fail; warnings about damaged data fail too, because such a file decodes to a picture
+// with made-up pixels, which is not what the player chose. Other warnings (an unknown tag, an
+// odd profile) leave a good picture and are ignored by the caller.
+ImagingError readError(const Magick::Exception &e, const QString &path)
+{
+    QString reason = reasonOf(e);
+    const QString what = QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path));
+    ErrorCode code = ErrorCode::Damaged;
+    if (dynamic_cast<const Magick::ErrorMissingDelegate *>(&e)) {
+        code = ErrorCode::NotAPicture;
+    } else if (dynamic_cast<const Magick::ErrorResourceLimit *>(&e)
+               || dynamic_cast<const Magick::WarningResourceLimit *>(&e)) {
+        // The library blames the disk, since it would page out if we let it.
+        code = ErrorCode::OutOfResources;
+        reason = QStringLiteral("it needs more memory than the %1 MiB that Mirelo uses for pictures")
+                         .arg(kMaxPixelMemoryBytes / (1024 * 1024));
+    } else if (dynamic_cast<const Magick::ErrorCoder *>(&e)) {
+        // Decoders raise the same class for a variant they lack and for data that breaks the
+        // format's rules; only the first kind says so.
+        if (reason.contains(QLatin1String("support"), Qt::CaseInsensitive))
+            code = ErrorCode::Unsupported;
+    } else if (dynamic_cast<const Magick::ErrorFileOpen *>(&e)) {
+        code = ErrorCode::CannotOpen;
+    }
+    // The PNG reader says no more than this about data that ends early or fails its checks.
+    if (reason.compare(QLatin1String("Read Exception"), Qt::CaseInsensitive) == 0)
+        reason = QStringLiteral("the picture data is damaged or cut short");
+    return ImagingError::make(code, what.arg(reason));
+}
+
+bool isHarmlessWarning(const Magick::Warning &w)
+{
+    return !dynamic_cast<const Magick::WarningCorruptImage *>(&w)
+        && !dynamic_cast<const Magick::WarningResourceLimit *>(&w);
+}
+
+// Picture types we hand to the decoder. The type comes from the file's first bytes; the name
+// only decides for types that have no signature. Anything else (vector or script formats that
+// the library also knows) is never decoded, whatever the file is called.
+const char *const kDecodableTypes[] = {"BMP",  "DIB", "JPEG", "PNG", "TGA", "PCX",  "TIFF", "BIGTIFF",
+                                       "RLE",  "GIF", "PNM",  "PBM", "PGM", "PPM",  "PAM",  "WEBP",
+                                       "HEIC", "HEIF", "AVIF", "JXL"};
+
+bool isDecodable(const QString &type)
+{
+    return std::any_of(std::begin(kDecodableTypes), std::end(kDecodableTypes),
+                       [&](const char *t) { return type == QLatin1String(t); });
+}
+
+Result<QString> pictureType(const QByteArray &bytes, const QString &path)
+{
+    // The signature test reads a fixed-size header; a short file is padded so that a tiny but
+    // valid picture is still recognised.
+    constexpr qsizetype headerBytes = 8192;
+    QByteArray head = bytes.left(headerBytes);
+    head.append(headerBytes - head.size(), '\0');
+    char format[MaxTextExtent] = {};
+    MagickLib::ExceptionInfo exception;
+    MagickLib::GetExceptionInfo(&exception);
+    const bool known = MagickLib::GetMagickFileFormat(reinterpret_cast<const unsigned char *>(head.constData()),
+                                                      size_t(head.size()), format, sizeof format, &exception)
+                    == MagickPass;
+    MagickLib::DestroyExceptionInfo(&exception);
+    QString type = known ? QString::fromLatin1(format) : QString();
+    // TGA has no signature; only its name tells.
+    if (type.isEmpty() && QFileInfo(path).suffix().compare(QLatin1String("tga"), Qt::CaseInsensitive) == 0)
+        type = QStringLiteral("TGA");
+    if (type.isEmpty() || !isDecodable(type)) {
+        return ImagingError::make(ErrorCode::NotAPicture,
+                                  QStringLiteral("Cannot read \"%1\": it is not a picture of a type that "
+                                                 "Mirelo reads.")
+                                          .arg(shown(path)));
+    }
+    return type;
+}
+
+enum DecodeDepth { DecodeHeaderOnly, DecodePixels };
+
+bool isHeifFamily(const QString &type)
+{
+    return type == QLatin1String("HEIC") || type == QLatin1String("HEIF") || type == QLatin1String("AVIF");
+}
+
+// What Magick::Image::ping(Blob) and read(Blob) do, but straight from the file's bytes: copying
+// them into a Blob first would take as much fresh memory again as the file is large. True when
+// the decoder warned about anything, which a quiet image does not throw.
+bool decode(Magick::Image &image, const QByteArray &bytes, DecodeDepth depth)
+{
+    MagickLib::ExceptionInfo exception;
+    MagickLib::GetExceptionInfo(&exception);
+    MagickLib::Image *decoded = nullptr;
+    if (depth == DecodeHeaderOnly) {
+        decoded = MagickLib::PingBlob(image.imageInfo(), bytes.constData(), size_t(bytes.size()), &exception);
+    } else {
+        image.subRange(1);
+        decoded = MagickLib::BlobToImage(image.imageInfo(), bytes.constData(), size_t(bytes.size()), &exception);
+    }
+    image.replaceImage(decoded);
+    const auto warning = [](const MagickLib::ExceptionInfo &e) {
+        return e.severity >= MagickLib::WarningException && e.severity < MagickLib::ErrorException;
+    };
+    const bool warned = warning(exception) || (decoded && warning(decoded->exception));
+    Magick::throwException(exception, image.quiet());
+    if (decoded && depth == DecodePixels)
+        Magick::throwException(decoded->exception, image.quiet());
+    return warned;
+}
+
+// Decodes the file's bytes as a picture of the given type, by the warning policy above. A full
+// decode also turns the picture upright. An empty hint decodes every pixel.
+std::optional<ImagingError> decodeFile(Magick::Image &image, const QByteArray &bytes, const QString &type,
+                                       DecodeDepth depth, QSize hint, const QString &path)
+{
+    try {
+        image.quiet(true);
+        image.magick(type.toStdString());
+        if (!hint.isEmpty())
+            image.size(Magick::Geometry(unsigned(hint.width()), unsigned(hint.height())));
+        bool warned = false;
+        try {
+            if (isHeifFamily(type) && isHeifCollection(bytes))
+                readHeifPrimary(image, bytes, depth == DecodeHeaderOnly);
+            else
+                warned = decode(image, bytes, depth);
+        } catch (const Magick::Warning &w) {
+            if (!isHarmlessWarning(w))
+                return readError(w, path);
+            warned = true;
+        }
+        // The JPEG decoder makes up the rows of data that ends early and warns just as it does
+        // for a file that lacks only its end marker: the rows it could read decide.
+        if (warned && depth == DecodePixels && type == QLatin1String("JPEG") && !jpegRowsComplete(bytes)) {
+            return ImagingError::make(ErrorCode::Damaged,
+                                      QStringLiteral("Cannot read \"%1\": the picture data is cut short.")
+                                              .arg(shown(path)));
+        }
+        if (depth == DecodePixels) {
+            if (image.columns() == 0 || image.rows() == 0) {
+                return ImagingError::make(ErrorCode::Damaged,
+                                          QStringLiteral("Cannot read \"%1\": the file holds no picture.")
+                                                  .arg(shown(path)));
+            }
+            if (isHeifFamily(type))
+                attachNclxProfile(image, bytes);
+            image.autoOrient();
+            image.page(Magick::Geometry(0, 0, 0, 0));
+        }
+    } catch (const Magick::Exception &e) {
+        return readError(e, path);
+    } catch (const std::bad_alloc &) {
+        return ImagingError::make(ErrorCode::OutOfResources,
+                                  QStringLiteral("Cannot read \"%1\": out of memory.").arg(shown(path)));
+    }
+    return std::nullopt;
+}
+
+ImagingError tooLarge(const QString &path, QSize size)
+{
+    return ImagingError::make(ErrorCode::TooLarge,
+                              QStringLiteral("Cannot read \"%1\": the picture is %2 × %3 pixels, more "
+                                             "than the %4 megapixels (at most %5 pixels a side) that "
+                                             "Mirelo accepts.")
+                                      .arg(shown(path))
+                                      .arg(size.width())
+                                      .arg(size.height())
+                                      .arg(kMaxPicturePixels / 1'000'000)
+                                      .arg(kMaxPictureSide));
+}
+
+} // namespace
+
+Result<Pinged> ping(const QString &path)
+{
+    initialiseLibrary();
+    auto bytes = readPictureFile(path);
+    if (!bytes)
+        return bytes.error();
+    auto type = pictureType(bytes.value(), path);
+    if (!type)
+        return type.error();
+
+    Pinged p;
+    p.type = type.value();
+    p.headerBits = headerBitsPerPixel(bytes.value(), p.type);
+    p.bytes = std::move(bytes.value());
+    if (auto failed = decodeFile(p.header, p.bytes, p.type, DecodeHeaderOnly, QSize(), path))
+        return *failed;
+    const qint64 columns = p.header.columns();
+    const qint64 rows = p.header.rows();
+    if (columns <= 0 || rows <= 0) {
+        return ImagingError::make(ErrorCode::Damaged,
+                                  QStringLiteral("Cannot read \"%1\": the file gives the picture no size.")
+                                          .arg(shown(path)));
+    }
+    if (columns > kMaxPictureSide || rows > kMaxPictureSide || columns * rows > kMaxPicturePixels)
+        return tooLarge(path, QSize(int(std::min<qint64>(columns, INT_MAX)), int(std::min<qint64>(rows, INT_MAX))));
+    p.storedSize = QSize(int(columns), int(rows));
+    p.uprightSize = turnsQuarter(orientationOf(p.header)) ? p.storedSize.transposed() : p.storedSize;
+    return p;
+}
+
+Result<Picture> Picture::load(const QString &path, QSize decodeAtLeast)
+{
+    auto pinged = ping(path);
+    if (!pinged)
+        return pinged.error();
+    const Pinged &p = pinged.value();
+
+    QSize hint;
+    if (decodeAtLeast.isValid() && !decodeAtLeast.isEmpty()) {
+        // The decoder takes the hint in the file's own orientation.
+        const bool turned = p.uprightSize != p.storedSize;
+        hint = turned ? decodeAtLeast.transposed() : decodeAtLeast;
+        // Given a hint larger than the picture, the JPEG decoder would enlarge it instead.
+        if (p.storedSize.width() < hint.width() || p.storedSize.height() < hint.height())
+            hint = QSize();
+    }
+    auto data = std::make_shared<Data>();
+    if (auto failed = decodeFile(data->image, p.bytes, p.type, DecodePixels, hint, path))
+        return *failed;
+    return Picture(std::move(data));
+}
+
+} // namespace mirelo::imaging

@@ -1,0 +1,60 @@
+#include "picture_p.h"
+
+namespace mirelo::imaging {
+
+namespace {
+
+constexpr qsizetype kTgaHeaderBytes = 18;
+
+} // namespace
+
+Result<QByteArray> Picture::encodeTga() const
+{
+    if (!m_data)
+        return noPicture(QStringLiteral("write a TGA file"));
+    try {
+        Magick::Image out = inSrgb(m_data->image);
+        if (out.matte()) {
+            Magick::Image black(Magick::Geometry(out.columns(), out.rows()), Magick::Color(0, 0, 0));
+            black.composite(out, 0, 0, MagickLib::OverCompositeOp);
+            out = black;
+            out.matte(false);
+        }
+        // Written here rather than by the library's TGA writer, which cuts each 16-bit sample
+        // to 8 bits where we round. The game reads only this one form: uncompressed 24-bit
+        // true colour, no ID field, rows bottom-up.
+        const QImage pixels = eightBitPixels(out);
+        const int width = pixels.width();
+        const int height = pixels.height();
+        if (width > 0xffff || height > 0xffff) {
+            return ImagingError::make(ErrorCode::CannotWrite,
+                                      QStringLiteral("Cannot encode the picture as TGA: it is larger "
+                                                     "than 65535 pixels a side."));
+        }
+        QByteArray tga(kTgaHeaderBytes + qsizetype(width) * height * 3, '\0');
+        tga[2] = 2;
+        tga[12] = char(width & 0xff);
+        tga[13] = char(width >> 8);
+        tga[14] = char(height & 0xff);
+        tga[15] = char(height >> 8);
+        tga[16] = 24;
+        char *target = tga.data() + kTgaHeaderBytes;
+        for (int y = height - 1; y >= 0; --y) {
+            const uchar *line = pixels.constScanLine(y);
+            for (int x = 0; x < width; ++x) {
+                *target++ = char(line[4 * x + 2]);
+                *target++ = char(line[4 * x + 1]);
+                *target++ = char(line[4 * x]);
+            }
+        }
+        return tga;
+    } catch (const Magick::Exception &e) {
+        return ImagingError::make(ErrorCode::CannotWrite,
+                                  QStringLiteral("Cannot encode the picture as TGA: %1.").arg(reasonOf(e)));
+    } catch (const std::bad_alloc &) {
+        return ImagingError::make(ErrorCode::OutOfResources,
+                                  QStringLiteral("Cannot encode the picture as TGA: out of memory."));
+    }
+}
+
+} // namespace mirelo::imaging
