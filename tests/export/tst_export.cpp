@@ -77,6 +77,7 @@ private Q_SLOTS:
     void refusesWrongRestoreUsage_data();
     void refusesWrongRestoreUsage();
     void restoreWithNothingKept();
+    void restoresTheGameWithNoFolder();
     void exportsEveryPictureType_data();
     void exportsEveryPictureType();
     void refusesJpegCutShortAndKeepsTheTiles();
@@ -608,6 +609,37 @@ void TestExport::restoreWithNothingKept()
     const Run listed = runExporter({QStringLiteral("--backups"), folder.path()});
     QCOMPARE(listed.exitCode, 0);
     QVERIFY2(listed.out.contains("nothing yet"), listed.out.constData());
+}
+
+// With no FOLDER, the kept backgrounds are those of the game found, as for a save; with no game
+// found it says so, and nothing is touched.
+void TestExport::restoresTheGameWithNoFolder()
+{
+    freshHome();
+    for (const QString &action : {QStringLiteral("--restore"), QStringLiteral("--backups")}) {
+        const Run run = runExporter({action});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains("no Counter-Strike installation found"), run.err.constData());
+    }
+
+    const QString game = test::makeFakeGame(steamRoot());
+    const QString background = QDir(game).filePath(QStringLiteral("resource/background"));
+    QCOMPARE(runExporter({m_picture}).exitCode, 0);
+    const QByteArray first = test::fileBytes(QDir(background).filePath(QStringLiteral("800_2_b_loading.tga")));
+    const QString other = test::saveImage(test::gradientImage(800, 600, 200), m_work.filePath(QStringLiteral("other.png")));
+    QCOMPARE(runExporter({other}).exitCode, 0);
+    QVERIFY(test::fileBytes(QDir(background).filePath(QStringLiteral("800_2_b_loading.tga"))) != first);
+
+    const Run listed = runExporter({QStringLiteral("--backups")});
+    QCOMPARE(listed.exitCode, 0);
+    QVERIFY2(listed.out.contains(QFile::encodeName(QDir::toNativeSeparators(background))), listed.out.constData());
+
+    const Run restored = runExporter({QStringLiteral("--restore"), QStringLiteral("--game"), game});
+    QCOMPARE(restored.exitCode, 0);
+    QCOMPARE(test::fileBytes(QDir(background).filePath(QStringLiteral("800_2_b_loading.tga"))), first);
+
+    const Run both = runExporter({QStringLiteral("--restore"), QStringLiteral("--game"), game, background});
+    QCOMPARE(both.exitCode, 2);
 }
 
 void TestExport::exportsEveryPictureType_data()
