@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -10,6 +11,13 @@
 #include <QtTest>
 
 #include <cmath>
+
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+#endif
 
 namespace mirelo::test {
 
@@ -133,6 +141,54 @@ void useTestHome(const QString &home)
     QStandardPaths::setTestModeEnabled(true);
     QSettings().clear();
 }
+
+namespace {
+
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (const char c : bytes) {
+        crc ^= quint8(c);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+} // namespace
+
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    QByteArray typeAndData = QByteArray(type) + data;
+    QByteArray chunk;
+    QDataStream out(&chunk, QIODevice::WriteOnly);
+    out << quint32(data.size());
+    out.writeRawData(typeAndData.constData(), int(typeAndData.size()));
+    out << crc32(typeAndData);
+    return chunk;
+}
+
+#ifdef Q_OS_LINUX
+bool setImmutable(const QString &path, bool on)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+#else
+bool setImmutable(const QString &, bool)
+{
+    return false;
+}
+#endif
 
 QString corpusDir()
 {

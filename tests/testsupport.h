@@ -42,6 +42,14 @@ QString makeFakeGame(const QString &library);
 // fixed on first use.
 void useTestHome(const QString &home);
 
+// A PNG chunk: its length, type, data and checksum, for pictures put together byte by byte.
+QByteArray pngChunk(const char *type, const QByteArray &data);
+
+// Sets or clears the immutable attribute of a file or folder, which stops even root from
+// creating, renaming or removing entries; false where the file system or platform lacks it
+// (ext4 has it, overlay and tmpfs do not).
+bool setImmutable(const QString &path, bool on);
+
 QString corpusDir();
 QString corpusFile(const QString &relativePath);
 

@@ -148,30 +148,6 @@ void verifyTiles(const QString &folder, const QImage &source)
     }
 }
 
-#ifdef Q_OS_LINUX
-// The immutable attribute stops even root from creating, renaming or removing entries; it needs
-// a file system that has it (ext4 does, overlay and tmpfs do not).
-bool setImmutable(const QString &path, bool on)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
-}
-#else
-bool setImmutable(const QString &, bool)
-{
-    return false;
-}
-#endif
-
 enum class Fault {
     FolderOnTileName,
     FileSizeLimit,
@@ -416,14 +392,14 @@ void TestTileSet::failureLeavesFolderAsItWas()
         writeFile(tilePath + QStringLiteral("/inside.txt"), "inside the folder");
         break;
     case Fault::ImmutableFolder:
-        if (!setImmutable(folder, true))
+        if (!test::setImmutable(folder, true))
             QSKIP("the immutable attribute is not available here");
-        undo = [folder] { setImmutable(folder, false); };
+        undo = [folder] { test::setImmutable(folder, false); };
         break;
     case Fault::ImmutableOldTile:
-        if (!setImmutable(tilePath, true))
+        if (!test::setImmutable(tilePath, true))
             QSKIP("the immutable attribute is not available here");
-        undo = [tilePath] { setImmutable(tilePath, false); };
+        undo = [tilePath] { test::setImmutable(tilePath, false); };
         break;
     default:
         break;

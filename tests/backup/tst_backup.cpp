@@ -55,28 +55,6 @@ Picture pictureNumber(int n)
     return Picture::fromImage(test::gradientImage(800, 600, 10 * n));
 }
 
-#ifdef Q_OS_LINUX
-bool setImmutable(const QString &path, bool on)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return done;
-}
-#else
-bool setImmutable(const QString &, bool)
-{
-    return false;
-}
-#endif
-
 enum class Before { Nothing, SomeTiles, AllTiles };
 enum class Trouble { FileOnBackups, FileOnKeptFolder, ImmutableKeptFolder, DataFolderFull, ImmutableTarget };
 
@@ -274,14 +252,14 @@ void TestBackup::failedSaveLeavesFolderAndBackups()
         writeFile(kept, "in the way");
         break;
     case Trouble::ImmutableKeptFolder:
-        if (!setImmutable(kept, true))
+        if (!test::setImmutable(kept, true))
             QSKIP("the immutable attribute is not available here");
-        undo = [kept] { setImmutable(kept, false); };
+        undo = [kept] { test::setImmutable(kept, false); };
         break;
     case Trouble::ImmutableTarget:
-        if (!setImmutable(m_folder, true))
+        if (!test::setImmutable(m_folder, true))
             QSKIP("the immutable attribute is not available here");
-        undo = [this] { setImmutable(m_folder, false); };
+        undo = [this] { test::setImmutable(m_folder, false); };
         break;
     case Trouble::DataFolderFull: {
 #ifdef Q_OS_LINUX

@@ -62,43 +62,6 @@ QImage original(bool muted = false)
     return image;
 }
 
-double psnr(const QImage &a, const QImage &b)
-{
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            for (const int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)})
-                sum += d * d;
-        }
-    }
-    const double mse = sum / (3.0 * a.width() * a.height());
-    return mse == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mse);
-}
-
-quint32 crc32(const QByteArray &bytes)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const char *type, const QByteArray &data)
-{
-    const QByteArray typeAndData = QByteArray(type) + data;
-    QByteArray chunk;
-    QDataStream out(&chunk, QIODevice::WriteOnly);
-    out << quint32(data.size());
-    out.writeRawData(typeAndData.constData(), int(typeAndData.size()));
-    out << crc32(typeAndData);
-    return chunk;
-}
-
 QByteArray bigEndian(std::initializer_list<quint32> values)
 {
     QByteArray bytes;
@@ -137,18 +100,6 @@ quint16 srgbEncoded(double light)
 {
     const double c = light <= 0.0031308 ? 12.92 * light : 1.055 * std::pow(light, 1 / 2.4) - 0.055;
     return quint16(std::lround(65535 * std::clamp(c, 0.0, 1.0)));
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray readFile(const QString &path)
-{
-    return test::fileBytes(path);
 }
 
 } // namespace
@@ -302,13 +253,13 @@ QString TestColour::make(Fixture fixture)
                  {"-A", "-b", "10", "-p", "chroma=422", "-q", "95", "-o", out, png}))
             return {};
         // Debian 12's heif-enc takes but ignores its nclx options; its colr box is set here.
-        QByteArray avif = readFile(out);
+        QByteArray avif = test::fileBytes(out);
         const qsizetype colr = avif.indexOf("colrnclx");
         if (colr < 0)
             return {};
         const QByteArray numbers("\x00\x09\x00\x0d", 4); // primaries 9, transfer 13
         avif.replace(colr + 8, numbers.size(), numbers);
-        writeFile(out, avif);
+        test::writeFile(out, avif);
         return out;
     }
     case Fixture::LinearPngByGamaChunk: {
@@ -326,7 +277,7 @@ QString TestColour::make(Fixture fixture)
         }
         const QString out = path(QStringLiteral("linear.png"));
         test::saveImage(light, out);
-        writeFile(out, withChunks(readFile(out), pngChunk("gAMA", bigEndian({100000}))));
+        test::writeFile(out, withChunks(test::fileBytes(out), test::pngChunk("gAMA", bigEndian({100000}))));
         return out;
     }
     case Fixture::AdobeRgbPngByChunks: {
@@ -335,9 +286,9 @@ QString TestColour::make(Fixture fixture)
         if (tagged.isEmpty())
             return {};
         const QString out = path(QStringLiteral("adobe-chunks.png"));
-        writeFile(out, withChunks(readFile(tagged),
-                                  pngChunk("gAMA", bigEndian({45471})) +
-                                          pngChunk("cHRM", bigEndian({31270, 32900, 64000, 33000, 21000,
+        test::writeFile(out, withChunks(test::fileBytes(tagged),
+                                  test::pngChunk("gAMA", bigEndian({45471})) +
+                                          test::pngChunk("cHRM", bigEndian({31270, 32900, 64000, 33000, 21000,
                                                                       71000, 15000, 6000}))));
         return out;
     }
@@ -349,10 +300,10 @@ QString TestColour::make(Fixture fixture)
             segment += char((i * 73 + 11) % 256);
         const quint16 length = quint16(segment.size() + 2);
         const QByteArray marker = QByteArray("\xff\xe2", 2) + char(length >> 8) + char(length & 0xff);
-        QByteArray jpeg = readFile(plain);
+        QByteArray jpeg = test::fileBytes(plain);
         jpeg.insert(2, marker + segment);
         const QString out = path(QStringLiteral("damaged-profile.jpg"));
-        writeFile(out, jpeg);
+        test::writeFile(out, jpeg);
         return out;
     }
     }
@@ -394,7 +345,7 @@ void TestColour::convertsToSrgb()
     QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().description));
     const auto resized = loaded.value().resized(half);
     QVERIFY(resized);
-    const double db = psnr(resized.value().toImage(), expected.value().toImage());
+    const double db = test::psnr(resized.value().toImage(), expected.value().toImage());
     qInfo("%s: %.1f dB against the sRGB original", QTest::currentDataTag(), db);
     QVERIFY2(db >= 35.0, qPrintable(QStringLiteral("%1 dB").arg(db, 0, 'f', 1)));
 }
@@ -421,7 +372,7 @@ void TestColour::greyProfileStaysGrey()
             QVERIFY(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p));
         }
     }
-    const double db = psnr(shown, grey.convertToFormat(QImage::Format_RGB32));
+    const double db = test::psnr(shown, grey.convertToFormat(QImage::Format_RGB32));
     qInfo("grey JPEG with a grey profile: %.1f dB against the original", db);
     QVERIFY2(db >= 35.0, qPrintable(QStringLiteral("%1 dB").arg(db, 0, 'f', 1)));
 }

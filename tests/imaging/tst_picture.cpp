@@ -43,28 +43,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
         qFatal("cannot write the test file %s", qPrintable(path));
 }
 
-quint32 crc32(const QByteArray &bytes)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray pngChunk(const char *type, const QByteArray &data)
-{
-    QByteArray typeAndData = QByteArray(type) + data;
-    QByteArray chunk;
-    QDataStream out(&chunk, QIODevice::WriteOnly);
-    out << quint32(data.size());
-    out.writeRawData(typeAndData.constData(), int(typeAndData.size()));
-    out << crc32(typeAndData);
-    return chunk;
-}
-
 // A black 8-bit grey PNG whose header claims width × height but whose data holds only the first
 // rowsStored rows: a whole picture when rowsStored equals height, a cut-short one otherwise.
 // Zeros compress so well that even a huge picture is a small file.
@@ -76,7 +54,7 @@ QByteArray greyPng(quint32 width, quint32 height, quint32 rowsStored)
     const QByteArray rows(qsizetype(rowsStored) * (width + 1), '\0'); // each row: filter byte, pixels
     const QByteArray zlib = qCompress(rows, 9).mid(4);                // without Qt's length prefix
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
-    png += pngChunk("IHDR", header) + pngChunk("IDAT", zlib) + pngChunk("IEND", {});
+    png += test::pngChunk("IHDR", header) + test::pngChunk("IDAT", zlib) + test::pngChunk("IEND", {});
     return png;
 }
 
