@@ -127,6 +127,25 @@ QString makeFakeGame(const QString &library)
     return halfLife.filePath(QStringLiteral("cstrike"));
 }
 
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir root(folder);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString name = root.relativeFilePath(info.filePath());
+        if (info.isSymLink())
+            entries[name] = "link to " + QFile::encodeName(info.symLinkTarget());
+        else if (info.isDir())
+            entries[name] = "folder";
+        else
+            entries[name] = fileBytes(info.filePath());
+    }
+    return entries;
+}
+
 QByteArray fileBytes(const QString &path)
 {
     QFile file(path);

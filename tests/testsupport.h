@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -22,6 +23,9 @@ QString saveImage(const QImage &image, const QString &path, const char *format =
 
 // Every entry below folder, hidden ones included, as paths relative to it, sorted.
 QStringList folderEntries(const QString &folder);
+// Everything under folder, as the names relative to it with what each one is: a file's bytes,
+// a link's target, or a mark for a folder. Two equal snapshots mean nothing changed on disk.
+QMap<QString, QByteArray> snapshot(const QString &folder);
 // The bytes of a file; empty when it cannot be read.
 QByteArray fileBytes(const QString &path);
 

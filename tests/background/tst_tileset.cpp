@@ -43,34 +43,6 @@ QByteArray readAll(const QString &path)
     return file.readAll();
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Everything under a folder, as the names relative to it with what each one is: a file's bytes,
-// a link's target, or a mark for a folder. Two equal snapshots mean nothing changed on disk.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    const QDir root(folder);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        const QString name = root.relativeFilePath(info.filePath());
-        if (info.isSymLink())
-            entries[name] = "link to " + QFile::encodeName(info.symLinkTarget());
-        else if (info.isDir())
-            entries[name] = "folder";
-        else
-            entries[name] = readAll(info.filePath());
-    }
-    return entries;
-}
-
 QStringList leftoverTemporaries(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral(".mirelo-*")},
@@ -88,7 +60,7 @@ QStringList tileNames()
 void fillWithOldTiles(const QString &folder)
 {
     for (const QString &name : tileNames())
-        writeFile(QDir(folder).filePath(name), "old " + name.toLatin1());
+        test::writeFile(QDir(folder).filePath(name), "old " + name.toLatin1());
 }
 
 Picture gradientPicture()
@@ -288,19 +260,19 @@ void TestTileSet::replacesOldTilesAndTouchesNothingElse()
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/sub")));
     fillWithOldTiles(folder);
     const QDir dir(folder);
-    writeFile(dir.filePath(QStringLiteral("readme.txt")), "keep me");
-    writeFile(dir.filePath(QStringLiteral("800_1_A_loading.TGA")), "other case");
-    writeFile(dir.filePath(QStringLiteral("800_4_a_loading.tga")), "no such tile");
-    writeFile(dir.filePath(QStringLiteral(".mirelo-mine.tmp")), "a user file that looks like ours");
-    writeFile(dir.filePath(QStringLiteral("sub/800_1_a_loading.tga")), "in a subfolder");
-    auto others = snapshot(folder);
+    test::writeFile(dir.filePath(QStringLiteral("readme.txt")), "keep me");
+    test::writeFile(dir.filePath(QStringLiteral("800_1_A_loading.TGA")), "other case");
+    test::writeFile(dir.filePath(QStringLiteral("800_4_a_loading.tga")), "no such tile");
+    test::writeFile(dir.filePath(QStringLiteral(".mirelo-mine.tmp")), "a user file that looks like ours");
+    test::writeFile(dir.filePath(QStringLiteral("sub/800_1_a_loading.tga")), "in a subfolder");
+    auto others = test::snapshot(folder);
     for (const QString &name : tileNames())
         others.remove(name);
 
     QVERIFY(background::writeTileSet(gradientPicture(), folder));
 
     verifyTiles(folder, test::gradientImage(kTarget.width(), kTarget.height()));
-    auto after = snapshot(folder);
+    auto after = test::snapshot(folder);
     for (const QString &name : tileNames())
         after.remove(name);
     QCOMPARE(after, others);
@@ -325,8 +297,8 @@ void TestTileSet::replacesSymbolicLinkAsName()
     if (targetIsFolder)
         QVERIFY(QDir().mkpath(targetPath));
     else if (!target.startsWith(QLatin1String("missing")))
-        writeFile(targetPath, "the file the link points to");
-    const auto before = snapshot(elsewhere.path());
+        test::writeFile(targetPath, "the file the link points to");
+    const auto before = test::snapshot(elsewhere.path());
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -336,7 +308,7 @@ void TestTileSet::replacesSymbolicLinkAsName()
     QVERIFY(background::writeTileSet(gradientPicture(), folder.path()));
 
     verifyTiles(folder.path(), test::gradientImage(kTarget.width(), kTarget.height()));
-    QCOMPARE(snapshot(elsewhere.path()), before);
+    QCOMPARE(test::snapshot(elsewhere.path()), before);
 }
 
 void TestTileSet::failureLeavesFolderAsItWas_data()
@@ -382,14 +354,14 @@ void TestTileSet::failureLeavesFolderAsItWas()
     }
     if (withOldTiles)
         fillWithOldTiles(folder);
-    writeFile(QDir(folder).filePath(QStringLiteral("notes.txt")), "not a tile");
+    test::writeFile(QDir(folder).filePath(QStringLiteral("notes.txt")), "not a tile");
 
     const QString tilePath = QDir(folder).filePath(QStringLiteral("800_2_c_loading.tga"));
     switch (fault) {
     case Fault::FolderOnTileName:
         QFile::remove(tilePath);
         QVERIFY(QDir().mkpath(tilePath));
-        writeFile(tilePath + QStringLiteral("/inside.txt"), "inside the folder");
+        test::writeFile(tilePath + QStringLiteral("/inside.txt"), "inside the folder");
         break;
     case Fault::ImmutableFolder:
         if (!test::setImmutable(folder, true))
@@ -404,7 +376,7 @@ void TestTileSet::failureLeavesFolderAsItWas()
     default:
         break;
     }
-    const auto before = snapshot(folder);
+    const auto before = test::snapshot(folder);
 
     imaging::Status written = imaging::success();
     if (fault == Fault::FileSizeLimit) {
@@ -427,7 +399,7 @@ void TestTileSet::failureLeavesFolderAsItWas()
             QDir::toNativeSeparators(named.isEmpty() ? folder : QDir(folder).filePath(named));
     QVERIFY2(written.error().description.contains(expectedName), qPrintable(written.error().description));
     QCOMPARE(leftoverTemporaries(folder), QStringList());
-    QCOMPARE(snapshot(folder), before);
+    QCOMPARE(test::snapshot(folder), before);
 }
 
 void TestTileSet::refusesMissingFolder_data()
@@ -448,11 +420,11 @@ void TestTileSet::refusesMissingFolder()
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(QDir(folder).removeRecursively());
     } else if (kind == QLatin1String("file")) {
-        writeFile(folder, "a file");
+        test::writeFile(folder, "a file");
     } else {
         folder.clear();
     }
-    const auto before = snapshot(scratch.path());
+    const auto before = test::snapshot(scratch.path());
 
     const auto written = background::writeTileSet(gradientPicture(), folder);
 
@@ -460,7 +432,7 @@ void TestTileSet::refusesMissingFolder()
     QCOMPARE(written.error().code(), ErrorCode::CannotWrite);
     QVERIFY2(written.error().description.contains(QDir::toNativeSeparators(folder)),
              qPrintable(written.error().description));
-    QCOMPARE(snapshot(scratch.path()), before);
+    QCOMPARE(test::snapshot(scratch.path()), before);
 }
 
 void TestTileSet::refusesPictureOfWrongSize_data()
@@ -487,7 +459,7 @@ void TestTileSet::refusesPictureOfWrongSize()
     QVERIFY(!written);
     QCOMPARE(written.error().code(), expected);
     QVERIFY(!written.error().description.isEmpty());
-    QCOMPARE(snapshot(folder.path()), (QMap<QString, QByteArray>()));
+    QCOMPARE(test::snapshot(folder.path()), (QMap<QString, QByteArray>()));
 }
 
 void TestTileSet::loadKeepsBackgroundSizedPictureExact_data()
@@ -562,7 +534,7 @@ void TestTileSet::writesGivenBytesAndRemovesNamesGivenNothing()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     fillWithOldTiles(folder.path());
-    writeFile(folder.filePath(QStringLiteral("readme.txt")), "keep me");
+    test::writeFile(folder.filePath(QStringLiteral("readme.txt")), "keep me");
     background::TileFiles files;
     for (std::size_t i = 0; i < files.size(); i += 2)
         files[i] = "new bytes " + QByteArray::number(qulonglong(i));
@@ -574,7 +546,7 @@ void TestTileSet::writesGivenBytesAndRemovesNamesGivenNothing()
     QMap<QString, QByteArray> expected{{QStringLiteral("readme.txt"), "keep me"}};
     for (std::size_t i = 0; i < files.size(); i += 2)
         expected[tiles()[i].fileName()] = *files[i];
-    QCOMPARE(snapshot(folder.path()), expected);
+    QCOMPARE(test::snapshot(folder.path()), expected);
     QCOMPARE(background::readTileFiles(folder.path()).value(), files);
     QVERIFY(!background::holdsTileSet(folder.path()));
 }
@@ -643,7 +615,7 @@ void TestTileSet::refusesIncompleteTileSet()
         test::saveImage(test::gradientImage(256, 88), path, "PNG");
         break;
     case TileFault::Damaged:
-        writeFile(path, bytes.left(bytes.size() / 2));
+        test::writeFile(path, bytes.left(bytes.size() / 2));
         break;
     case TileFault::FolderOnName:
         QVERIFY(QDir().mkpath(path));

@@ -27,28 +27,6 @@ using imaging::Picture;
 
 namespace {
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-// Everything under a folder, as the names relative to it with a file's bytes or a mark for a
-// folder. Two equal snapshots mean nothing changed on disk.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        const QString name = QDir(folder).relativeFilePath(info.filePath());
-        entries[name] = info.isDir() ? QByteArray("folder") : test::fileBytes(info.filePath());
-    }
-    return entries;
-}
-
 // A different 800 × 600 picture for each n.
 Picture pictureNumber(int n)
 {
@@ -130,28 +108,28 @@ void TestBackup::restoresByteForByte()
 {
     QFETCH(Before, before);
     const QDir dir(m_folder);
-    writeFile(dir.filePath(QStringLiteral("readme.txt")), "not a tile");
+    test::writeFile(dir.filePath(QStringLiteral("readme.txt")), "not a tile");
     for (std::size_t i = 0; i < tiles().size(); ++i) {
         if (before == Before::AllTiles || (before == Before::SomeTiles && i % 3 == 0))
-            writeFile(dir.filePath(tiles()[i].fileName()), "game's own " + QByteArray::number(qulonglong(i)));
+            test::writeFile(dir.filePath(tiles()[i].fileName()), "game's own " + QByteArray::number(qulonglong(i)));
     }
-    QList<QMap<QString, QByteArray>> states{snapshot(m_folder)};
+    QList<QMap<QString, QByteArray>> states{test::snapshot(m_folder)};
     for (int n = 1; n <= 3; ++n) {
         const auto saved = backup::saveBackground(pictureNumber(n), m_folder);
         QVERIFY2(saved, qPrintable(saved ? QString() : saved.error().description));
-        states.append(snapshot(m_folder));
+        states.append(test::snapshot(m_folder));
     }
     QCOMPARE(backup::keptSets(m_folder).value().size(), 3);
 
     // Each restore is a save, so a second one undoes the first.
     QVERIFY(backup::restoreLast(m_folder));
-    QCOMPARE(snapshot(m_folder), states.at(2));
+    QCOMPARE(test::snapshot(m_folder), states.at(2));
     QVERIFY(backup::restoreLast(m_folder));
-    QCOMPARE(snapshot(m_folder), states.at(3));
+    QCOMPARE(test::snapshot(m_folder), states.at(3));
     QVERIFY(backup::restoreOriginal(m_folder));
-    QCOMPARE(snapshot(m_folder), states.at(0));
+    QCOMPARE(test::snapshot(m_folder), states.at(0));
     QVERIFY(backup::restoreLast(m_folder));
-    QCOMPARE(snapshot(m_folder), states.at(3));
+    QCOMPARE(test::snapshot(m_folder), states.at(3));
 
     const auto sets = backup::keptSets(m_folder);
     QVERIFY(sets);
@@ -170,8 +148,8 @@ void TestBackup::restoresByteForByte()
 
 void TestBackup::keepsOriginalBeyondTheNewest()
 {
-    writeFile(QDir(m_folder).filePath(QStringLiteral("800_2_b_loading.tga")), "the original");
-    const auto original = snapshot(m_folder);
+    test::writeFile(QDir(m_folder).filePath(QStringLiteral("800_2_b_loading.tga")), "the original");
+    const auto original = test::snapshot(m_folder);
     const int saves = backup::kNewestKept + 3;
     QList<background::TileFiles> states;
     for (int n = 1; n <= saves; ++n) {
@@ -189,7 +167,7 @@ void TestBackup::keepsOriginalBeyondTheNewest()
                  qPrintable(sets.value().at(i).name));
     QVERIFY(sets.value().last().original);
     QVERIFY(backup::restoreOriginal(m_folder));
-    QCOMPARE(snapshot(m_folder), original);
+    QCOMPARE(test::snapshot(m_folder), original);
 }
 
 void TestBackup::sameSaveKeepsOneCopy()
@@ -202,12 +180,12 @@ void TestBackup::sameSaveKeepsOneCopy()
     QCOMPARE(backup::keptSets(m_folder).value().size(), 2);
 
     // What the folder held is the newest set already: keeping it again would add a twin.
-    const auto replaced = snapshot(m_folder);
+    const auto replaced = test::snapshot(m_folder);
     QVERIFY(backup::restoreLast(m_folder));
     QVERIFY(backup::saveTileFiles(background::readTileFiles(m_folder).value(), m_folder));
     QCOMPARE(backup::keptSets(m_folder).value().size(), 3);
     QVERIFY(backup::restoreLast(m_folder));
-    QCOMPARE(snapshot(m_folder), replaced);
+    QCOMPARE(test::snapshot(m_folder), replaced);
 }
 
 void TestBackup::failedSaveLeavesFolderAndBackups_data()
@@ -242,14 +220,14 @@ void TestBackup::failedSaveLeavesFolderAndBackups()
     QVERIFY(QDir().mkpath(data));
     switch (trouble) {
     case Trouble::FileOnBackups:
-        writeFile(backupsRoot(), "in the way");
+        test::writeFile(backupsRoot(), "in the way");
         undo = [this] { QFile::remove(backupsRoot()); };
         break;
     case Trouble::FileOnKeptFolder:
         if (keptBefore)
             QVERIFY(QDir(kept).removeRecursively());
         QVERIFY(QDir().mkpath(backupsRoot()));
-        writeFile(kept, "in the way");
+        test::writeFile(kept, "in the way");
         break;
     case Trouble::ImmutableKeptFolder:
         if (!test::setImmutable(kept, true))
@@ -266,7 +244,7 @@ void TestBackup::failedSaveLeavesFolderAndBackups()
         // Room for what is kept already and a few tiles more, not twelve, so the copy fails part
         // way through.
         const QString mounted = keptBefore ? kept : backupsRoot();
-        const auto saved = snapshot(mounted);
+        const auto saved = test::snapshot(mounted);
         QVERIFY(QDir().mkpath(mounted));
         qint64 bytes = 0;
         for (const QByteArray &content : saved)
@@ -279,7 +257,7 @@ void TestBackup::failedSaveLeavesFolderAndBackups()
             if (it.value() == "folder")
                 QVERIFY(QDir(mounted).mkpath(it.key()));
             else
-                writeFile(QDir(mounted).filePath(it.key()), it.value());
+                test::writeFile(QDir(mounted).filePath(it.key()), it.value());
         }
 #else
         QSKIP("needs Linux");
@@ -287,29 +265,29 @@ void TestBackup::failedSaveLeavesFolderAndBackups()
         break;
     }
     }
-    const auto folderBefore = snapshot(m_folder);
-    const auto backupsBefore = snapshot(data);
+    const auto folderBefore = test::snapshot(m_folder);
+    const auto backupsBefore = test::snapshot(data);
 
     const auto saved = backup::saveBackground(pictureNumber(3), m_folder);
     QVERIFY(!saved);
     QCOMPARE(saved.error().code(), ErrorCode::CannotWrite);
     QVERIFY2(saved.error().description.contains(QDir::toNativeSeparators(m_folder)),
              qPrintable(saved.error().description));
-    QCOMPARE(snapshot(m_folder), folderBefore);
-    QCOMPARE(snapshot(data), backupsBefore);
+    QCOMPARE(test::snapshot(m_folder), folderBefore);
+    QCOMPARE(test::snapshot(data), backupsBefore);
 }
 
 void TestBackup::restoreWithNothingKept()
 {
-    writeFile(QDir(m_folder).filePath(QStringLiteral("800_1_a_loading.tga")), "untouched");
-    const auto before = snapshot(m_folder);
+    test::writeFile(QDir(m_folder).filePath(QStringLiteral("800_1_a_loading.tga")), "untouched");
+    const auto before = test::snapshot(m_folder);
     for (const auto &restore : {&backup::restoreLast, &backup::restoreOriginal}) {
         const auto restored = restore(m_folder);
         QVERIFY(!restored);
         QCOMPARE(restored.error().code(), ErrorCode::NotFound);
         QVERIFY2(restored.error().description.contains(QDir::toNativeSeparators(m_folder)),
                  qPrintable(restored.error().description));
-        QCOMPARE(snapshot(m_folder), before);
+        QCOMPARE(test::snapshot(m_folder), before);
     }
     QVERIFY(backup::keptSets(m_folder).value().isEmpty());
     QVERIFY(!QFileInfo::exists(backupsRoot()));

@@ -74,8 +74,6 @@ private Q_SLOTS:
 
     void restoresWhatSavesReplaced();
     void takesAFolderOfTilesAsPicture();
-    void refusesWrongRestoreUsage_data();
-    void refusesWrongRestoreUsage();
     void restoreWithNothingKept();
     void restoresTheGameWithNoFolder();
     void exportsEveryPictureType_data();
@@ -185,6 +183,10 @@ void TestExport::refusesWrongUsage_data()
                                                         QStringLiteral("picture.png"), QStringLiteral("out")};
     QTest::newRow("unknown short option")
             << QStringList{QStringLiteral("-f"), QStringLiteral("picture.png"), QStringLiteral("out")};
+    QTest::newRow("--restore with two folders")
+            << QStringList{QStringLiteral("--restore"), QStringLiteral("out"), QStringLiteral("more")};
+    QTest::newRow("two actions") << QStringList{QStringLiteral("--restore"), QStringLiteral("--backups"),
+                                                QStringLiteral("out")};
 }
 
 void TestExport::refusesWrongUsage()
@@ -561,29 +563,6 @@ void TestExport::takesAFolderOfTilesAsPicture()
         QVERIFY2(test::fileBytes(QDir(to.path()).filePath(tile.fileName())) ==
                          test::fileBytes(QDir(from.path()).filePath(tile.fileName())),
                  qPrintable(tile.fileName()));
-}
-
-void TestExport::refusesWrongRestoreUsage_data()
-{
-    QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("--restore with two folders")
-            << QStringList{QStringLiteral("--restore"), QStringLiteral("out"), QStringLiteral("more")};
-    QTest::newRow("two actions") << QStringList{QStringLiteral("--restore"), QStringLiteral("--backups"),
-                                                QStringLiteral("out")};
-}
-
-void TestExport::refusesWrongRestoreUsage()
-{
-    QFETCH(QStringList, arguments);
-    QVERIFY(QDir(m_work.path()).mkpath(QStringLiteral("out")));
-    const QStringList before = test::folderEntries(m_work.path());
-
-    const Run run = runExporter(arguments, m_work.path());
-
-    QCOMPARE(run.exitCode, 2);
-    QCOMPARE(run.out, QByteArray());
-    QVERIFY(run.err.contains("mirelo-export --help"));
-    QCOMPARE(test::folderEntries(m_work.path()), before);
 }
 
 void TestExport::restoreWithNothingKept()
