@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QSize>
+
+#include <cstdint>
+#include <vector>
+
+namespace mirelo::imaging {
+
+// Averages the rows of a picture, in the order a decoder hands them over, down to a smaller
+// size: each new pixel is the mean of the old ones its area covers, a pixel on the border of
+// two areas shared between them by the part that lies in each. Only a few rows of sums are held,
+// so a picture of any height passes through in little memory and the whole picture never exists.
+// Channels are averaged each on its own, alpha included, as the imaging library's own shrink does.
+class BoxShrinker
+{
+public:
+    // Source rows hold channels samples a pixel (1 grey, 2 grey and alpha, 3 RGB, 4 RGBA) of 8 or
+    // 16 bits; keepAlpha drops a fourth or second channel that the picture does not really have.
+    BoxShrinker(QSize source, QSize target, int channels, int bits, bool keepAlpha);
+
+    QSize targetSize() const { return m_target; }
+    // Samples a pixel in the result: 3 (RGB) or 4 (RGBA).
+    int resultChannels() const { return m_alpha ? 4 : 3; }
+    // Samples of one source row.
+    int rowSamples() const { return m_source.width() * m_channels; }
+
+    // The next source row, top to bottom.
+    void addRow(const void *samples);
+    bool isComplete() const { return m_rowsAdded == m_source.height(); }
+    // The result, rows top to bottom, 16-bit samples.
+    std::vector<std::uint16_t> takePixels();
+
+private:
+    // Where one source column or row goes: wholly into one target pixel, or split at a border
+    // between it and the next.
+    struct Span
+    {
+        int target = 0;
+        float share = 1.0f; // of the source pixel that lies in target; the rest goes to target + 1
+    };
+    static std::vector<Span> spans(int from, int to);
+    template<typename Sample, int Channels>
+    void sumColumns(const Sample *row);
+    void finishTargetRow(int targetRow);
+
+    QSize m_source;
+    QSize m_target;
+    int m_channels;
+    int m_bits;
+    bool m_alpha;
+    std::vector<Span> m_columns;
+    std::vector<Span> m_rows;
+    std::vector<float> m_rowSums;  // the current source row, summed across
+    std::vector<float> m_current;  // sums of the target row being filled
+    std::vector<float> m_next;     // what the current source rows give the row after it
+    std::vector<std::uint16_t> m_pixels;
+    int m_rowsAdded = 0;
+    float m_scale = 1.0f; // from a sum of source samples to a 16-bit mean
+};
+
+} // namespace mirelo::imaging

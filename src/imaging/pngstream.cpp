@@ -1,0 +1,114 @@
+#include "boxshrinker.h"
+#include "picturestream.h"
+
+#include <QIODevice>
+
+#include <spng.h>
+
+#include <memory>
+
+namespace mirelo::imaging {
+
+namespace {
+
+struct ContextDeleter
+{
+    void operator()(spng_ctx *context) const { spng_ctx_free(context); }
+};
+
+int readFromDevice(spng_ctx *, void *user, void *into, std::size_t length)
+{
+    auto *file = static_cast<QIODevice *>(user);
+    auto *bytes = static_cast<char *>(into);
+    while (length > 0) {
+        const qint64 got = file->read(bytes, qint64(length));
+        if (got < 0)
+            return SPNG_IO_ERROR;
+        if (got == 0)
+            return SPNG_IO_EOF;
+        bytes += got;
+        length -= std::size_t(got);
+    }
+    return 0;
+}
+
+// Ancillary chunks are kept in memory until the picture is done; a file made of huge text chunks
+// must not make us hold them all.
+constexpr std::size_t kMaxChunkBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxAncillaryBytes = 64 * 1024 * 1024;
+
+} // namespace
+
+std::optional<ShrunkPicture> decodePngStream(QIODevice &file, const ShrinkPlan &plan)
+{
+    const std::unique_ptr<spng_ctx, ContextDeleter> context(spng_ctx_new(0));
+    spng_ctx *png = context.get();
+    if (!png || spng_set_png_stream(png, readFromDevice, &file) != 0)
+        return std::nullopt;
+    spng_set_chunk_limits(png, kMaxChunkBytes, kMaxAncillaryBytes);
+
+    spng_ihdr header{};
+    if (spng_get_ihdr(png, &header) != 0)
+        return std::nullopt;
+    // Passes of an interlaced picture come in an order a row sink cannot take.
+    if (header.interlace_method != SPNG_INTERLACE_NONE)
+        return std::nullopt;
+    StreamHeader seen;
+    seen.storedSize = QSize(int(std::min<std::uint32_t>(header.width, INT32_MAX)),
+                            int(std::min<std::uint32_t>(header.height, INT32_MAX)));
+    const std::optional<QSize> target = plan(seen);
+    if (!target)
+        return std::nullopt;
+
+    spng_trns transparency{};
+    const bool hasTransparency = spng_get_trns(png, &transparency) == 0;
+    const bool hasAlpha = header.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA
+                       || header.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA || hasTransparency;
+    int format = SPNG_FMT_RGBA8;
+    int channels = 4;
+    int bits = 8;
+    if (header.bit_depth == 16) {
+        format = SPNG_FMT_RGBA16;
+        bits = 16;
+    } else if (header.color_type == SPNG_COLOR_TYPE_TRUECOLOR && !hasTransparency) {
+        format = SPNG_FMT_RGB8;
+        channels = 3;
+    } else if (header.color_type == SPNG_COLOR_TYPE_GRAYSCALE && !hasTransparency) {
+        format = SPNG_FMT_G8;
+        channels = 1;
+    }
+
+    ShrunkPicture result;
+    spng_iccp profile{};
+    if (spng_get_iccp(png, &profile) == 0 && profile.profile_len > 0)
+        result.colourProfile = QByteArray(profile.profile, qsizetype(profile.profile_len));
+
+    if (spng_decode_image(png, nullptr, 0, format, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0)
+        return std::nullopt;
+    std::size_t rowBytes = 0;
+    if (spng_decoded_image_size(png, format, &rowBytes) != 0)
+        return std::nullopt;
+    rowBytes /= header.height;
+
+    BoxShrinker shrinker(seen.storedSize, *target, channels, bits, hasAlpha);
+    if (std::size_t(shrinker.rowSamples()) * std::size_t(bits / 8) != rowBytes)
+        return std::nullopt;
+    std::vector<unsigned char> row(rowBytes);
+    int status = 0;
+    while (!shrinker.isComplete()) {
+        status = spng_decode_row(png, row.data(), row.size());
+        if (status != 0 && status != SPNG_EOI)
+            return std::nullopt;
+        shrinker.addRow(row.data());
+        if (status == SPNG_EOI)
+            break;
+    }
+    if (!shrinker.isComplete())
+        return std::nullopt;
+    result.size = shrinker.targetSize();
+    result.channels = shrinker.resultChannels();
+    result.samples = shrinker.takePixels();
+    return result;
+}
+
+} // namespace mirelo::imaging
