@@ -1,5 +1,6 @@
 #include "boxshrinker.h"
 #include "picturestream.h"
+#include "shrinkpipe.h"
 
 #include <QIODevice>
 
@@ -41,7 +42,8 @@ constexpr std::size_t kMaxAncillaryBytes = 64 * 1024 * 1024;
 
 std::optional<ShrunkPicture> decodePngStream(QIODevice &file, const ShrinkPlan &plan)
 {
-    const std::unique_ptr<spng_ctx, ContextDeleter> context(spng_ctx_new(0));
+    // Each chunk's CRC already guards the compressed data, so its second checksum is skipped.
+    const std::unique_ptr<spng_ctx, ContextDeleter> context(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
     spng_ctx *png = context.get();
     if (!png || spng_set_png_stream(png, readFromDevice, &file) != 0)
         return std::nullopt;
@@ -93,16 +95,15 @@ std::optional<ShrunkPicture> decodePngStream(QIODevice &file, const ShrinkPlan &
     BoxShrinker shrinker(seen.storedSize, *target, channels, bits, hasAlpha);
     if (std::size_t(shrinker.rowSamples()) * std::size_t(bits / 8) != rowBytes)
         return std::nullopt;
-    std::vector<unsigned char> row(rowBytes);
-    int status = 0;
-    while (!shrinker.isComplete()) {
-        status = spng_decode_row(png, row.data(), row.size());
-        if (status != 0 && status != SPNG_EOI)
+    ShrinkPipe pipe(shrinker, rowBytes);
+    for (std::uint32_t y = 0; y < header.height; ++y) {
+        const int status = spng_decode_row(png, pipe.rowToFill(), rowBytes);
+        // The call that decodes the last row says so.
+        if (status != 0 && !(status == SPNG_EOI && y + 1 == header.height))
             return std::nullopt;
-        shrinker.addRow(row.data());
-        if (status == SPNG_EOI)
-            break;
+        pipe.rowFilled();
     }
+    pipe.finish();
     if (!shrinker.isComplete())
         return std::nullopt;
     result.size = shrinker.targetSize();

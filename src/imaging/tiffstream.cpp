@@ -1,5 +1,6 @@
 #include "boxshrinker.h"
 #include "picturestream.h"
+#include "shrinkpipe.h"
 
 #include <QIODevice>
 
@@ -226,14 +227,16 @@ std::optional<ShrunkPicture> decodeTiffStream(QIODevice &file, const ShrinkPlan 
 
     BoxShrinker shrinker(seen.storedSize, *target, layout->palette ? 3 : layout->channels,
                          layout->palette ? 16 : layout->bits, layout->alpha);
-    std::vector<std::uint16_t> expanded(layout->palette ? std::size_t(width) * 3 : 0);
+    ShrinkPipe pipe(shrinker, std::size_t(shrinker.rowSamples()) * (layout->palette ? 2 : std::size_t(sampleBytes)));
+    // Rows of palette indices are read aside and go to the pipe as colours.
+    std::vector<std::uint8_t> indices(layout->palette ? std::size_t(width) : 0);
     const auto addRow = [&](const std::uint8_t *row) {
-        if (layout->palette) {
-            palette.expand(row, expanded.data(), int(width));
-            shrinker.addRow(expanded.data());
-        } else {
-            shrinker.addRow(row);
-        }
+        std::uint8_t *into = pipe.rowToFill();
+        if (layout->palette)
+            palette.expand(row, reinterpret_cast<std::uint16_t *>(into), int(width));
+        else if (row != into)
+            std::memcpy(into, row, std::size_t(rowBytes));
+        pipe.rowFilled();
     };
 
     if (TIFFIsTiled(tiff)) {
@@ -264,13 +267,14 @@ std::optional<ShrunkPicture> decodeTiffStream(QIODevice &file, const ShrinkPlan 
     } else {
         if (TIFFScanlineSize(tiff) != rowBytes)
             return std::nullopt;
-        std::vector<std::uint8_t> row(static_cast<std::size_t>(rowBytes));
         for (std::uint32_t y = 0; y < height; ++y) {
-            if (TIFFReadScanline(tiff, row.data(), y, 0) < 0 || failed)
+            std::uint8_t *row = layout->palette ? indices.data() : pipe.rowToFill();
+            if (TIFFReadScanline(tiff, row, y, 0) < 0 || failed)
                 return std::nullopt;
-            addRow(row.data());
+            addRow(row);
         }
     }
+    pipe.finish();
     if (!shrinker.isComplete() || failed)
         return std::nullopt;
     result.size = shrinker.targetSize();
