@@ -40,8 +40,10 @@ struct ShrunkPicture
     QByteArray colourProfile; // ICC, when the file carries one
 };
 
-// Each decoder reads from the start of file; nullopt means it steps aside.
+// Each decoder reads from the start of file; nullopt means it steps aside. The JPEG decoder
+// also uses the decoder's own reduced scales on the way.
 std::optional<ShrunkPicture> decodePngStream(QIODevice &file, const ShrinkPlan &plan);
 std::optional<ShrunkPicture> decodeTiffStream(QIODevice &file, const ShrinkPlan &plan);
+std::optional<ShrunkPicture> decodeJpegStream(QIODevice &file, const ShrinkPlan &plan);
 
 } // namespace mirelo::imaging

@@ -20,6 +20,8 @@ StreamDecoder streamDecoderFor(const QString &type)
         return decodePngStream;
     if (type == QLatin1String("TIFF") || type == QLatin1String("BIGTIFF"))
         return decodeTiffStream;
+    if (type == QLatin1String("JPEG"))
+        return decodeJpegStream;
     return nullptr;
 }
 
@@ -77,6 +79,7 @@ std::optional<Magick::Image> loadStreamed(const QString &path, QSize atLeast)
         if (!shrunk->colourProfile.isEmpty())
             image.iccColorProfile(Magick::Blob(shrunk->colourProfile.constData(), std::size_t(shrunk->colourProfile.size())));
         image.orientation(static_cast<Magick::OrientationType>(shrunk->orientation));
+        shrunk.reset(); // the library holds its own copy of the pixels now
         image.autoOrient();
         image.page(Magick::Geometry(0, 0, 0, 0));
         return image;
