@@ -6,11 +6,12 @@ set -euo pipefail
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev libgraphicsmagick++1-dev
+    libspng-dev libtiff-dev libjpeg62-turbo-dev
     fonts-dejavu-core
 )
 if [ "${1:-}" = "--tests" ]; then
     # Sanitizer and fuzzing builds, and the reference tools the benchmark compares against.
-    packages+=(clang libclang-rt-14-dev graphicsmagick imagemagick)
+    packages+=(clang libclang-rt-14-dev graphicsmagick imagemagick libvips-tools)
 fi
 
 missing=()
