@@ -181,6 +181,13 @@ bool readRow(Decoding &d, JSAMPROW row)
     return jpeg_read_scanlines(&d.info, &row, 1) == 1;
 }
 
+bool finish(Decoding &d)
+{
+    if (setjmp(d.errors.failed))
+        return false;
+    return jpeg_finish_decompress(&d.info) == TRUE;
+}
+
 bool readProfile(Decoding &d, QByteArray &profile)
 {
     if (setjmp(d.errors.failed))
@@ -246,7 +253,8 @@ std::optional<ShrunkPicture> decodeJpegStream(QIODevice &file, const ShrinkPlan 
         }
         pipe.finish();
     }
-    if (!shrinker.isComplete())
+    // Reading on to the end marker tells a file cut short after its last row.
+    if (!shrinker.isComplete() || !finish(*d) || d->errors.warned)
         return std::nullopt;
     result.size = shrinker.targetSize();
     result.channels = shrinker.resultChannels();

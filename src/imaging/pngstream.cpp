@@ -104,7 +104,9 @@ std::optional<ShrunkPicture> decodePngStream(QIODevice &file, const ShrinkPlan &
         pipe.rowFilled();
     }
     pipe.finish();
-    if (!shrinker.isComplete())
+    // A file cut short after its last row is still cut short: the chunks up to its end must be
+    // there and whole.
+    if (!shrinker.isComplete() || spng_decode_chunks(png) != 0)
         return std::nullopt;
     result.size = shrinker.targetSize();
     result.channels = shrinker.resultChannels();

@@ -346,6 +346,7 @@ void TestStreaming::damagedFile_data()
     };
     const QByteArray png = save("png", m_photo.convertToFormat(QImage::Format_RGB888));
     QTest::newRow("PNG cut short") << "cut.png" << png.left(png.size() * 3 / 5);
+    QTest::newRow("PNG cut after its last row") << "no end.png" << png.chopped(6);
     QByteArray flipped = png;
     flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x55);
     QTest::newRow("PNG with a damaged chunk") << "flipped.png" << flipped;
