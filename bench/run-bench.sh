@@ -81,7 +81,7 @@ done
     -fill '#1e88e5' -draw 'roundrectangle 820,420 1140,480 8,8' -stroke '#90a4ae' -draw 'line 800,520 1160,520' \
     -stroke none -fill '#212121' -font "$font" -pointsize 14 "${text[@]}" \
     -fill white -pointsize 18 -annotate +850+458 'Apply' -annotate +20+27 'Settings' "$work/window.png"
-"$im" -size 6000x4000 "tile:$work/window.png" "$work/screen-24mp.png"
+"$im" -size 6000x4000 "tile:$work/window.png" -alpha off -depth 8 "PNG24:$work/screen-24mp.png"
 rm "$work/window.png"
 pictures=(photo-24mp.jpg photo-24mp.png screen-24mp.png photo-12mp.tif photo-100mp.png photo-100mp.jpg
     picture-800x600.bmp)
