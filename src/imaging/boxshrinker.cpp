@@ -1,5 +1,7 @@
 #include "boxshrinker.h"
 
+#include "pixelmemory.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,6 +22,7 @@ BoxShrinker::BoxShrinker(QSize source, QSize target, int channels, int bits, boo
 {
     const double area = double(source.width()) * source.height() / (double(m_target.width()) * m_target.height());
     m_scale = float((bits == 8 ? 257.0 : 1.0) / area);
+    adviseLargePages(m_pixels.data(), m_pixels.size() * sizeof(std::uint16_t));
 }
 
 // Source pixel i covers [i * to, (i + 1) * to) and target pixel j covers [j * from, (j + 1) * from),
@@ -118,7 +121,7 @@ void BoxShrinker::finishTargetRow(int targetRow)
 {
     const int out = resultChannels();
     const auto mean = [this](float sum) {
-        return std::uint16_t(std::clamp(std::lround(sum * m_scale), 0L, 65535L));
+        return std::uint16_t(std::clamp(sum * m_scale + 0.5f, 0.0f, 65535.0f));
     };
     std::uint16_t *pixel = m_pixels.data() + std::size_t(targetRow) * std::size_t(m_target.width()) * std::size_t(out);
     const float *sums = m_current.data();
@@ -132,7 +135,7 @@ void BoxShrinker::finishTargetRow(int targetRow)
     }
 }
 
-std::vector<std::uint16_t> BoxShrinker::takePixels()
+Samples BoxShrinker::takePixels()
 {
     return std::move(m_pixels);
 }

@@ -3,9 +3,39 @@
 #include <QSize>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace mirelo::imaging {
+
+// Leaves new elements uninitialised: the shrunk picture is written once, row by row, and
+// clearing it first would touch every page of it before there is anything to write.
+template<typename T>
+struct UninitialisedAllocator : std::allocator<T>
+{
+    template<typename U>
+    struct rebind
+    {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template<typename U>
+    UninitialisedAllocator(const UninitialisedAllocator<U> &) noexcept
+    {
+    }
+    template<typename U>
+    void construct(U *at) noexcept
+    {
+        ::new (static_cast<void *>(at)) U;
+    }
+    template<typename U, typename... Args>
+    void construct(U *at, Args &&...args)
+    {
+        ::new (static_cast<void *>(at)) U(std::forward<Args>(args)...);
+    }
+};
+
+using Samples = std::vector<std::uint16_t, UninitialisedAllocator<std::uint16_t>>;
 
 // Averages the rows of a picture, in the order a decoder hands them over, down to a smaller
 // size: each new pixel is the mean of the old ones its area covers, a pixel on the border of
@@ -29,7 +59,7 @@ public:
     void addRow(const void *samples);
     bool isComplete() const { return m_rowsAdded == m_source.height(); }
     // The result, rows top to bottom, 16-bit samples.
-    std::vector<std::uint16_t> takePixels();
+    Samples takePixels();
 
 private:
     // Where one source column or row goes: wholly into one target pixel, or split at a border
@@ -54,7 +84,7 @@ private:
     std::vector<float> m_rowSums;  // the current source row, summed across
     std::vector<float> m_current;  // sums of the target row being filled
     std::vector<float> m_next;     // what the current source rows give the row after it
-    std::vector<std::uint16_t> m_pixels;
+    Samples m_pixels;
     int m_rowsAdded = 0;
     float m_scale = 1.0f; // from a sum of source samples to a 16-bit mean
 };

@@ -6,6 +6,8 @@
 // decoder, which then also decides the error of a file it cannot read. None of this sees the
 // imaging library.
 
+#include "boxshrinker.h"
+
 #include <QByteArray>
 #include <QSize>
 
@@ -35,7 +37,7 @@ struct ShrunkPicture
 {
     QSize size;
     int channels = 3;
-    std::vector<std::uint16_t> samples;
+    Samples samples;
     int orientation = 1;
     QByteArray colourProfile; // ICC, when the file carries one
 };

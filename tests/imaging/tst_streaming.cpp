@@ -253,7 +253,7 @@ void TestStreaming::shrinkerShares()
     }
     QVERIFY(shrinker.isComplete());
     QCOMPARE(shrinker.resultChannels(), 3);
-    const std::vector<quint16> pixels = shrinker.takePixels();
+    const auto pixels = shrinker.takePixels();
     QCOMPARE(pixels.size(), std::size_t(target.width() * target.height() * 3));
     for (int i = 0; i < expected.size(); ++i) {
         for (int c = 0; c < 3; ++c)
