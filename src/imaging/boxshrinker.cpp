@@ -13,7 +13,7 @@ BoxShrinker::BoxShrinker(QSize source, QSize target, int channels, int bits, boo
       m_channels(channels),
       m_bits(bits),
       m_alpha(keepAlpha && (channels == 2 || channels == 4)),
-      m_columns(spans(source.width(), m_target.width())),
+      m_columns(runs(spans(source.width(), m_target.width()), m_target.width())),
       m_rows(spans(source.height(), m_target.height())),
       m_rowSums(std::size_t(m_target.width() + 1) * std::size_t(channels)),
       m_current(std::size_t(m_target.width()) * std::size_t(channels)),
@@ -42,26 +42,46 @@ std::vector<BoxShrinker::Span> BoxShrinker::spans(int from, int to)
     return result;
 }
 
+std::vector<BoxShrinker::Run> BoxShrinker::runs(const std::vector<Span> &columns, int targets)
+{
+    std::vector<Run> result(std::size_t(std::max(targets, 0)));
+    for (std::size_t x = columns.size(); x-- > 0;) {
+        Run &run = result[std::size_t(columns[x].target)];
+        run.first = int(x);
+        if (columns[x].share < 1.0f) {
+            run.whole = 0;
+            run.share = columns[x].share;
+        } else {
+            ++run.whole;
+        }
+    }
+    return result;
+}
+
+// Whole pixels are summed as integers (65535 samples of 16 bits still fit in 32), shared ones
+// split by their shares.
 template<typename Sample, int Channels>
 void BoxShrinker::sumColumns(const Sample *row)
 {
     std::fill(m_rowSums.begin(), m_rowSums.end(), 0.0f);
-    float *sums = m_rowSums.data();
-    const int width = m_source.width();
-    for (int x = 0; x < width; ++x) {
-        const Span span = m_columns[std::size_t(x)];
-        float *into = sums + std::size_t(span.target) * Channels;
-        const Sample *pixel = row + std::size_t(x) * Channels;
-        if (span.share == 1.0f) {
+    float *into = m_rowSums.data();
+    for (const Run &run : m_columns) {
+        const Sample *pixel = row + std::size_t(run.first) * Channels;
+        std::uint32_t whole[Channels] = {};
+        for (int i = 0; i < run.whole; ++i, pixel += Channels) {
             for (int c = 0; c < Channels; ++c)
-                into[c] += float(pixel[c]);
-        } else {
+                whole[c] += pixel[c];
+        }
+        for (int c = 0; c < Channels; ++c)
+            into[c] += float(whole[c]);
+        if (run.share < 1.0f) {
             for (int c = 0; c < Channels; ++c) {
                 const float value = float(pixel[c]);
-                into[c] += span.share * value;
-                into[Channels + c] += (1.0f - span.share) * value;
+                into[c] += run.share * value;
+                into[Channels + c] += (1.0f - run.share) * value;
             }
         }
+        into += Channels;
     }
 }
 

@@ -69,7 +69,16 @@ private:
         int target = 0;
         float share = 1.0f; // of the source pixel that lies in target; the rest goes to target + 1
     };
+    // The source columns of one target column: whole ones, then at most one it shares with
+    // the next target column.
+    struct Run
+    {
+        int first = 0;
+        int whole = 0;
+        float share = 1.0f; // of the pixel after the whole ones; 1 when there is none to share
+    };
     static std::vector<Span> spans(int from, int to);
+    static std::vector<Run> runs(const std::vector<Span> &columns, int targets);
     template<typename Sample, int Channels>
     void sumColumns(const Sample *row);
     void finishTargetRow(int targetRow);
@@ -79,7 +88,7 @@ private:
     int m_channels;
     int m_bits;
     bool m_alpha;
-    std::vector<Span> m_columns;
+    std::vector<Run> m_columns;
     std::vector<Span> m_rows;
     std::vector<float> m_rowSums;  // the current source row, summed across
     std::vector<float> m_current;  // sums of the target row being filled
