@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         brokenPromise("a picture of another size than planned");
     if (picture->channels != 3 && picture->channels != 4)
         brokenPromise("neither RGB nor RGBA");
-    if (picture->samples.size() != std::size_t(planned.width()) * std::size_t(planned.height()) * std::size_t(picture->channels))
+    if (picture->samples.size() !=
+        std::size_t(planned.width()) * std::size_t(planned.height()) * std::size_t(picture->channels))
         brokenPromise("the samples do not fill the picture");
     if (picture->orientation < 1 || picture->orientation > 8)
         brokenPromise("an orientation EXIF does not know");

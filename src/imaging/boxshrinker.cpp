@@ -8,19 +8,16 @@
 namespace mirelo::imaging {
 
 BoxShrinker::BoxShrinker(QSize source, QSize target, int channels, int bits, bool keepAlpha)
-    : m_source(source),
-      m_target(target.boundedTo(source)),
-      m_channels(channels),
-      m_bits(bits),
+    : m_source(source), m_target(target.boundedTo(source)), m_channels(channels), m_bits(bits),
       m_alpha(keepAlpha && (channels == 2 || channels == 4)),
       m_columns(runs(spans(source.width(), m_target.width()), m_target.width())),
       m_rows(spans(source.height(), m_target.height())),
       m_rowSums(std::size_t(m_target.width() + 1) * std::size_t(channels)),
-      m_current(std::size_t(m_target.width()) * std::size_t(channels)),
-      m_next(m_current.size()),
+      m_current(std::size_t(m_target.width()) * std::size_t(channels)), m_next(m_current.size()),
       m_pixels(std::size_t(m_target.width()) * std::size_t(m_target.height()) * std::size_t(resultChannels()))
 {
-    const double area = double(source.width()) * source.height() / (double(m_target.width()) * m_target.height());
+    const double area =
+            double(source.width()) * source.height() / (double(m_target.width()) * m_target.height());
     m_scale = float((bits == 8 ? 257.0 : 1.0) / area);
     adviseLargePages(m_pixels.data(), m_pixels.size() * sizeof(std::uint16_t));
 }
@@ -143,7 +140,8 @@ void BoxShrinker::finishTargetRow(int targetRow)
     const auto mean = [this](float sum) {
         return std::uint16_t(std::clamp(sum * m_scale + 0.5f, 0.0f, 65535.0f));
     };
-    std::uint16_t *pixel = m_pixels.data() + std::size_t(targetRow) * std::size_t(m_target.width()) * std::size_t(out);
+    std::uint16_t *pixel =
+            m_pixels.data() + std::size_t(targetRow) * std::size_t(m_target.width()) * std::size_t(out);
     const float *sums = m_current.data();
     for (int x = 0; x < m_target.width(); ++x, pixel += out, sums += m_channels) {
         const bool grey = m_channels <= 2;

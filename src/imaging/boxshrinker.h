@@ -21,8 +21,7 @@ struct UninitialisedAllocator : std::allocator<T>
     UninitialisedAllocator() = default;
     template<typename U>
     UninitialisedAllocator(const UninitialisedAllocator<U> &) noexcept
-    {
-    }
+    {}
     template<typename U>
     void construct(U *at) noexcept
     {
@@ -90,9 +89,9 @@ private:
     bool m_alpha;
     std::vector<Run> m_columns;
     std::vector<Span> m_rows;
-    std::vector<float> m_rowSums;  // the current source row, summed across
-    std::vector<float> m_current;  // sums of the target row being filled
-    std::vector<float> m_next;     // what the current source rows give the row after it
+    std::vector<float> m_rowSums; // the current source row, summed across
+    std::vector<float> m_current; // sums of the target row being filled
+    std::vector<float> m_next;    // what the current source rows give the row after it
     Samples m_pixels;
     int m_rowsAdded = 0;
     float m_scale = 1.0f; // from a sum of source samples to a 16-bit mean

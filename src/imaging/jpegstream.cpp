@@ -46,7 +46,8 @@ struct DeviceSource
     JOCTET buffer[kReadBytes];
 };
 
-void startSource(j_decompress_ptr) { }
+void startSource(j_decompress_ptr)
+{}
 
 boolean fillBuffer(j_decompress_ptr info)
 {
@@ -79,7 +80,8 @@ void skipInput(j_decompress_ptr info, long count)
     }
 }
 
-void termSource(j_decompress_ptr) { }
+void termSource(j_decompress_ptr)
+{}
 
 // Unsigned integers of an EXIF block in its own byte order; 0 past its end.
 unsigned exifNumber(const JOCTET *data, std::size_t size, std::size_t at, int bytes, bool bigEndian)
@@ -96,8 +98,8 @@ unsigned exifNumber(const JOCTET *data, std::size_t size, std::size_t at, int by
 int exifOrientation(const jpeg_saved_marker_ptr markers)
 {
     for (jpeg_saved_marker_ptr marker = markers; marker; marker = marker->next) {
-        if (marker->marker != JPEG_APP0 + 1 || marker->data_length < 14
-            || std::memcmp(marker->data, "Exif\0\0", 6) != 0)
+        if (marker->marker != JPEG_APP0 + 1 || marker->data_length < 14 ||
+            std::memcmp(marker->data, "Exif\0\0", 6) != 0)
             continue;
         const JOCTET *tiff = marker->data + 6;
         const std::size_t size = marker->data_length - 6;
@@ -212,8 +214,9 @@ std::optional<ShrunkPicture> decodeJpegStream(QIODevice &file, const ShrinkPlan 
         return std::nullopt;
     // A progressive file needs every coefficient of the picture at once, and CMYK the library's
     // own colour conversion: both are left to the whole-picture decoder.
-    if (d->info.progressive_mode || (d->info.jpeg_color_space != JCS_YCbCr && d->info.jpeg_color_space != JCS_RGB
-                                     && d->info.jpeg_color_space != JCS_GRAYSCALE))
+    if (d->info.progressive_mode ||
+        (d->info.jpeg_color_space != JCS_YCbCr && d->info.jpeg_color_space != JCS_RGB &&
+         d->info.jpeg_color_space != JCS_GRAYSCALE))
         return std::nullopt;
     StreamHeader seen;
     seen.storedSize = QSize(int(d->info.image_width), int(d->info.image_height));
@@ -234,15 +237,16 @@ std::optional<ShrunkPicture> decodeJpegStream(QIODevice &file, const ShrinkPlan 
     const auto scaled = [&](unsigned by) {
         return QSize(int((d->info.image_width + by - 1) / by), int((d->info.image_height + by - 1) / by));
     };
-    while (scale > 1 && (scaled(scale).width() < target->width() || scaled(scale).height() < target->height()))
+    while (scale > 1 &&
+           (scaled(scale).width() < target->width() || scaled(scale).height() < target->height()))
         scale /= 2;
     const bool grey = d->info.jpeg_color_space == JCS_GRAYSCALE;
     if (!start(*d, scale, grey ? JCS_GRAYSCALE : JCS_RGB) || d->errors.warned)
         return std::nullopt;
     const QSize decoded(int(d->info.output_width), int(d->info.output_height));
     const QSize shrinkTo = decoded.width() <= 2 * target->width() && decoded.height() <= 2 * target->height()
-                                 ? decoded
-                                 : *target;
+                                   ? decoded
+                                   : *target;
     BoxShrinker shrinker(decoded, shrinkTo, grey ? 1 : 3, 8, false);
     {
         ShrinkPipe pipe(shrinker, std::size_t(shrinker.rowSamples()));

@@ -32,13 +32,14 @@ std::optional<QSize> shrinkTarget(const StreamHeader &header, QSize atLeast)
 {
     const qint64 width = header.storedSize.width();
     const qint64 height = header.storedSize.height();
-    if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide
-        || width * height > kMaxPicturePixels)
+    if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
+        width * height > kMaxPicturePixels)
         return std::nullopt;
-    const bool turned = header.orientation >= MagickLib::LeftTopOrientation
-                     && header.orientation <= MagickLib::LeftBottomOrientation;
+    const bool turned = header.orientation >= MagickLib::LeftTopOrientation &&
+                        header.orientation <= MagickLib::LeftBottomOrientation;
     const QSize wanted = turned ? atLeast.transposed() : atLeast;
-    const double scale = std::max(double(wanted.width()) / double(width), double(wanted.height()) / double(height));
+    const double scale =
+            std::max(double(wanted.width()) / double(width), double(wanted.height()) / double(height));
     if (scale >= 1.0)
         return std::nullopt;
     const QSize target(std::max(wanted.width(), int(std::ceil(double(width) * scale - 1e-6))),
@@ -73,11 +74,13 @@ std::optional<Magick::Image> loadStreamed(const QString &path, QSize atLeast)
         if (!shrunk)
             return std::nullopt;
         Magick::Image image(unsigned(shrunk->size.width()), unsigned(shrunk->size.height()),
-                            shrunk->channels == 4 ? "RGBA" : "RGB", MagickLib::ShortPixel, shrunk->samples.data());
+                            shrunk->channels == 4 ? "RGBA" : "RGB", MagickLib::ShortPixel,
+                            shrunk->samples.data());
         image.matte(shrunk->channels == 4);
         // The profile travels with the pixels, as the whole-picture decoder keeps it.
         if (!shrunk->colourProfile.isEmpty())
-            image.iccColorProfile(Magick::Blob(shrunk->colourProfile.constData(), std::size_t(shrunk->colourProfile.size())));
+            image.iccColorProfile(Magick::Blob(shrunk->colourProfile.constData(),
+                                               std::size_t(shrunk->colourProfile.size())));
         image.orientation(static_cast<Magick::OrientationType>(shrunk->orientation));
         shrunk.reset(); // the library holds its own copy of the pixels now
         image.autoOrient();

@@ -64,8 +64,8 @@ std::optional<ShrunkPicture> decodePngStream(QIODevice &file, const ShrinkPlan &
 
     spng_trns transparency{};
     const bool hasTransparency = spng_get_trns(png, &transparency) == 0;
-    const bool hasAlpha = header.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA
-                       || header.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA || hasTransparency;
+    const bool hasAlpha = header.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ||
+                          header.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA || hasTransparency;
     int format = SPNG_FMT_RGBA8;
     int channels = 4;
     int bits = 8;

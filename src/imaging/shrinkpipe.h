@@ -41,11 +41,11 @@ private:
     std::size_t m_rowBytes;
     std::vector<std::uint8_t> m_buffers;
     int m_rowsInBatch[kBatches] = {};
-    int m_filledRows = 0;     // of the batch being filled
+    int m_filledRows = 0;       // of the batch being filled
     long long m_handedOver = 0; // batches
     long long m_shrunk = 0;     // batches
-    bool m_stop = false;      // every row is in: shrink what waits, then end
-    bool m_abandoned = false; // the decoder gave up: end now
+    bool m_stop = false;        // every row is in: shrink what waits, then end
+    bool m_abandoned = false;   // the decoder gave up: end now
     std::mutex m_lock;
     std::condition_variable m_changed;
     std::thread m_worker;

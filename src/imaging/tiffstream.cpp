@@ -53,7 +53,8 @@ int refuseMapping(thandle_t, void **, toff_t *)
     return 0;
 }
 
-void noMapping(thandle_t, void *, toff_t) { }
+void noMapping(thandle_t, void *, toff_t)
+{}
 
 // Complaints go to this handle's own handlers, which keep them from the library-wide ones the
 // whole-picture decoder installs. An error makes the stream step aside; warnings (unknown tags
@@ -137,8 +138,8 @@ std::optional<Layout> layoutOf(TIFF *tiff)
         // One extra sample, read as alpha only when it is straight (not premultiplied) alpha.
         std::uint16_t extraCount = 0;
         std::uint16_t *extra = nullptr;
-        if (!TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extra) || extraCount != 1
-            || extra[0] != EXTRASAMPLE_UNASSALPHA)
+        if (!TIFFGetField(tiff, TIFFTAG_EXTRASAMPLES, &extraCount, &extra) || extraCount != 1 ||
+            extra[0] != EXTRASAMPLE_UNASSALPHA)
             return std::nullopt;
         layout.alpha = true;
     } else if (samples != colours) {
@@ -190,10 +191,9 @@ std::optional<ShrunkPicture> decodeTiffStream(QIODevice &file, const ShrinkPlan 
     TIFFOpenOptionsSetErrorHandlerExtR(options.get(), noteError, &failed);
     TIFFOpenOptionsSetWarningHandlerExtR(options.get(), ignoreWarning, nullptr);
     TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kMaxBufferBytes);
-    const std::unique_ptr<TIFF, TiffCloser> opened(TIFFClientOpenExt("picture", "rm", &file, readFromDevice,
-                                                                     refuseWriting, seekInDevice, leaveOpen,
-                                                                     sizeOfDevice, refuseMapping, noMapping,
-                                                                     options.get()));
+    const std::unique_ptr<TIFF, TiffCloser> opened(
+            TIFFClientOpenExt("picture", "rm", &file, readFromDevice, refuseWriting, seekInDevice, leaveOpen,
+                              sizeOfDevice, refuseMapping, noMapping, options.get()));
     TIFF *tiff = opened.get();
     if (!tiff || failed)
         return std::nullopt;
@@ -204,7 +204,8 @@ std::optional<ShrunkPicture> decodeTiffStream(QIODevice &file, const ShrinkPlan 
         return std::nullopt;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_ORIENTATION, &orientation);
     StreamHeader seen;
-    seen.storedSize = QSize(int(std::min<std::uint32_t>(width, INT32_MAX)), int(std::min<std::uint32_t>(height, INT32_MAX)));
+    seen.storedSize = QSize(int(std::min<std::uint32_t>(width, INT32_MAX)),
+                            int(std::min<std::uint32_t>(height, INT32_MAX)));
     seen.orientation = orientation >= 1 && orientation <= 8 ? orientation : 1;
     const std::optional<QSize> target = plan(seen);
     const std::optional<Layout> layout = target ? layoutOf(tiff) : std::nullopt;
@@ -227,7 +228,8 @@ std::optional<ShrunkPicture> decodeTiffStream(QIODevice &file, const ShrinkPlan 
 
     BoxShrinker shrinker(seen.storedSize, *target, layout->palette ? 3 : layout->channels,
                          layout->palette ? 16 : layout->bits, layout->alpha);
-    ShrinkPipe pipe(shrinker, std::size_t(shrinker.rowSamples()) * (layout->palette ? 2 : std::size_t(sampleBytes)));
+    ShrinkPipe pipe(shrinker,
+                    std::size_t(shrinker.rowSamples()) * (layout->palette ? 2 : std::size_t(sampleBytes)));
     // Rows of palette indices are read aside and go to the pipe as colours.
     std::vector<std::uint8_t> indices(layout->palette ? std::size_t(width) : 0);
     const auto addRow = [&](const std::uint8_t *row) {
@@ -241,13 +243,15 @@ std::optional<ShrunkPicture> decodeTiffStream(QIODevice &file, const ShrinkPlan 
 
     if (TIFFIsTiled(tiff)) {
         std::uint32_t tileWidth = 0, tileHeight = 0;
-        if (!TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth) || !TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight)
-            || tileWidth == 0 || tileHeight == 0 || tileWidth > 65536 || tileHeight > 65536)
+        if (!TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth) ||
+            !TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight) || tileWidth == 0 || tileHeight == 0 ||
+            tileWidth > 65536 || tileHeight > 65536)
             return std::nullopt;
         const tmsize_t tileBytes = TIFFTileSize(tiff);
         const tmsize_t tileRowBytes = tmsize_t(tileWidth) * pixelBytes;
         const std::uint32_t across = (width + tileWidth - 1) / tileWidth;
-        if (tileBytes != tileRowBytes * tmsize_t(tileHeight) || rowBytes * tmsize_t(tileHeight) > kMaxBufferBytes)
+        if (tileBytes != tileRowBytes * tmsize_t(tileHeight) ||
+            rowBytes * tmsize_t(tileHeight) > kMaxBufferBytes)
             return std::nullopt;
         std::vector<std::uint8_t> tile(static_cast<std::size_t>(tileBytes));
         std::vector<std::uint8_t> band(std::size_t(rowBytes) * tileHeight);
@@ -258,8 +262,8 @@ std::optional<ShrunkPicture> decodeTiffStream(QIODevice &file, const ShrinkPlan 
                     return std::nullopt;
                 const tmsize_t copied = tmsize_t(std::min(tileWidth, width - left)) * pixelBytes;
                 for (std::uint32_t y = 0; y < tileHeight; ++y)
-                    std::memcpy(band.data() + y * rowBytes + left * pixelBytes, tile.data() + y * tileRowBytes,
-                                std::size_t(copied));
+                    std::memcpy(band.data() + y * rowBytes + left * pixelBytes,
+                                tile.data() + y * tileRowBytes, std::size_t(copied));
             }
             for (std::uint32_t y = 0; y < tileHeight && top + y < height; ++y)
                 addRow(band.data() + y * rowBytes);

@@ -38,13 +38,17 @@ QImage photoLike(QSize size, bool alpha)
         uchar *line = image.scanLine(y);
         for (int x = 0; x < size.width(); ++x) {
             const double rings = std::sin(std::hypot(x - 900.0, y - 700.0) / 37.0);
-            const bool onLine = std::abs(x - 1.3 * y) < 4 || std::abs(x + 2 * y - 3000) < 3 || (y / 40) % 20 == 0;
+            const bool onLine =
+                    std::abs(x - 1.3 * y) < 4 || std::abs(x + 2 * y - 3000) < 3 || (y / 40) % 20 == 0;
             const int n = int(noise.bounded(24)) - 12;
-            line[4 * x] = uchar(std::clamp(onLine ? 250 : int(x * 200 / size.width() + 30 * rings) + n, 0, 255));
+            line[4 * x] =
+                    uchar(std::clamp(onLine ? 250 : int(x * 200 / size.width() + 30 * rings) + n, 0, 255));
             line[4 * x + 1] = uchar(std::clamp(onLine ? 20 : int(y * 180 / size.height() + 40) + n, 0, 255));
             line[4 * x + 2] = uchar(std::clamp(int(128 + 100 * rings) + n, 0, 255));
             // Alpha in bands: opaque, fading, and fully transparent areas whose colour must not show.
-            line[4 * x + 3] = alpha ? uchar(x < size.width() / 3 ? 255 : y < size.height() / 2 ? (x * 255 / size.width()) : 0)
+            line[4 * x + 3] = alpha ? uchar(x < size.width() / 3    ? 255
+                                            : y < size.height() / 2 ? (x * 255 / size.width())
+                                                                    : 0)
                                     : 255;
         }
     }
@@ -123,7 +127,8 @@ void writeTiff(const QString &path, const QImage &rgba, const TiffLayout &layout
                     row(y, line.data());
                     const int count = std::min(tile, width - left);
                     std::memcpy(block.data() + std::size_t(y - top) * tile * pixelBytes,
-                                line.data() + std::size_t(left) * pixelBytes, std::size_t(count) * pixelBytes);
+                                line.data() + std::size_t(left) * pixelBytes,
+                                std::size_t(count) * pixelBytes);
                 }
                 QVERIFY(TIFFWriteTile(tiff, block.data(), quint32(left), quint32(top), 0, 0) >= 0);
             }
@@ -224,17 +229,18 @@ void TestStreaming::shrinkerShares_data()
 {
     QTest::addColumn<QSize>("source");
     QTest::addColumn<QSize>("target");
-    QTest::addColumn<QList<int>>("grey");      // 8-bit source samples, rows top to bottom
+    QTest::addColumn<QList<int>>("grey");        // 8-bit source samples, rows top to bottom
     QTest::addColumn<QList<double>>("expected"); // 8-bit means
 
     QTest::newRow("2 x 2 into one") << QSize(2, 2) << QSize(1, 1) << QList<int>{10, 20, 30, 40}
                                     << QList<double>{25};
-    QTest::newRow("3 into 2, middle shared") << QSize(3, 1) << QSize(2, 1) << QList<int>{0, 90, 180}
-                                             << QList<double>{30, 150};
+    QTest::newRow("3 into 2, middle shared")
+            << QSize(3, 1) << QSize(2, 1) << QList<int>{0, 90, 180} << QList<double>{30, 150};
     QTest::newRow("3 rows into 2") << QSize(1, 3) << QSize(1, 2) << QList<int>{30, 60, 255}
                                    << QList<double>{40, 190};
-    QTest::newRow("5 x 2 into 2 x 1") << QSize(5, 2) << QSize(2, 1) << QList<int>{0, 0, 100, 200, 200, 0, 0, 100, 200, 200}
-                                      << QList<double>{20, 180};
+    QTest::newRow("5 x 2 into 2 x 1")
+            << QSize(5, 2) << QSize(2, 1) << QList<int>{0, 0, 100, 200, 200, 0, 0, 100, 200, 200}
+            << QList<double>{20, 180};
 }
 
 void TestStreaming::shrinkerShares()
@@ -258,7 +264,9 @@ void TestStreaming::shrinkerShares()
     for (int i = 0; i < expected.size(); ++i) {
         for (int c = 0; c < 3; ++c)
             QVERIFY2(std::abs(pixels[std::size_t(3 * i + c)] - expected[i] * 257) <= 1,
-                     qPrintable(QStringLiteral("pixel %1: %2").arg(i).arg(pixels[std::size_t(3 * i + c)] / 257.0)));
+                     qPrintable(QStringLiteral("pixel %1: %2")
+                                        .arg(i)
+                                        .arg(pixels[std::size_t(3 * i + c)] / 257.0)));
     }
 }
 
@@ -287,12 +295,14 @@ void TestStreaming::sameBackground_data()
         QTest::newRow(name) << QString::fromLatin1(name) << size;
     };
     tiff("strips.tif", {}, false, upright);
-    tiff("tiles with alpha.tif", {PHOTOMETRIC_RGB, 4, 8, COMPRESSION_ADOBE_DEFLATE, ORIENTATION_TOPLEFT, true}, true,
+    tiff("tiles with alpha.tif",
+         {PHOTOMETRIC_RGB, 4, 8, COMPRESSION_ADOBE_DEFLATE, ORIENTATION_TOPLEFT, true}, true, upright);
+    tiff("grey16 strips.tif", {PHOTOMETRIC_MINISBLACK, 1, 16, COMPRESSION_NONE, ORIENTATION_TOPLEFT, false},
+         false, upright);
+    tiff("palette.tif", {PHOTOMETRIC_PALETTE, 1, 8, COMPRESSION_PACKBITS, ORIENTATION_TOPLEFT, false}, false,
          upright);
-    tiff("grey16 strips.tif", {PHOTOMETRIC_MINISBLACK, 1, 16, COMPRESSION_NONE, ORIENTATION_TOPLEFT, false}, false,
+    tiff("jpeg ycbcr.tif", {PHOTOMETRIC_YCBCR, 3, 8, COMPRESSION_JPEG, ORIENTATION_TOPLEFT, true}, false,
          upright);
-    tiff("palette.tif", {PHOTOMETRIC_PALETTE, 1, 8, COMPRESSION_PACKBITS, ORIENTATION_TOPLEFT, false}, false, upright);
-    tiff("jpeg ycbcr.tif", {PHOTOMETRIC_YCBCR, 3, 8, COMPRESSION_JPEG, ORIENTATION_TOPLEFT, true}, false, upright);
     // Stored on its side: shown upright it is 2000 × 2700, and no less than the hint is 1280 wide.
     tiff("turned.tif", {PHOTOMETRIC_RGB, 3, 8, COMPRESSION_LZW, ORIENTATION_RIGHTTOP, false}, false,
          QSize(1280, 1728));
@@ -372,7 +382,8 @@ void TestStreaming::damagedFile()
 // A header claiming more than we read is refused from the header alone.
 void TestStreaming::oversizedHeader()
 {
-    QByteArray png = test::fileBytes(test::saveImage(m_photo.copy(0, 0, 64, 64), path(QStringLiteral("small.png"))));
+    QByteArray png =
+            test::fileBytes(test::saveImage(m_photo.copy(0, 0, 64, 64), path(QStringLiteral("small.png"))));
     const char claim[] = {0, 0, 0x4e, 0x20, 0, 0, 0x4e, 0x20}; // 20000 × 20000
     png.replace(16, 8, QByteArray(claim, 8));
     const quint32 crc = crc32(png.mid(12, 17));
