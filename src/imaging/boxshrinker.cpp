@@ -82,6 +82,32 @@ void BoxShrinker::sumColumns(const Sample *row)
     }
 }
 
+// With alpha, each colour counts by its pixel's alpha, as a Lanczos resize weighs it: a fully
+// transparent pixel's colour, which nobody sees, must not tint its visible neighbours.
+template<typename Sample, int Channels>
+void BoxShrinker::sumColumnsByAlpha(const Sample *row)
+{
+    constexpr int alpha = Channels - 1;
+    std::fill(m_rowSums.begin(), m_rowSums.end(), 0.0f);
+    float *into = m_rowSums.data();
+    const auto add = [](float *to, const Sample *pixel, float share) {
+        const float weight = share * float(pixel[alpha]);
+        for (int c = 0; c < alpha; ++c)
+            to[c] += weight * float(pixel[c]);
+        to[alpha] += weight;
+    };
+    for (const Run &run : m_columns) {
+        const Sample *pixel = row + std::size_t(run.first) * Channels;
+        for (int i = 0; i < run.whole; ++i, pixel += Channels)
+            add(into, pixel, 1.0f);
+        if (run.share < 1.0f) {
+            add(into, pixel, run.share);
+            add(into + Channels, pixel, 1.0f - run.share);
+        }
+        into += Channels;
+    }
+}
+
 void BoxShrinker::addRow(const void *samples)
 {
     if (isComplete())
@@ -94,13 +120,19 @@ void BoxShrinker::addRow(const void *samples)
             sumColumns<Sample, 1>(row);
             break;
         case 2:
-            sumColumns<Sample, 2>(row);
+            if (m_alpha)
+                sumColumnsByAlpha<Sample, 2>(row);
+            else
+                sumColumns<Sample, 2>(row);
             break;
         case 3:
             sumColumns<Sample, 3>(row);
             break;
         default:
-            sumColumns<Sample, 4>(row);
+            if (m_alpha)
+                sumColumnsByAlpha<Sample, 4>(row);
+            else
+                sumColumns<Sample, 4>(row);
             break;
         }
     };
@@ -143,13 +175,26 @@ void BoxShrinker::finishTargetRow(int targetRow)
     std::uint16_t *pixel =
             m_pixels.data() + std::size_t(targetRow) * std::size_t(m_target.width()) * std::size_t(out);
     const float *sums = m_current.data();
+    const float toSixteenBits = m_bits == 8 ? 257.0f : 1.0f;
     for (int x = 0; x < m_target.width(); ++x, pixel += out, sums += m_channels) {
         const bool grey = m_channels <= 2;
+        if (m_alpha) {
+            // Colours were summed times alpha; divided by the alpha they add up to, they are
+            // the colour of what shows. Where nothing shows, the colour is black.
+            const float weight = sums[m_channels - 1];
+            const float toColour = weight > 0.0f ? toSixteenBits / weight : 0.0f;
+            const auto colour = [&](float sum) {
+                return std::uint16_t(std::clamp(sum * toColour + 0.5f, 0.0f, 65535.0f));
+            };
+            pixel[0] = colour(sums[0]);
+            pixel[1] = grey ? pixel[0] : colour(sums[1]);
+            pixel[2] = grey ? pixel[0] : colour(sums[2]);
+            pixel[3] = mean(weight);
+            continue;
+        }
         pixel[0] = mean(sums[0]);
         pixel[1] = grey ? pixel[0] : mean(sums[1]);
         pixel[2] = grey ? pixel[0] : mean(sums[2]);
-        if (m_alpha)
-            pixel[3] = mean(sums[m_channels - 1]);
     }
 }
 

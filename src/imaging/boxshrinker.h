@@ -40,7 +40,7 @@ using Samples = std::vector<std::uint16_t, UninitialisedAllocator<std::uint16_t>
 // size: each new pixel is the mean of the old ones its area covers, a pixel on the border of
 // two areas shared between them by the part that lies in each. Only a few rows of sums are held,
 // so a picture of any height passes through in little memory and the whole picture never exists.
-// Channels are averaged each on its own, alpha included, as the imaging library's own shrink does.
+// Colours are weighed by their alpha, so that what is transparent does not tint what shows.
 class BoxShrinker
 {
 public:
@@ -80,6 +80,8 @@ private:
     static std::vector<Run> runs(const std::vector<Span> &columns, int targets);
     template<typename Sample, int Channels>
     void sumColumns(const Sample *row);
+    template<typename Sample, int Channels>
+    void sumColumnsByAlpha(const Sample *row);
     void finishTargetRow(int targetRow);
 
     QSize m_source;

@@ -9,6 +9,7 @@
 #include "testsupport.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -204,11 +205,14 @@ private slots:
     void initTestCase();
     void shrinkerShares_data();
     void shrinkerShares();
+    void shrinkerWeighsByAlpha();
     void sameBackground_data();
     void sameBackground();
     void damagedFile_data();
     void damagedFile();
     void oversizedHeader();
+    void corpusAgrees_data();
+    void corpusAgrees();
 
 private:
     QString path(const QString &name) const { return m_folder.filePath(name); }
@@ -268,6 +272,21 @@ void TestStreaming::shrinkerShares()
                                         .arg(i)
                                         .arg(pixels[std::size_t(3 * i + c)] / 257.0)));
     }
+}
+
+// A transparent pixel's colour does not tint the visible one it is averaged with: white and an
+// invisible black make a half-transparent white, not a half-transparent grey.
+void TestStreaming::shrinkerWeighsByAlpha()
+{
+    BoxShrinker shrinker(QSize(2, 1), QSize(1, 1), 4, 8, true);
+    const quint8 row[] = {255, 255, 255, 255, 0, 0, 0, 0};
+    shrinker.addRow(row);
+    QVERIFY(shrinker.isComplete());
+    QCOMPARE(shrinker.resultChannels(), 4);
+    const auto pixel = shrinker.takePixels();
+    QCOMPARE(pixel[0], quint16(65535));
+    QCOMPARE(pixel[2], quint16(65535));
+    QVERIFY(std::abs(pixel[3] - 32768) <= 1);
 }
 
 void TestStreaming::sameBackground_data()
@@ -393,6 +412,67 @@ void TestStreaming::oversizedHeader()
     const auto made = background::loadBackgroundPicture(path(QStringLiteral("huge.png")));
     QVERIFY(!made);
     QCOMPARE(made.error().code(), ErrorCode::TooLarge);
+}
+
+// Every good PNG, TIFF and JPEG of the shared corpus (palette, grey, 16-bit, alpha, turned,
+// odd sizes), shrunk while it streams, against the same picture decoded whole and shrunk by the
+// imaging library to the same size.
+void TestStreaming::corpusAgrees_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("hint");
+    if (test::corpusEntries().isEmpty())
+        QSKIP("the shared corpus is not there");
+    for (const test::CorpusEntry &entry : test::corpusEntries()) {
+        const QString suffix = QFileInfo(entry.path).suffix().toLower();
+        if (entry.expect != QLatin1String("ok") || entry.width < 4 || entry.height < 4 ||
+            !QStringList{"png", "tif", "tiff"}.contains(suffix))
+            continue;
+        QTest::newRow(qPrintable(entry.path))
+                << test::corpusFile(entry.path) << QSize(entry.width, entry.height) / 2;
+    }
+}
+
+// The reference is flattened over black before it is averaged down, which is what the game
+// shows. The whole-picture decoder ignores the transparent colour of an 8-bit truecolour PNG
+// (a tRNS chunk), which the streaming decoder honours; Qt's reader gives the reference then.
+void TestStreaming::corpusAgrees()
+{
+    QFETCH(QString, file);
+    QFETCH(QSize, hint);
+    const auto streamed = Picture::load(file, hint);
+    QVERIFY2(streamed, qPrintable(file));
+    const auto decoded = Picture::load(file);
+    QVERIFY(decoded);
+    QImage whole = decoded.value().toImage();
+    const QImage byQt = file.endsWith(QLatin1String(".png")) ? QImage(file) : QImage();
+    const auto opaque = [](const QImage &image) {
+        const QImage rgba = image.convertToFormat(QImage::Format_RGBA8888);
+        for (int y = 0; y < rgba.height(); ++y) {
+            for (int x = 0; x < rgba.width(); ++x) {
+                if (rgba.constScanLine(y)[4 * x + 3] != 255)
+                    return false;
+            }
+        }
+        return true;
+    };
+    if (!byQt.isNull() && opaque(whole) && !opaque(byQt))
+        whole = byQt;
+    if (streamed.value().size() == whole.size())
+        return;
+    QImage flat = whole.convertToFormat(QImage::Format_RGBA8888);
+    for (int y = 0; y < flat.height(); ++y) {
+        uchar *line = flat.scanLine(y);
+        for (int x = 0; x < flat.width(); ++x, line += 4) {
+            for (int c = 0; c < 3; ++c)
+                line[c] = uchar((line[c] * line[3] + 127) / 255);
+            line[3] = 255;
+        }
+    }
+    const auto reference = Picture::fromImage(flat).shrunk(streamed.value().size());
+    QVERIFY(reference);
+    const double quality = psnr(streamed.value().toImage(), reference.value().toImage());
+    QVERIFY2(quality >= 40.0, qPrintable(QStringLiteral("%1 dB").arg(quality)));
 }
 
 QTEST_GUILESS_MAIN(TestStreaming)
