@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <vector>
 
+#include <sys/resource.h>
 #include <tiffio.h>
 
 using namespace mirelo;
@@ -101,11 +103,13 @@ void writeTiff(const QString &path, const QImage &rgba, const TiffLayout &layout
         TIFFSetField(tiff, TIFFTAG_JPEGQUALITY, 95);
         TIFFSetField(tiff, TIFFTAG_JPEGCOLORMODE, JPEGCOLORMODE_RGB);
     }
-    const QImage grey16 = rgba.convertToFormat(QImage::Format_Grayscale16);
+    const QImage grey16 = layout.bits == 16 ? rgba.convertToFormat(QImage::Format_Grayscale16) : QImage();
     const int pixelBytes = layout.samples * layout.bits / 8;
     // One row of samples as the layout stores them.
     const auto row = [&](int y, uchar *into) {
-        if (layout.photometric == PHOTOMETRIC_PALETTE) {
+        if (rgba.format() == QImage::Format_Grayscale8) {
+            std::memcpy(into, rgba.constScanLine(y), std::size_t(width));
+        } else if (layout.photometric == PHOTOMETRIC_PALETTE) {
             std::memcpy(into, indexed.constScanLine(y), std::size_t(width));
         } else if (layout.photometric == PHOTOMETRIC_MINISBLACK && layout.bits == 16) {
             std::memcpy(into, grey16.constScanLine(y), std::size_t(width) * 2);
@@ -203,6 +207,8 @@ class TestStreaming : public QObject
 
 private slots:
     void initTestCase();
+    void largePictureStaysSmall_data();
+    void largePictureStaysSmall();
     void shrinkerShares_data();
     void shrinkerShares();
     void shrinkerWeighsByAlpha();
@@ -216,6 +222,7 @@ private slots:
 
 private:
     QString path(const QString &name) const { return m_folder.filePath(name); }
+    void makePhotos();
     QTemporaryDir m_folder;
     QImage m_photo;
     QImage m_transparent;
@@ -224,8 +231,14 @@ private:
 void TestStreaming::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    m_photo = photoLike(kStoredSize, false);
-    m_transparent = photoLike(kStoredSize, true);
+}
+
+void TestStreaming::makePhotos()
+{
+    if (m_photo.isNull()) {
+        m_photo = photoLike(kStoredSize, false);
+        m_transparent = photoLike(kStoredSize, true);
+    }
 }
 
 // Averages by hand: a pixel on a border is shared by the parts in each target pixel.
@@ -291,6 +304,7 @@ void TestStreaming::shrinkerWeighsByAlpha()
 
 void TestStreaming::sameBackground_data()
 {
+    makePhotos();
     QTest::addColumn<QString>("name");
     // How the shrunk picture comes out of the streaming decoder, upright in the hint's terms.
     QTest::addColumn<QSize>("streamedSize");
@@ -365,6 +379,7 @@ void TestStreaming::sameBackground()
 // has already taken.
 void TestStreaming::damagedFile_data()
 {
+    makePhotos();
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
 
@@ -401,6 +416,7 @@ void TestStreaming::damagedFile()
 // A header claiming more than we read is refused from the header alone.
 void TestStreaming::oversizedHeader()
 {
+    makePhotos();
     QByteArray png =
             test::fileBytes(test::saveImage(m_photo.copy(0, 0, 64, 64), path(QStringLiteral("small.png"))));
     const char claim[] = {0, 0, 0x4e, 0x20, 0, 0, 0x4e, 0x20}; // 20000 × 20000
@@ -414,7 +430,43 @@ void TestStreaming::oversizedHeader()
     QCOMPARE(made.error().code(), ErrorCode::TooLarge);
 }
 
-// Every good PNG, TIFF and JPEG of the shared corpus (palette, grey, 16-bit, alpha, turned,
+// A 48-megapixel picture would take 384 MB held whole by the imaging library; streamed, the
+// exporter stays near its size for an empty job. Each runs in a process of its own, and these
+// run first: a child's peak memory counts its parent's from before it started, so the test
+// must not have grown yet.
+void TestStreaming::largePictureStaysSmall_data()
+{
+    QTest::addColumn<QString>("name");
+    QImage stripes(8000, 6000, QImage::Format_Grayscale8);
+    for (int y = 0; y < stripes.height(); ++y) {
+        uchar *line = stripes.scanLine(y);
+        for (int x = 0; x < stripes.width(); ++x)
+            line[x] = uchar((x / 7 + y / 5) % 2 ? 40 : 220);
+    }
+    test::saveImage(stripes, path(QStringLiteral("large.png")));
+    QTest::newRow("PNG") << "large.png";
+    writeTiff(path(QStringLiteral("large.tif")), stripes,
+              {PHOTOMETRIC_MINISBLACK, 1, 8, COMPRESSION_LZW, ORIENTATION_TOPLEFT, false});
+    QTest::newRow("TIFF") << "large.tif";
+}
+
+void TestStreaming::largePictureStaysSmall()
+{
+    QFETCH(QString, name);
+    QTemporaryDir tiles;
+    QVERIFY(tiles.isValid());
+    QProcess exporter;
+    exporter.start(QStringLiteral(MIRELO_EXPORT_BINARY), {QStringLiteral("--"), path(name), tiles.path()});
+    QVERIFY(exporter.waitForStarted());
+    QVERIFY(exporter.waitForFinished(120'000));
+    QCOMPARE(exporter.exitCode(), 0);
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    qInfo("peak memory of the exporter: %ld MiB", usage.ru_maxrss / 1024);
+    QVERIFY2(usage.ru_maxrss / 1024 < 200, qPrintable(QStringLiteral("%1 MiB").arg(usage.ru_maxrss / 1024)));
+}
+
+// Every good PNG and TIFF of the shared corpus (palette, grey, 16-bit, alpha, turned,
 // odd sizes), shrunk while it streams, against the same picture decoded whole and shrunk by the
 // imaging library to the same size.
 void TestStreaming::corpusAgrees_data()
