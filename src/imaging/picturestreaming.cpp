@@ -86,9 +86,8 @@ std::optional<Magick::Image> loadStreamed(const QString &path, QSize atLeast)
         image.autoOrient();
         image.page(Magick::Geometry(0, 0, 0, 0));
         return image;
-    } catch (const Magick::Exception &) {
-        return std::nullopt;
-    } catch (const std::bad_alloc &) {
+    } catch (const std::exception &) {
+        // Out of memory, or the library refused: the whole-picture path tries and names it.
         return std::nullopt;
     }
 }

@@ -1,5 +1,7 @@
 #include "shrinkpipe.h"
 
+#include <system_error>
+
 namespace mirelo::imaging {
 
 ShrinkPipe::ShrinkPipe(BoxShrinker &shrinker, std::size_t rowBytes)
@@ -7,8 +9,13 @@ ShrinkPipe::ShrinkPipe(BoxShrinker &shrinker, std::size_t rowBytes)
 {
     const bool twoCores = std::thread::hardware_concurrency() >= 2;
     m_buffers.resize(m_rowBytes * (twoCores ? std::size_t(kRowsPerBatch) * kBatches : 1));
-    if (twoCores)
+    if (!twoCores)
+        return;
+    try {
         m_worker = std::thread([this] { shrinkBatches(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the rows are shrunk on the decoder's thread instead.
+    }
 }
 
 ShrinkPipe::~ShrinkPipe()
