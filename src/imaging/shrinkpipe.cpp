@@ -4,10 +4,10 @@
 
 namespace mirelo::imaging {
 
-ShrinkPipe::ShrinkPipe(BoxShrinker &shrinker, std::size_t rowBytes)
+ShrinkPipe::ShrinkPipe(BoxShrinker &shrinker, std::size_t rowBytes, bool overlap)
     : m_shrinker(shrinker), m_rowBytes(rowBytes)
 {
-    const bool twoCores = std::thread::hardware_concurrency() >= 2;
+    const bool twoCores = overlap && std::thread::hardware_concurrency() >= 2;
     m_buffers.resize(m_rowBytes * (twoCores ? std::size_t(kRowsPerBatch) * kBatches : 1));
     if (!twoCores)
         return;

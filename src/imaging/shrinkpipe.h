@@ -18,7 +18,9 @@ namespace mirelo::imaging {
 class ShrinkPipe
 {
 public:
-    ShrinkPipe(BoxShrinker &shrinker, std::size_t rowBytes);
+    // Without overlap (rows that cost nothing to decode, such as uncompressed ones: handing them
+    // to another core costs more than it saves) the rows are shrunk at once, as on one core.
+    ShrinkPipe(BoxShrinker &shrinker, std::size_t rowBytes, bool overlap = true);
     ~ShrinkPipe();
     ShrinkPipe(const ShrinkPipe &) = delete;
     ShrinkPipe &operator=(const ShrinkPipe &) = delete;

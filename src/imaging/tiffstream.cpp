@@ -228,8 +228,13 @@ std::optional<ShrunkPicture> decodeTiffStream(QIODevice &file, const ShrinkPlan 
 
     BoxShrinker shrinker(seen.storedSize, *target, layout->palette ? 3 : layout->channels,
                          layout->palette ? 16 : layout->bits, layout->alpha);
+    // Uncompressed rows are only copied out of the file; shrinking them on another core was
+    // measured slower than shrinking them at once.
+    std::uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
     ShrinkPipe pipe(shrinker,
-                    std::size_t(shrinker.rowSamples()) * (layout->palette ? 2 : std::size_t(sampleBytes)));
+                    std::size_t(shrinker.rowSamples()) * (layout->palette ? 2 : std::size_t(sampleBytes)),
+                    compression != COMPRESSION_NONE);
     // Rows of palette indices are read aside and go to the pipe as colours.
     std::vector<std::uint8_t> indices(layout->palette ? std::size_t(width) : 0);
     const auto addRow = [&](const std::uint8_t *row) {
