@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Times mirelo-export against ImageMagick's convert and GraphicsMagick's gm convert doing the
 # same job (read the picture, stretch it to 800x600 with a Lanczos filter, cut the twelve tiles,
-# write them as uncompressed TGA) on four pictures it generates: a 24-megapixel JPEG, the same
-# picture as PNG, a 12-megapixel TIFF and an 800x600 BMP. For each it prints the median wall
-# time and peak memory of several runs and the ratios to ImageMagick, then checks the quality
-# of Mirelo's 800x600 result against a Lanczos resize of every pixel, and times the GUI's
-# "Load Image" of the JPEG.
+# write them as uncompressed TGA), and against libvips' vipsthumbnail making the 800x600 picture
+# (written as a PPM), on seven pictures it generates: a 24-megapixel JPEG, the same picture as
+# PNG, a 24-megapixel screenshot-like PNG that compresses well, a 12-megapixel TIFF, the photo
+# again at 100 megapixels as PNG and as JPEG, and an 800x600 BMP. For each it prints the median
+# wall time and peak memory of several runs and the ratios to ImageMagick and to vipsthumbnail,
+# then checks the quality of Mirelo's 800x600 result against a Lanczos resize of every pixel,
+# and times the GUI's "Load Image" of the JPEG.
 #
 # usage: bench/run-bench.sh [-n RUNS] [-b BUILD_DIR] [-k]
 #   -n RUNS       timed runs of each command on each picture (default 5, after one warm-up)
@@ -13,7 +15,8 @@
 #                 there on demand
 #   -k            keep the folder of generated pictures and results, and say where it is
 #
-# Needs bash 5, GNU time (/usr/bin/time), ImageMagick (convert, compare) and GraphicsMagick (gm).
+# Needs bash 5, GNU time (/usr/bin/time), ImageMagick (convert, compare), GraphicsMagick (gm)
+# and libvips (vips, vipsthumbnail).
 set -euo pipefail
 
 runs=5
@@ -24,7 +27,7 @@ while getopts "n:b:k" option; do
     n) runs=$OPTARG ;;
     b) build=$OPTARG ;;
     k) keep=1 ;;
-    *) sed -n '10,14p' "$0" >&2; exit 2 ;;
+    *) sed -n '12,16p' "$0" >&2; exit 2 ;;
     esac
 done
 
@@ -35,7 +38,7 @@ im=$(command -v convert-im6.q16 || command -v magick || command -v convert) || {
     echo "ImageMagick's convert is missing" >&2
     exit 1
 }
-for tool in gm compare /usr/bin/time; do
+for tool in gm compare vips vipsthumbnail /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
 done
 
@@ -62,8 +65,28 @@ echo "Generating the pictures..."
 "$im" "$work/source.ppm" "$work/photo-24mp.png"
 "$im" "$work/source.ppm" -resize 4000x3000! -compress None "$work/photo-12mp.tif"
 "$im" "$work/source.ppm" -resize 800x600! -type TrueColor "BMP3:$work/picture-800x600.bmp"
-rm "$work/source.ppm"
-pictures=(photo-24mp.jpg photo-24mp.png photo-12mp.tif picture-800x600.bmp)
+# The photo at 12500 x 8000, scaled up by libvips: ImageMagick's default resource policy stops
+# short of a picture this large. The PNG uses every row filter, as ImageMagick's PNGs do.
+vips resize "$work/source.ppm" "$work/big.v" 2.0833333 --vscale 2
+vips pngsave "$work/big.v" "$work/photo-100mp.png" --filter all
+vips jpegsave "$work/big.v" "$work/photo-100mp.jpg" --Q 90
+rm "$work/source.ppm" "$work/big.v"
+# Something like a screenshot: a window of flat panels, buttons, rules and lines of text,
+# repeated across 6000 x 4000. Most PNGs people have are like this, not like noisy photos.
+font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+text=()
+for ((line = 0; line < 28; line++)); do
+    text+=(-annotate "+70+$((130 + 22 * line))" "Line $line of the settings: value $((line * 37 % 101)), option enabled, 1.$line ms")
+done
+"$im" -size 1200x800 xc:'#eceff1' -fill '#263238' -draw 'rectangle 0,0 1200,40' \
+    -fill white -draw 'rectangle 40,80 760,760' -fill '#cfd8dc' -draw 'rectangle 800,80 1160,400' \
+    -fill '#1e88e5' -draw 'roundrectangle 820,420 1140,480 8,8' -stroke '#90a4ae' -draw 'line 800,520 1160,520' \
+    -stroke none -fill '#212121' -font "$font" -pointsize 14 "${text[@]}" \
+    -fill white -pointsize 18 -annotate +850+458 'Apply' -annotate +20+27 'Settings' "$work/window.png"
+"$im" -size 6000x4000 "tile:$work/window.png" -alpha off -depth 8 "PNG24:$work/screen-24mp.png"
+rm "$work/window.png"
+pictures=(photo-24mp.jpg photo-24mp.png screen-24mp.png photo-12mp.tif photo-100mp.png photo-100mp.jpg
+    picture-800x600.bmp)
 
 calc() { awk "BEGIN { print $1 }"; }
 holds() { if awk "BEGIN { exit !($1) }"; then echo met; else echo MISSED; fi; }
@@ -89,14 +112,17 @@ job() { # job TOOL PICTURE OUTPUT_FOLDER: the whole job as each tool does it
         -alpha off -type TrueColor -compress None "$out/tile-%02d.tga" ;;
     graphicsmagick) timed "$out" gm convert "$in" -filter Lanczos -resize '800x600!' -crop 256x256 +repage \
         +matte -type TrueColor -compress None +adjoin "$out/tile-%02d.tga" ;;
+    # libvips makes the 800x600 picture only ('!' ignores the aspect); it cuts no tiles.
+    vips) timed "$out" vipsthumbnail "$in" --size '800x600!' -o "$out/picture.ppm" ;;
     esac
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-tools=(mirelo imagemagick graphicsmagick)
+tools=(mirelo imagemagick graphicsmagick vips)
 declare -A time_s peak_mib
-printf '\n%-20s %-15s %10s %10s %10s %10s\n' picture tool "time s" "peak MiB" "time/IM" "peak/IM"
+printf '\n%-20s %-15s %10s %10s %10s %10s %10s %10s\n' picture tool "time s" "peak MiB" "time/IM" "peak/IM" \
+    "time/vips" "peak/vips"
 for picture in "${pictures[@]}"; do
     for tool in "${tools[@]}"; do
         job "$tool" "$picture" "$work/out-$tool" >/dev/null # warm-up: the file in the page cache
@@ -109,21 +135,27 @@ for picture in "${pictures[@]}"; do
         done
     done
     for tool in "${tools[@]}"; do
-        [ "$(find "$work/out-$tool" -name '*.tga' | wc -l)" = 12 ] || {
-            echo "$tool did not write twelve tiles for $picture" >&2
-            exit 1
-        }
+        if [ "$tool" = vips ]; then
+            [ -s "$work/out-vips/picture.ppm" ] || { echo "vipsthumbnail wrote nothing for $picture" >&2; exit 1; }
+        else
+            [ "$(find "$work/out-$tool" -name '*.tga' | wc -l)" = 12 ] || {
+                echo "$tool did not write twelve tiles for $picture" >&2
+                exit 1
+            }
+        fi
         time_s[$tool]=$(cut -d' ' -f1 "$work/runs-$tool" | median)
         peak_mib[$tool]=$(cut -d' ' -f2 "$work/runs-$tool" | median | awk '{ printf "%.1f", $1 / 1024 }')
     done
     for tool in "${tools[@]}"; do
-        printf '%-20s %-15s %10.3f %10s %10.2f %10.2f\n' "$picture" "$tool" "${time_s[$tool]}" \
+        printf '%-20s %-15s %10.3f %10s %10.2f %10.2f %10.2f %10.2f\n' "$picture" "$tool" "${time_s[$tool]}" \
             "${peak_mib[$tool]}" "$(calc "${time_s[$tool]} / ${time_s[imagemagick]}")" \
-            "$(calc "${peak_mib[$tool]} / ${peak_mib[imagemagick]}")"
+            "$(calc "${peak_mib[$tool]} / ${peak_mib[imagemagick]}")" \
+            "$(calc "${time_s[$tool]} / ${time_s[vips]}")" "$(calc "${peak_mib[$tool]} / ${peak_mib[vips]}")"
     done
 
     # Quality: Mirelo's tiles put back together against ImageMagick's Lanczos resize of every
-    # pixel, and, as a yardstick, GraphicsMagick's Lanczos resize against the same.
+    # pixel, and, as yardsticks, GraphicsMagick's Lanczos resize and vipsthumbnail's picture
+    # against the same.
     "$exporter" "$work/$picture" "$work/out-mirelo"
     t() { echo "$work/out-mirelo/800_$1_loading.tga"; }
     # ImageMagick reads a TGA stored bottom-up (as the game wants it) upside down unless told to
@@ -135,9 +167,9 @@ for picture in "${pictures[@]}"; do
     gm convert "$work/$picture" -filter Lanczos -resize '800x600!' "$work/gm.png"
     psnr() { compare -metric PSNR "$1" "$work/reference.png" null: 2>&1 || true; }
     quality=$(psnr "$work/mirelo.png")
-    printf '%-20s PSNR against a full Lanczos resize: mirelo %s dB, gm convert %s dB\n\n' "$picture" \
-        "$quality" "$(psnr "$work/gm.png")"
-    declare -A "result_${picture//[-.]/_}=([time]=${time_s[mirelo]} [ratio]=$(calc "${time_s[mirelo]} / ${time_s[imagemagick]}") [peak]=${peak_mib[mirelo]} [psnr]=$quality)"
+    printf '%-20s PSNR against a full Lanczos resize: mirelo %s dB, gm convert %s dB, vipsthumbnail %s dB\n\n' \
+        "$picture" "$quality" "$(psnr "$work/gm.png")" "$(psnr "$work/out-vips/picture.ppm")"
+    declare -A "result_${picture//[-.]/_}=([time]=${time_s[mirelo]} [ratio]=$(calc "${time_s[mirelo]} / ${time_s[imagemagick]}") [peak]=${peak_mib[mirelo]} [psnr]=$quality [vtime]=$(calc "${time_s[mirelo]} / ${time_s[vips]}") [vpeak]=$(calc "${peak_mib[mirelo]} / ${peak_mib[vips]}"))"
 done
 
 gui=unmeasured
@@ -150,18 +182,38 @@ fi
 
 declare -n jpeg=result_photo_24mp_jpg
 echo "Goals"
-printf '  24 MP JPEG time at most 1/4 of ImageMagick: %.2f %s\n' "${jpeg[ratio]}" "$(holds "${jpeg[ratio]} <= 0.25")"
-for name in photo_24mp_png photo_12mp_tif picture_800x600_bmp; do
+for picture in "${pictures[@]}"; do
+    declare -n other="result_${picture//[-.]/_}"
+    printf '  %-20s time at most 0.9 of vipsthumbnail: %.2f %s; peak memory at most its: %.2f %s\n' "$picture" \
+        "${other[vtime]}" "$(holds "${other[vtime]} <= 0.9")" "${other[vpeak]}" "$(holds "${other[vpeak]} <= 1")"
+done
+printf '  24 MP JPEG time at most 0.12 of ImageMagick: %.2f %s\n' "${jpeg[ratio]}" "$(holds "${jpeg[ratio]} <= 0.12")"
+for name in photo_24mp_png screen_24mp_png; do
+    declare -n other="result_$name"
+    printf '  %-20s time at most 0.45 of ImageMagick: %.2f %s\n' "$name" "${other[ratio]}" \
+        "$(holds "${other[ratio]} <= 0.45")"
+done
+for name in photo_12mp_tif picture_800x600_bmp; do
     declare -n other="result_$name"
     printf '  %-20s time at most 0.6 of ImageMagick: %.2f %s\n' "$name" "${other[ratio]}" \
         "$(holds "${other[ratio]} <= 0.6")"
 done
-printf '  24 MP JPEG peak memory under 200 MB: %s MiB %s\n' "${jpeg[peak]}" "$(holds "${jpeg[peak]} * 1.048576 < 200")"
-for name in photo_24mp_jpg photo_24mp_png photo_12mp_tif picture_800x600_bmp; do
+# MiB to MB: 1 MiB is 1.048576 MB.
+for name in photo_24mp_jpg photo_24mp_png screen_24mp_png photo_12mp_tif; do
     declare -n other="result_$name"
+    printf '  %-20s peak memory under 80 MB: %s MiB %s\n' "$name" "${other[peak]}" \
+        "$(holds "${other[peak]} * 1.048576 < 80")"
+done
+for name in photo_100mp_png photo_100mp_jpg; do
+    declare -n other="result_$name"
+    printf '  %-20s peak memory under 120 MB: %s MiB %s\n' "$name" "${other[peak]}" \
+        "$(holds "${other[peak]} * 1.048576 < 120")"
+done
+for picture in "${pictures[@]}"; do
+    declare -n other="result_${picture//[-.]/_}"
     value=${other[psnr]}
     [ "$value" = inf ] && verdict=met || verdict=$(holds "$value >= 40")
-    printf '  %-20s PSNR at least 40 dB: %s %s\n' "$name" "$value" "$verdict"
+    printf '  %-20s PSNR at least 40 dB: %s %s\n' "$picture" "$value" "$verdict"
 done
 if [ "$gui" = unmeasured ]; then
     echo "  GUI \"Load Image\" of the JPEG: not measured (the helper did not build)"

@@ -9,6 +9,7 @@ packages=(
     # The decoders GraphicsMagick reads HEIC/HEIF, AVIF, JPEG XL and WebP with (its library
     # depends on them; named so that a slimmed install cannot drop them).
     libheif1 libde265-0 libdav1d6 libjxl0.7 libwebp7
+    libspng-dev libtiff-dev libjpeg62-turbo-dev
     fonts-dejavu-core
 )
 case "${1:-}" in
@@ -21,7 +22,7 @@ esac
 if [ "${1:-}" = "--tests" ]; then
     # Sanitizer and fuzzing builds, the reference tools the benchmark compares against, and the
     # checkers of the package's desktop entry, AppStream metadata and Debian policy.
-    packages+=(clang libclang-rt-14-dev graphicsmagick imagemagick)
+    packages+=(clang libclang-rt-14-dev graphicsmagick imagemagick libvips-tools)
     packages+=(desktop-file-utils appstream lintian)
     # Encoders and colour profiles that the imaging tests make their pictures with.
     packages+=(libheif-examples libjxl-tools webp icc-profiles-free colord-data libgs-common)

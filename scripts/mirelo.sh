@@ -3,7 +3,8 @@
 #   scripts/mirelo.sh run      installs what is missing, builds Mirelo and starts it
 #   scripts/mirelo.sh test     installs what is missing, builds and runs every test, again under
 #                              the sanitizers, checks the Debian package (see check_package), then
-#                              fuzzes the picture loader for a minute
+#                              fuzzes the picture loader for a minute and each streaming
+#                              decoder for twenty seconds
 #   scripts/mirelo.sh package  installs what is missing and builds the Debian package into
 #                              build/package
 set -euo pipefail
@@ -87,7 +88,8 @@ test)
     # picture corpus. New inputs and any crashing one stay in build-fuzz.
     cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DMIRELO_FUZZ=ON -DMIRELO_SANITIZE=ON -DMIRELO_TESTS=OFF >/dev/null
-    cmake --build build-fuzz --parallel "$jobs" --target fuzz_background
+    cmake --build build-fuzz --parallel "$jobs" --target fuzz_background fuzz_pngstream fuzz_tiffstream \
+        fuzz_jpegstream
     mkdir -p build-fuzz/corpus
     seeds=()
     [ -d ../shared/corpus ] && seeds+=(../shared/corpus)
@@ -98,6 +100,16 @@ test)
     OMP_NUM_THREADS=1 TMPDIR=$scratch build-fuzz/fuzz/fuzz_background \
         -max_total_time=60 -timeout=60 -rss_limit_mb=5120 -malloc_limit_mb=2048 \
         -artifact_prefix=build-fuzz/ -print_final_stats=1 build-fuzz/corpus "${seeds[@]}"
+    # Each streaming decoder on its own, seeded with the corpus pictures of its type.
+    for decoder in png:png tiff:tiff jpeg:jpg; do
+        name=${decoder%%:*}
+        mkdir -p "build-fuzz/corpus-$name"
+        seeds=()
+        [ -d "../shared/corpus/${decoder#*:}" ] && seeds+=("../shared/corpus/${decoder#*:}")
+        "build-fuzz/fuzz/fuzz_${name}stream" -max_total_time=20 -timeout=30 -rss_limit_mb=2048 \
+            -malloc_limit_mb=1024 -artifact_prefix=build-fuzz/ -print_final_stats=1 \
+            "build-fuzz/corpus-$name" "${seeds[@]}"
+    done
     ;;
 package)
     scripts/install-deps.sh --package

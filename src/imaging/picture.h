@@ -80,7 +80,10 @@ public:
 
     // Reads the picture at path, recognised by its content. When decodeAtLeast is given the
     // decoder may produce a smaller picture than the file holds, but never one smaller than
-    // that size in either direction (JPEG decodes at 1/2, 1/4 or 1/8 scale this way).
+    // that size in either direction (JPEG decodes at 1/2, 1/4 or 1/8 scale this way). Larger
+    // PNG, TIFF and baseline JPEG pictures are then averaged down row by row while they are
+    // decoded, keeping their aspect, so that the whole picture never exists in memory; a caller
+    // that will cut an area out asks for correspondingly more.
     static Result<Picture> load(const QString &path, QSize decodeAtLeast = {});
     // A picture of the given pixels, for pictures made in memory.
     static Picture fromImage(const QImage &image);

@@ -12,6 +12,8 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+
 namespace mirelo::imaging {
 
 struct Picture::Data
@@ -67,9 +69,17 @@ struct Pinged
     int headerBits = 0; // bits per pixel as the header gives them; 0 when it does not
 };
 
+// The type of picture the file's first bytes say it is, by the allow-list of types we decode.
+Result<QString> pictureType(const QByteArray &bytes, const QString &path);
+
 // Reads the file, checks its type against the allow-list and its size against our limits, and
 // parses its header.
 Result<Pinged> ping(const QString &path);
+
+// A large picture of a type that can be read a few rows at a time, shrunk while it is decoded
+// to no less than atLeast and turned upright; nullopt when the file has no such path or the
+// streaming decoder steps aside, leaving the file to the whole-picture decoder.
+std::optional<Magick::Image> loadStreamed(const QString &path, QSize atLeast);
 
 // Header reading that the decoding steps need.
 int headerBitsPerPixel(const QByteArray &bytes, const QString &type);

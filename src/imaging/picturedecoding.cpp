@@ -109,6 +109,8 @@ bool isDecodable(const QString &type)
                        [&](const char *t) { return type == QLatin1String(t); });
 }
 
+} // namespace
+
 Result<QString> pictureType(const QByteArray &bytes, const QString &path)
 {
     // The signature test reads a fixed-size header; a short file is padded so that a tiny but
@@ -135,6 +137,8 @@ Result<QString> pictureType(const QByteArray &bytes, const QString &path)
     }
     return type;
 }
+
+namespace {
 
 enum DecodeDepth { DecodeHeaderOnly, DecodePixels };
 
@@ -263,6 +267,11 @@ Result<Pinged> ping(const QString &path)
 
 Result<Picture> Picture::load(const QString &path, QSize decodeAtLeast)
 {
+    if (auto streamed = loadStreamed(path, decodeAtLeast)) {
+        auto data = std::make_shared<Data>();
+        data->image = std::move(*streamed);
+        return Picture(std::move(data));
+    }
     auto pinged = ping(path);
     if (!pinged)
         return pinged.error();

@@ -470,8 +470,11 @@ void TestFileSelect::cancelThenReopen()
     frm_FileSelect dialog;
     QVERIFY(dialog.Dir1()->setPath(m_dir->path()));
 
-    whenModal<frm_FileSelect>([](frm_FileSelect *shown) {
+    // The preview may hold the picture shrunk towards its own size; reopened, it holds the same.
+    QSize previewed;
+    whenModal<frm_FileSelect>([&](frm_FileSelect *shown) {
         QVERIFY(clickItem(shown->File1(), QStringLiteral("big.png")));
+        previewed = shown->ImagXpress_Preview()->picture().size();
         QTest::mouseClick(shown->bnt_filecancel(), Qt::LeftButton);
     });
     dialog.File1()->setEnabled(true);
@@ -490,7 +493,8 @@ void TestFileSelect::cancelThenReopen()
         QCOMPARE(shown->Dir1()->path(), QDir::toNativeSeparators(m_dir->path()));
         QCOMPARE(shown->Label1()->text(), information);
         QCOMPARE(shown->Label2()->text(), QStringLiteral("Image will be Re-sized"));
-        QCOMPARE(shown->ImagXpress_Preview()->picture().size(), QSize(1024, 768));
+        QVERIFY(!previewed.isEmpty());
+        QCOMPARE(shown->ImagXpress_Preview()->picture().size(), previewed);
         // "Open" with nothing selected hands nothing back.
         QTest::mouseClick(shown->btn_fileopen(), Qt::LeftButton);
         QVERIFY(shown->isVisible());

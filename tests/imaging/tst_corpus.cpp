@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <sys/resource.h>
 
 using namespace mirelo;
@@ -198,18 +200,28 @@ void TestCorpus::walk(const QString &path, QSize shownSize, const QString &expec
     const auto written = picture ? background::writeTileSet(picture.value(), folder.path())
                                  : imaging::Status(picture.error());
 
+    // A tiny decode hint sends nearly every picture of a type that can be streamed through its
+    // streaming decoder, whatever its size; the answer must be the same as the whole way's.
+    const auto streamed = imaging::Picture::load(path, QSize(8, 8));
+
     if (!info)
         verifyClearError(info.error(), path);
     if (!picture)
         verifyClearError(picture.error(), path);
+    if (!streamed)
+        verifyClearError(streamed.error(), path);
 
     if (expect == QLatin1String("ok")) {
         QVERIFY2(info, whyNot(info));
         QCOMPARE(info.value().size(), shownSize);
         QVERIFY2(picture, whyNot(picture));
         QCOMPARE(picture.value().size(), background::kBackgroundSize);
+        QVERIFY2(streamed, whyNot(streamed));
+        QVERIFY(streamed.value().size().width() >= std::min(8, shownSize.width()));
+        QVERIFY(streamed.value().size().height() >= std::min(8, shownSize.height()));
     } else if (expect == QLatin1String("broken")) {
         QVERIFY2(!picture, "a broken file loaded");
+        QVERIFY2(!streamed, "a broken file loaded with a decode hint");
     }
 
     if (picture) {

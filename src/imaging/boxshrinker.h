@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QSize>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace mirelo::imaging {
+
+// Leaves new elements uninitialised: the shrunk picture is written once, row by row, and
+// clearing it first would touch every page of it before there is anything to write.
+template<typename T>
+struct UninitialisedAllocator : std::allocator<T>
+{
+    template<typename U>
+    struct rebind
+    {
+        using other = UninitialisedAllocator<U>;
+    };
+    UninitialisedAllocator() = default;
+    template<typename U>
+    UninitialisedAllocator(const UninitialisedAllocator<U> &) noexcept
+    {}
+    template<typename U>
+    void construct(U *at) noexcept
+    {
+        ::new (static_cast<void *>(at)) U;
+    }
+    template<typename U, typename... Args>
+    void construct(U *at, Args &&...args)
+    {
+        ::new (static_cast<void *>(at)) U(std::forward<Args>(args)...);
+    }
+};
+
+using Samples = std::vector<std::uint16_t, UninitialisedAllocator<std::uint16_t>>;
+
+// Averages the rows of a picture, in the order a decoder hands them over, down to a smaller
+// size: each new pixel is the mean of the old ones its area covers, a pixel on the border of
+// two areas shared between them by the part that lies in each. Only a few rows of sums are held,
+// so a picture of any height passes through in little memory and the whole picture never exists.
+// Colours are weighed by their alpha, so that what is transparent does not tint what shows.
+class BoxShrinker
+{
+public:
+    // Source rows hold channels samples a pixel (1 grey, 2 grey and alpha, 3 RGB, 4 RGBA) of 8 or
+    // 16 bits; keepAlpha drops a fourth or second channel that the picture does not really have.
+    BoxShrinker(QSize source, QSize target, int channels, int bits, bool keepAlpha);
+
+    QSize targetSize() const { return m_target; }
+    // Samples a pixel in the result: 3 (RGB) or 4 (RGBA).
+    int resultChannels() const { return m_alpha ? 4 : 3; }
+    // Samples of one source row.
+    int rowSamples() const { return m_source.width() * m_channels; }
+
+    // The next source row, top to bottom.
+    void addRow(const void *samples);
+    bool isComplete() const { return m_rowsAdded == m_source.height(); }
+    // The result, rows top to bottom, 16-bit samples.
+    Samples takePixels();
+
+private:
+    // Where one source column or row goes: wholly into one target pixel, or split at a border
+    // between it and the next.
+    struct Span
+    {
+        int target = 0;
+        float share = 1.0f; // of the source pixel that lies in target; the rest goes to target + 1
+    };
+    // The source columns of one target column: whole ones, then at most one it shares with
+    // the next target column.
+    struct Run
+    {
+        int first = 0;
+        int whole = 0;
+        float share = 1.0f; // of the pixel after the whole ones; 1 when there is none to share
+    };
+    static std::vector<Span> spans(int from, int to);
+    static std::vector<Run> runs(const std::vector<Span> &columns, int targets);
+    template<typename Sample, int Channels>
+    void sumColumns(const Sample *row);
+    template<typename Sample, int Channels>
+    void sumColumnsByAlpha(const Sample *row);
+    void finishTargetRow(int targetRow);
+
+    QSize m_source;
+    QSize m_target;
+    int m_channels;
+    int m_bits;
+    bool m_alpha;
+    std::vector<Run> m_columns;
+    std::vector<Span> m_rows;
+    std::vector<float> m_rowSums; // the current source row, summed across
+    std::vector<float> m_current; // sums of the target row being filled
+    std::vector<float> m_next;    // what the current source rows give the row after it
+    Samples m_pixels;
+    int m_rowsAdded = 0;
+    float m_scale = 1.0f; // from a sum of source samples to a 16-bit mean
+};
+
+} // namespace mirelo::imaging

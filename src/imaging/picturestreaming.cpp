@@ -1,0 +1,95 @@
+#include "picture_p.h"
+#include "picturefile.h"
+#include "picturestream.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace mirelo::imaging {
+
+namespace {
+
+using StreamDecoder = std::optional<ShrunkPicture> (*)(QIODevice &, const ShrinkPlan &);
+
+StreamDecoder streamDecoderFor(const QString &type)
+{
+    if (type == QLatin1String("PNG"))
+        return decodePngStream;
+    if (type == QLatin1String("TIFF") || type == QLatin1String("BIGTIFF"))
+        return decodeTiffStream;
+    if (type == QLatin1String("JPEG"))
+        return decodeJpegStream;
+    return nullptr;
+}
+
+// The smallest size of the picture's own aspect that is at least atLeast both ways (taken in the
+// file's orientation), or none when that is no smaller than the picture or the picture is larger
+// than we read: the whole-picture path then decides, and names the error.
+std::optional<QSize> shrinkTarget(const StreamHeader &header, QSize atLeast)
+{
+    const qint64 width = header.storedSize.width();
+    const qint64 height = header.storedSize.height();
+    if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
+        width * height > kMaxPicturePixels)
+        return std::nullopt;
+    const bool turned = header.orientation >= MagickLib::LeftTopOrientation &&
+                        header.orientation <= MagickLib::LeftBottomOrientation;
+    const QSize wanted = turned ? atLeast.transposed() : atLeast;
+    const double scale =
+            std::max(double(wanted.width()) / double(width), double(wanted.height()) / double(height));
+    if (scale >= 1.0)
+        return std::nullopt;
+    const QSize target(std::max(wanted.width(), int(std::ceil(double(width) * scale - 1e-6))),
+                       std::max(wanted.height(), int(std::ceil(double(height) * scale - 1e-6))));
+    if (target.width() >= width || target.height() >= height)
+        return std::nullopt;
+    return target;
+}
+
+} // namespace
+
+std::optional<Magick::Image> loadStreamed(const QString &path, QSize atLeast)
+{
+    if (!atLeast.isValid() || atLeast.isEmpty())
+        return std::nullopt;
+    // Whatever is odd about the file (not there, empty, too big), the whole-picture path names.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() <= 0 || info.size() > kMaxPictureFileBytes)
+        return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    initialiseLibrary();
+    const auto type = pictureType(file.peek(8192), path);
+    const StreamDecoder decode = type ? streamDecoderFor(type.value()) : nullptr;
+    if (!decode)
+        return std::nullopt;
+
+    try {
+        std::optional<ShrunkPicture> shrunk =
+                decode(file, [&](const StreamHeader &header) { return shrinkTarget(header, atLeast); });
+        if (!shrunk)
+            return std::nullopt;
+        Magick::Image image(unsigned(shrunk->size.width()), unsigned(shrunk->size.height()),
+                            shrunk->channels == 4 ? "RGBA" : "RGB", MagickLib::ShortPixel,
+                            shrunk->samples.data());
+        image.matte(shrunk->channels == 4);
+        // The profile travels with the pixels, as the whole-picture decoder keeps it.
+        if (!shrunk->colourProfile.isEmpty())
+            image.iccColorProfile(Magick::Blob(shrunk->colourProfile.constData(),
+                                               std::size_t(shrunk->colourProfile.size())));
+        image.orientation(static_cast<Magick::OrientationType>(shrunk->orientation));
+        shrunk.reset(); // the library holds its own copy of the pixels now
+        image.autoOrient();
+        image.page(Magick::Geometry(0, 0, 0, 0));
+        return image;
+    } catch (const std::exception &) {
+        // Out of memory, or the library refused: the whole-picture path tries and names it.
+        return std::nullopt;
+    }
+}
+
+} // namespace mirelo::imaging

@@ -1,0 +1,139 @@
+#include "boxshrinker.h"
+#include "picturestream.h"
+#include "shrinkpipe.h"
+
+#include <QIODevice>
+
+#include <spng.h>
+
+#include <cmath>
+#include <memory>
+
+namespace mirelo::imaging {
+
+namespace {
+
+// Whether the file's colour chunks leave it in sRGB: an sRGB chunk, or gAMA and cHRM (where
+// given) of sRGB's values, as encoders commonly write them. Other values need a conversion that
+// only the whole-picture path makes.
+bool chunksSaySrgb(spng_ctx *png)
+{
+    const auto near = [](double a, double b) { return std::abs(a - b) < 0.0005; };
+    if (std::uint8_t intent = 0; spng_get_srgb(png, &intent) == 0)
+        return true;
+    if (double gamma = 0; spng_get_gama(png, &gamma) == 0 && !near(gamma, 1.0 / 2.2))
+        return false;
+    spng_chrm c{};
+    if (spng_get_chrm(png, &c) == 0) {
+        return near(c.red_x, 0.64) && near(c.red_y, 0.33) && near(c.green_x, 0.30) && near(c.green_y, 0.60) &&
+               near(c.blue_x, 0.15) && near(c.blue_y, 0.06) && near(c.white_point_x, 0.3127) &&
+               near(c.white_point_y, 0.3290);
+    }
+    return true;
+}
+
+struct ContextDeleter
+{
+    void operator()(spng_ctx *context) const { spng_ctx_free(context); }
+};
+
+int readFromDevice(spng_ctx *, void *user, void *into, std::size_t length)
+{
+    auto *file = static_cast<QIODevice *>(user);
+    auto *bytes = static_cast<char *>(into);
+    while (length > 0) {
+        const qint64 got = file->read(bytes, qint64(length));
+        if (got < 0)
+            return SPNG_IO_ERROR;
+        if (got == 0)
+            return SPNG_IO_EOF;
+        bytes += got;
+        length -= std::size_t(got);
+    }
+    return 0;
+}
+
+// Ancillary chunks are kept in memory until the picture is done; a file made of huge text chunks
+// must not make us hold them all.
+constexpr std::size_t kMaxChunkBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxAncillaryBytes = 64 * 1024 * 1024;
+
+} // namespace
+
+std::optional<ShrunkPicture> decodePngStream(QIODevice &file, const ShrinkPlan &plan)
+{
+    // Each chunk's CRC already guards the compressed data, so its second checksum is skipped.
+    const std::unique_ptr<spng_ctx, ContextDeleter> context(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
+    spng_ctx *png = context.get();
+    if (!png || spng_set_png_stream(png, readFromDevice, &file) != 0)
+        return std::nullopt;
+    spng_set_chunk_limits(png, kMaxChunkBytes, kMaxAncillaryBytes);
+
+    spng_ihdr header{};
+    if (spng_get_ihdr(png, &header) != 0)
+        return std::nullopt;
+    // Passes of an interlaced picture come in an order a row sink cannot take.
+    if (header.interlace_method != SPNG_INTERLACE_NONE)
+        return std::nullopt;
+    StreamHeader seen;
+    seen.storedSize = QSize(int(std::min<std::uint32_t>(header.width, INT32_MAX)),
+                            int(std::min<std::uint32_t>(header.height, INT32_MAX)));
+    const std::optional<QSize> target = plan(seen);
+    if (!target)
+        return std::nullopt;
+
+    spng_trns transparency{};
+    const bool hasTransparency = spng_get_trns(png, &transparency) == 0;
+    const bool hasAlpha = header.color_type == SPNG_COLOR_TYPE_GRAYSCALE_ALPHA ||
+                          header.color_type == SPNG_COLOR_TYPE_TRUECOLOR_ALPHA || hasTransparency;
+    int format = SPNG_FMT_RGBA8;
+    int channels = 4;
+    int bits = 8;
+    if (header.bit_depth == 16) {
+        format = SPNG_FMT_RGBA16;
+        bits = 16;
+    } else if (header.color_type == SPNG_COLOR_TYPE_TRUECOLOR && !hasTransparency) {
+        format = SPNG_FMT_RGB8;
+        channels = 3;
+    } else if (header.color_type == SPNG_COLOR_TYPE_GRAYSCALE && !hasTransparency) {
+        format = SPNG_FMT_G8;
+        channels = 1;
+    }
+
+    ShrunkPicture result;
+    spng_iccp profile{};
+    if (spng_get_iccp(png, &profile) == 0 && profile.profile_len > 0)
+        result.colourProfile = QByteArray(profile.profile, qsizetype(profile.profile_len));
+    else if (!chunksSaySrgb(png))
+        return std::nullopt; // colours given by gAMA or cHRM: the whole-picture path converts them
+
+    if (spng_decode_image(png, nullptr, 0, format, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0)
+        return std::nullopt;
+    std::size_t rowBytes = 0;
+    if (spng_decoded_image_size(png, format, &rowBytes) != 0)
+        return std::nullopt;
+    rowBytes /= header.height;
+
+    BoxShrinker shrinker(seen.storedSize, *target, channels, bits, hasAlpha);
+    if (std::size_t(shrinker.rowSamples()) * std::size_t(bits / 8) != rowBytes)
+        return std::nullopt;
+    ShrinkPipe pipe(shrinker, rowBytes);
+    for (std::uint32_t y = 0; y < header.height; ++y) {
+        const int status = spng_decode_row(png, pipe.rowToFill(), rowBytes);
+        // The call that decodes the last row says so.
+        if (status != 0 && !(status == SPNG_EOI && y + 1 == header.height))
+            return std::nullopt;
+        pipe.rowFilled();
+    }
+    pipe.finish();
+    // A file cut short after its last row is still cut short: the chunks up to its end must be
+    // there and whole.
+    if (!shrinker.isComplete() || spng_decode_chunks(png) != 0)
+        return std::nullopt;
+    result.size = shrinker.targetSize();
+    result.channels = shrinker.resultChannels();
+    result.samples = shrinker.takePixels();
+    return result;
+}
+
+} // namespace mirelo::imaging
