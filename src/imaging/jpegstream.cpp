@@ -260,9 +260,7 @@ std::optional<ShrunkPicture> decodeJpegStream(QIODevice &file, const ShrinkPlan 
     // Reading on to the end marker tells a file cut short after its last row.
     if (!shrinker.isComplete() || !finish(*d) || d->errors.warned)
         return std::nullopt;
-    result.size = shrinker.targetSize();
-    result.channels = shrinker.resultChannels();
-    result.samples = shrinker.takePixels();
+    result.takeFrom(shrinker);
     return result;
 }
 

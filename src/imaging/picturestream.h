@@ -40,6 +40,14 @@ struct ShrunkPicture
     Samples samples;
     int orientation = 1;
     QByteArray colourProfile; // ICC, when the file carries one
+
+    // The shrinker's result, once every row has gone through it.
+    void takeFrom(BoxShrinker &shrinker)
+    {
+        size = shrinker.targetSize();
+        channels = shrinker.resultChannels();
+        samples = shrinker.takePixels();
+    }
 };
 
 // Each decoder reads from the start of file; nullopt means it steps aside. The JPEG decoder

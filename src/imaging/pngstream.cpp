@@ -130,9 +130,7 @@ std::optional<ShrunkPicture> decodePngStream(QIODevice &file, const ShrinkPlan &
     // there and whole.
     if (!shrinker.isComplete() || spng_decode_chunks(png) != 0)
         return std::nullopt;
-    result.size = shrinker.targetSize();
-    result.channels = shrinker.resultChannels();
-    result.samples = shrinker.takePixels();
+    result.takeFrom(shrinker);
     return result;
 }
 

@@ -286,9 +286,7 @@ std::optional<ShrunkPicture> decodeTiffStream(QIODevice &file, const ShrinkPlan 
     pipe.finish();
     if (!shrinker.isComplete() || failed)
         return std::nullopt;
-    result.size = shrinker.targetSize();
-    result.channels = shrinker.resultChannels();
-    result.samples = shrinker.takePixels();
+    result.takeFrom(shrinker);
     return result;
 }
 

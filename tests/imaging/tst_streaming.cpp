@@ -182,23 +182,6 @@ double psnr(const QImage &a, const QImage &b)
     return mean == 0 ? 99.0 : 10 * std::log10(255.0 * 255.0 / mean);
 }
 
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-}
-
-quint32 crc32(const QByteArray &bytes)
-{
-    quint32 crc = 0xffffffffu;
-    for (const char c : bytes) {
-        crc ^= quint8(c);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
 } // namespace
 
 class TestStreaming : public QObject
@@ -406,7 +389,7 @@ void TestStreaming::damagedFile()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
-    writeFile(path(name), bytes);
+    test::writeFile(path(name), bytes);
     const auto made = background::loadBackgroundPicture(path(name));
     QVERIFY(!made);
     QCOMPARE(made.error().code(), ErrorCode::Damaged);
@@ -420,11 +403,10 @@ void TestStreaming::oversizedHeader()
     QByteArray png =
             test::fileBytes(test::saveImage(m_photo.copy(0, 0, 64, 64), path(QStringLiteral("small.png"))));
     const char claim[] = {0, 0, 0x4e, 0x20, 0, 0, 0x4e, 0x20}; // 20000 × 20000
-    png.replace(16, 8, QByteArray(claim, 8));
-    const quint32 crc = crc32(png.mid(12, 17));
-    for (int i = 0; i < 4; ++i)
-        png[29 + i] = char(crc >> (24 - 8 * i));
-    writeFile(path(QStringLiteral("huge.png")), png);
+    QByteArray header = png.mid(16, 13);
+    header.replace(0, 8, QByteArray(claim, 8));
+    png = png.left(8) + test::pngChunk("IHDR", header) + png.mid(33);
+    test::writeFile(path(QStringLiteral("huge.png")), png);
     const auto made = background::loadBackgroundPicture(path(QStringLiteral("huge.png")));
     QVERIFY(!made);
     QCOMPARE(made.error().code(), ErrorCode::TooLarge);
