@@ -1,6 +1,7 @@
 // Fuzzes one streaming decoder (chosen when it is built, by MIRELO_FUZZ_DECODER) on any bytes.
-// Besides crashes and sanitizer reports, it stops on a broken promise: a picture delivered at
-// another size than the plan asked for, or with the wrong number of samples.
+// Besides crashes and sanitizer reports, it stops on a broken promise: a picture delivered
+// smaller than the plan asked for or more than twice its size (a decoder's own reduced scale may
+// land in between and is kept), or with the wrong number of samples.
 
 #include "imaging/picturestream.h"
 
@@ -48,12 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::optional<ShrunkPicture> picture = MIRELO_FUZZ_DECODER(file, plan);
     if (!picture)
         return 0;
-    if (picture->size != planned)
-        brokenPromise("a picture of another size than planned");
+    const QSize got = picture->size;
+    if (got.width() < planned.width() || got.height() < planned.height() || got.width() > 2 * planned.width() ||
+        got.height() > 2 * planned.height())
+        brokenPromise("a picture smaller than planned, or more than twice its size");
     if (picture->channels != 3 && picture->channels != 4)
         brokenPromise("neither RGB nor RGBA");
     if (picture->samples.size() !=
-        std::size_t(planned.width()) * std::size_t(planned.height()) * std::size_t(picture->channels))
+        std::size_t(got.width()) * std::size_t(got.height()) * std::size_t(picture->channels))
         brokenPromise("the samples do not fill the picture");
     if (picture->orientation < 1 || picture->orientation > 8)
         brokenPromise("an orientation EXIF does not know");
