@@ -85,13 +85,16 @@ test)
     check_package
 
     # A minute of fuzzing the way from a file's bytes to written tiles, seeded with the shared
-    # picture corpus. New inputs and any crashing one stay in build-fuzz.
+    # picture corpus and with every input that once broke a decoder (../shared/finds), so that a
+    # find, once fixed, stays fixed. New inputs and any crashing one stay in build-fuzz.
     cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DMIRELO_FUZZ=ON -DMIRELO_SANITIZE=ON -DMIRELO_TESTS=OFF >/dev/null
     cmake --build build-fuzz --parallel "$jobs" --target fuzz_background fuzz_pngstream fuzz_tiffstream \
         fuzz_jpegstream
     mkdir -p build-fuzz/corpus
-    seeds=()
+    finds=()
+    [ -d ../shared/finds ] && finds+=(../shared/finds)
+    seeds=("${finds[@]}")
     [ -d ../shared/corpus ] && seeds+=(../shared/corpus)
     # One decoder thread: the fuzzer runs inputs one at a time. Scratch files go to memory when
     # it can, since every input that loads writes twelve tiles, and go away even after a crash.
@@ -100,11 +103,11 @@ test)
     OMP_NUM_THREADS=1 TMPDIR=$scratch build-fuzz/fuzz/fuzz_background \
         -max_total_time=60 -timeout=60 -rss_limit_mb=5120 -malloc_limit_mb=2048 \
         -artifact_prefix=build-fuzz/ -print_final_stats=1 build-fuzz/corpus "${seeds[@]}"
-    # Each streaming decoder on its own, seeded with the corpus pictures of its type.
+    # Each streaming decoder on its own, seeded with the finds and the corpus pictures of its type.
     for decoder in png:png tiff:tiff jpeg:jpg; do
         name=${decoder%%:*}
         mkdir -p "build-fuzz/corpus-$name"
-        seeds=()
+        seeds=("${finds[@]}")
         [ -d "../shared/corpus/${decoder#*:}" ] && seeds+=("../shared/corpus/${decoder#*:}")
         "build-fuzz/fuzz/fuzz_${name}stream" -max_total_time=20 -timeout=30 -rss_limit_mb=2048 \
             -malloc_limit_mb=1024 -artifact_prefix=build-fuzz/ -print_final_stats=1 \
