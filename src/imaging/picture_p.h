@@ -14,6 +14,8 @@
 
 #include <optional>
 
+struct heif_context;
+
 namespace mirelo::imaging {
 
 struct Picture::Data
@@ -56,6 +58,8 @@ void attachNclxProfile(Magick::Image &image, const QByteArray &bytes);
 // refuses whole. Their primary picture is read with libheif instead: its upright size only, as
 // a ping would, or its pixels and colour profile. Throws the library's exceptions on failure.
 bool isHeifCollection(const QByteArray &bytes);
+// Sets libheif's own limits on a new context to ours, before it reads a file.
+void limitHeifContext(heif_context *context);
 void readHeifPrimary(Magick::Image &image, const QByteArray &bytes, bool headerOnly);
 
 // A file read and its header parsed, before any pixel is decoded.
@@ -78,8 +82,9 @@ Result<Pinged> ping(const QString &path);
 
 // A large picture of a type that can be read a few rows at a time, shrunk while it is decoded
 // to no less than atLeast and turned upright; nullopt when the file has no such path or the
-// streaming decoder steps aside, leaving the file to the whole-picture decoder.
-std::optional<Magick::Image> loadStreamed(const QString &path, QSize atLeast);
+// streaming decoder steps aside, leaving the file to the whole-picture decoder; an error when
+// the streaming decoder refuses the file.
+Result<std::optional<Magick::Image>> loadStreamed(const QString &path, QSize atLeast);
 
 // Header reading that the decoding steps need.
 int headerBitsPerPixel(const QByteArray &bytes, const QString &type);

@@ -267,9 +267,12 @@ Result<Pinged> ping(const QString &path)
 
 Result<Picture> Picture::load(const QString &path, QSize decodeAtLeast)
 {
-    if (auto streamed = loadStreamed(path, decodeAtLeast)) {
+    auto streamed = loadStreamed(path, decodeAtLeast);
+    if (!streamed)
+        return streamed.error();
+    if (streamed.value()) {
         auto data = std::make_shared<Data>();
-        data->image = std::move(*streamed);
+        data->image = std::move(*streamed.value());
         return Picture(std::move(data));
     }
     auto pinged = ping(path);
