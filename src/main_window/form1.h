@@ -43,6 +43,8 @@ public:
     QLabel *Label2() const { return m_Label2; }
     QComboBox *cboFraming() const { return m_cboFraming; }
     QComboBox *cboScreen() const { return m_cboScreen; }
+    QLabel *lblFramingNote() const { return m_lblFramingNote; }
+    QLabel *lblStatus() const { return m_lblStatus; }
 
     // The frame chosen now: framing, screen shape and, for Fill, the focus point.
     framing::Frame frame() const;
@@ -85,6 +87,8 @@ private:
     void framingChosen();
     void moveFocus(QPointF byPicturePart);
     void showFrame();
+    // The note above the choices: that they do not apply, or that Stretch will distort.
+    void showFramingNote();
 
     // Fill's area as a part of the decoded picture: its width and height from 0 to 1.
     QSizeF fillAreaPart() const;
@@ -100,6 +104,8 @@ private:
     QComboBox *m_cboFraming;
     QLabel *m_lblScreen;
     QComboBox *m_cboScreen;
+    QLabel *m_lblFramingNote;
+    QLabel *m_lblStatus;
 
     QString m_strImagePath;
     // The picture as decoded, kept so that a change of framing, screen or focus shows at once,

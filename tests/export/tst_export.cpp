@@ -172,26 +172,34 @@ void TestExport::answersHelpAndVersion()
 void TestExport::refusesWrongUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("no arguments") << QStringList();
-    QTest::newRow("--check with two folders") << QStringList{"--check", "out", "more"};
-    QTest::newRow("--list-games with a name") << QStringList{"--list-games", "out"};
-    QTest::newRow("--game without DIR") << QStringList{"picture.png", "--game"};
-    QTest::newRow("--game and FOLDER") << QStringList{"--game", "out", "picture.png", "out"};
+    QTest::addColumn<QStringList>("named"); // what the message must name besides --help
+    QTest::newRow("no arguments") << QStringList() << QStringList();
+    QTest::newRow("--check with two folders") << QStringList{"--check", "out", "more"} << QStringList();
+    QTest::newRow("--list-games with a name") << QStringList{"--list-games", "out"} << QStringList();
+    QTest::newRow("--game without DIR") << QStringList{"picture.png", "--game"} << QStringList();
+    QTest::newRow("--game and FOLDER") << QStringList{"--game", "out", "picture.png", "out"} << QStringList();
     QTest::newRow("three names") << QStringList{QStringLiteral("picture.png"), QStringLiteral("out"),
-                                                QStringLiteral("more")};
+                                                QStringLiteral("more")} << QStringList();
     QTest::newRow("unknown long option") << QStringList{QStringLiteral("--size=800x600"),
-                                                        QStringLiteral("picture.png"), QStringLiteral("out")};
+                                                        QStringLiteral("picture.png"), QStringLiteral("out")} << QStringList();
     QTest::newRow("unknown short option")
-            << QStringList{QStringLiteral("-f"), QStringLiteral("picture.png"), QStringLiteral("out")};
+            << QStringList{QStringLiteral("-f"), QStringLiteral("picture.png"), QStringLiteral("out")} << QStringList();
     QTest::newRow("--restore with two folders")
-            << QStringList{QStringLiteral("--restore"), QStringLiteral("out"), QStringLiteral("more")};
+            << QStringList{QStringLiteral("--restore"), QStringLiteral("out"), QStringLiteral("more")} << QStringList();
     QTest::newRow("two actions") << QStringList{QStringLiteral("--restore"), QStringLiteral("--backups"),
-                                                QStringLiteral("out")};
+                                                QStringLiteral("out")} << QStringList();
+    // Only fill centres on a point; the message names both options.
+    QTest::newRow("--focus without --frame")
+            << QStringList{"--focus", "0.2,0.5", "picture.png", "out"} << QStringList{"--focus", "--frame fill"};
+    QTest::newRow("--focus with --frame fit")
+            << QStringList{"--frame=fit", "--focus=0,0", "picture.png", "out"}
+            << QStringList{"--focus", "--frame fill"};
 }
 
 void TestExport::refusesWrongUsage()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QStringList, named);
     QVERIFY(QDir(m_work.path()).mkpath(QStringLiteral("out")));
     const QStringList before = test::folderEntries(m_work.path());
 
@@ -200,6 +208,8 @@ void TestExport::refusesWrongUsage()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
     QVERIFY(run.err.contains("mirelo-export --help"));
+    for (const QString &name : named)
+        QVERIFY2(run.err.contains(name.toUtf8()), run.err.constData());
     QCOMPARE(test::folderEntries(m_work.path()), before);
 }
 

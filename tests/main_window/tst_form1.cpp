@@ -1015,12 +1015,13 @@ void TestForm1::dragMovesFillsArea()
     drag(QPoint(shownWidth, 0));
     QCOMPARE(sourceArea(), QRect(0, 0, 1200, 900));
 
-    // The arrow keys move it too while the display has the focus, a twentieth of the area a step.
+    // The arrow keys move it too while the display has the focus, a twentieth of the area a step,
+    // the way a drag in their direction does: Left shows more of the picture's right.
     display->setFocus();
-    QTest::keyClick(display, Qt::Key_Right);
-    QTest::keyClick(display, Qt::Key_Right);
-    QCOMPARE(sourceArea(), QRect(120, 0, 1200, 900));
     QTest::keyClick(display, Qt::Key_Left);
+    QTest::keyClick(display, Qt::Key_Left);
+    QCOMPARE(sourceArea(), QRect(120, 0, 1200, 900));
+    QTest::keyClick(display, Qt::Key_Right);
     QCOMPARE(sourceArea(), QRect(60, 0, 1200, 900));
     QTest::keyClick(display, Qt::Key_Down);
     QCOMPARE(sourceArea(), QRect(60, 0, 1200, 900));
@@ -1086,7 +1087,7 @@ void TestForm1::savedTilesMatchAReferenceCrop()
     if (focusRight) {
         m_form->Xpress1()->setFocus();
         for (int i = 0; i < 30; ++i)
-            QTest::keyClick(m_form->Xpress1(), Qt::Key_Right);
+            QTest::keyClick(m_form->Xpress1(), Qt::Key_Left);
     }
     const QString folder = m_dir->filePath(QStringLiteral("background"));
     QVERIFY(QDir().mkdir(folder));
