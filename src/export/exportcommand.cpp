@@ -17,8 +17,8 @@ namespace mirelo {
 namespace {
 
 const char kUsage[] =
-        "Usage: mirelo-export [FRAMING] [--game DIR] [--] PICTURE [FOLDER]\n"
-        "       mirelo-export [FRAMING] [--game DIR] [--] FOLDER_WITH_TILES [FOLDER]\n"
+        "Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]\n"
+        "       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]\n"
         "       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]\n"
         "       mirelo-export --list-games\n"
         "Writes the twelve Counter-Strike menu background tiles (800_<row>_<column>_loading.tga)\n"
