@@ -7,7 +7,8 @@ namespace mirelo::backup {
 
 QString saveReport(const QString &folder, SaveKind kind, const QDateTime &when, Front front)
 {
-    const QString shownFolder = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    const QString shownFolder =
+            QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
     const auto sets = keptSets(folder);
     // The newest kept set is what the folder held before: this save kept it, or it was kept
     // already. A set of twelve missing files (a first save into an empty folder) is nothing to
@@ -25,8 +26,9 @@ QString saveReport(const QString &folder, SaveKind kind, const QDateTime &when, 
 
     const QString keptPart = kind == SaveKind::Saved ? QStringLiteral("the background it replaced is kept")
                                                      : QStringLiteral("the one it replaced is kept too");
-    const QString how = window ? QStringLiteral("\"Kept backgrounds...\" brings it back")
-                               : QStringLiteral("'mirelo-export --restore \"%1\"' brings it back").arg(shownFolder);
+    const QString how =
+            window ? QStringLiteral("\"Kept backgrounds...\" brings it back")
+                   : QStringLiteral("'mirelo-export --restore \"%1\"' brings it back").arg(shownFolder);
     return QStringLiteral("%1; %2: %3.").arg(done, keptPart, how);
 }
 

@@ -119,7 +119,8 @@ void frm_FileSelect::File1_Click()
     imaging::FileInformation values = info ? info.value() : imaging::FileInformation{};
     // The size on disk is known even when the header is not.
     if (!info)
-        values.fileSize = qint32(std::clamp<qint64>(QFileInfo(path).size(), 0, std::numeric_limits<qint32>::max()));
+        values.fileSize =
+                qint32(std::clamp<qint64>(QFileInfo(path).size(), 0, std::numeric_limits<qint32>::max()));
     m_Label1->setText(informationText(fileName, values, errorCode));
     fitText(m_Label1);
     QPalette colours = m_Label2->palette();
@@ -130,8 +131,9 @@ void frm_FileSelect::File1_Click()
         m_Label2->setToolTip(failure->description);
     } else {
         colours.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        m_Label2->setText(values.width == 800 && values.height == 600 ? QString()
-                                                                      : QStringLiteral("Image will be Re-sized"));
+        m_Label2->setText(values.width == 800 && values.height == 600
+                                  ? QString()
+                                  : QStringLiteral("Image will be Re-sized"));
         m_Label2->setToolTip(QString());
     }
     m_Label2->setPalette(colours);

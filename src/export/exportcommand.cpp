@@ -228,8 +228,9 @@ int check(const Request &request, std::FILE *err)
 void reportSave(const Request &request, const QString &folder, backup::SaveKind kind, std::FILE *out)
 {
     if (!request.quiet)
-        print(out, backup::saveReport(folder, kind, QDateTime::currentDateTime(), backup::Front::CommandLine) +
-                           QLatin1Char('\n'));
+        print(out,
+              backup::saveReport(folder, kind, QDateTime::currentDateTime(), backup::Front::CommandLine) +
+                      QLatin1Char('\n'));
 }
 
 // Writes the tiles made from the first name into the folder named after it, or else into the
@@ -245,7 +246,8 @@ int exportPicture(const Request &request, std::FILE *out, std::FILE *err)
     // from one installation to another.
     const QString &source = request.names.at(0);
     const bool tileSet = QFileInfo(source).isDir();
-    auto loaded = tileSet ? background::loadTileSetPicture(source) : framing::loadForFrames(source, {request.frame});
+    auto loaded = tileSet ? background::loadTileSetPicture(source)
+                          : framing::loadForFrames(source, {request.frame});
     if (!loaded)
         return failed(err, loaded.error());
     printLines(err, QStringLiteral("warning: "), loaded.value().warnings());
@@ -350,7 +352,8 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
 
     // Only Fill has a point to centre on; a focus that would be ignored is a mistake to say.
     if (request.focusGiven && request.frame.framing != framing::Framing::Fill)
-        return usageError(err, QStringLiteral("'--focus' needs '--frame fill': only fill centres on a point"));
+        return usageError(err,
+                          QStringLiteral("'--focus' needs '--frame fill': only fill centres on a point"));
 
     const qsizetype names = request.names.size();
     switch (request.action) {

@@ -103,8 +103,9 @@ QString shapeName(QSize picture)
     std::vector<ScreenShape> named = listedShapes();
     for (const ScreenShape &shape : listedShapes())
         named.push_back(ScreenShape{shape.height, shape.width});
-    for (const ScreenShape &shape : {ScreenShape{1, 1}, ScreenShape{3, 2}, ScreenShape{2, 3}, ScreenShape{2, 1},
-                                     ScreenShape{1, 2}, ScreenShape{3, 1}, ScreenShape{1, 3}})
+    for (const ScreenShape &shape :
+         {ScreenShape{1, 1}, ScreenShape{3, 2}, ScreenShape{2, 3}, ScreenShape{2, 1}, ScreenShape{1, 2},
+          ScreenShape{3, 1}, ScreenShape{1, 3}})
         named.push_back(shape);
     for (const ScreenShape &shape : named)
         if (std::abs(shape.ratio() / ratio - 1.0) <= 0.01)

@@ -92,7 +92,8 @@ std::optional<LayoutTrouble> checkLayout(const Installation &installation, const
     if (inForce.isEmpty()) {
         return LayoutTrouble{
                 false, QStringLiteral("The game has no layout for it: neither \"%1\" nor \"%2\" exists.")
-                               .arg(shown(QDir(installation.gameFolder).filePath(QStringLiteral("resource/") + name)),
+                               .arg(shown(QDir(installation.gameFolder)
+                                                  .filePath(QStringLiteral("resource/") + name)),
                                     shown(QDir(installation.halfLifeFolder())
                                                   .filePath(QStringLiteral("valve/resource/") + name)))};
     }
@@ -113,7 +114,8 @@ std::optional<LayoutTrouble> checkLayout(const Installation &installation, const
     } else {
         cause += QStringLiteral(" Mirelo never changes the files in valve; a standard layout saved as \"%1\" "
                                 "would be read in its place.")
-                         .arg(shown(QDir(installation.gameFolder).filePath(QStringLiteral("resource/") + name)));
+                         .arg(shown(
+                                 QDir(installation.gameFolder).filePath(QStringLiteral("resource/") + name)));
     }
     return LayoutTrouble{true, cause};
 }
@@ -129,9 +131,10 @@ void checkLayouts(const Installation &installation, bool hd, CheckResult &result
     for (std::size_t i = 0; i < kCount; ++i) {
         if (!troubles[i])
             continue;
-        QString effect = QStringLiteral("The %1 %2 show the new background")
-                                 .arg(QLatin1String(kScreens[i].description),
-                                      troubles[i]->certain ? QStringLiteral("will not") : QStringLiteral("may not"));
+        QString effect =
+                QStringLiteral("The %1 %2 show the new background")
+                        .arg(QLatin1String(kScreens[i].description),
+                             troubles[i]->certain ? QStringLiteral("will not") : QStringLiteral("may not"));
         for (std::size_t other = 0; other < kCount; ++other)
             if (other != i && !troubles[other])
                 effect += QStringLiteral("; the %1 will").arg(QLatin1String(kScreens[other].description));
@@ -158,11 +161,13 @@ void checkEarlierFolders(const Installation &installation, CheckResult &result)
                 held.append(tile.fileName());
         if (held.isEmpty())
             continue;
-        const QString tiles = held.size() == 1 ? QStringLiteral("a tile") : QStringLiteral("%1 tiles").arg(held.size());
+        const QString tiles =
+                held.size() == 1 ? QStringLiteral("a tile") : QStringLiteral("%1 tiles").arg(held.size());
         result.warnings.append(
-                QStringLiteral("The main menu and the loading screen will show %1 from \"%2\" in place of the new "
-                               "background's: the game looks in that folder before cstrike, and it holds %1 of "
-                               "the same name%3 (%4).")
+                QStringLiteral(
+                        "The main menu and the loading screen will show %1 from \"%2\" in place of the new "
+                        "background's: the game looks in that folder before cstrike, and it holds %1 of "
+                        "the same name%3 (%4).")
                         .arg(tiles, shown(path), held.size() == 1 ? QString() : QStringLiteral("s"),
                              shortList(held)));
     }
@@ -189,8 +194,9 @@ CheckResult checkBackground(const QString &folder)
     const Installation &installation = *result.installation;
     if (!sameFolder(folder, installation.backgroundFolder())) {
         result.warnings.append(
-                QStringLiteral("The game will not show the new background: it was saved into \"%1\", but this "
-                               "game reads its menu background from \"%2\".")
+                QStringLiteral(
+                        "The game will not show the new background: it was saved into \"%1\", but this "
+                        "game reads its menu background from \"%2\".")
                         .arg(shown(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())),
                              shown(installation.backgroundFolder())));
     }

@@ -112,19 +112,22 @@ QString refused(const QString &path, const QString &plain, const QString &decode
 ImagingError readError(const Magick::Exception &e, const QString &path)
 {
     const QString reason = reasonOf(e);
-    if (dynamic_cast<const Magick::ErrorResourceLimit *>(&e) || dynamic_cast<const Magick::WarningResourceLimit *>(&e)) {
+    if (dynamic_cast<const Magick::ErrorResourceLimit *>(&e) ||
+        dynamic_cast<const Magick::WarningResourceLimit *>(&e)) {
         // The library blames the disk, since it would page out if we let it.
-        return ImagingError::make(
-                ErrorCode::OutOfResources,
-                QStringLiteral("Cannot read \"%1\": it needs more memory than the %2 MiB that Mirelo uses for pictures.")
-                        .arg(shown(path))
-                        .arg(kMaxPixelMemoryBytes / (1024 * 1024)));
+        return ImagingError::make(ErrorCode::OutOfResources,
+                                  QStringLiteral("Cannot read \"%1\": it needs more memory than the %2 MiB "
+                                                 "that Mirelo uses for pictures.")
+                                          .arg(shown(path))
+                                          .arg(kMaxPixelMemoryBytes / (1024 * 1024)));
     }
     if (dynamic_cast<const Magick::ErrorFileOpen *>(&e))
-        return ImagingError::make(ErrorCode::CannotOpen, refused(path, QStringLiteral("the file cannot be opened"), reason));
+        return ImagingError::make(ErrorCode::CannotOpen,
+                                  refused(path, QStringLiteral("the file cannot be opened"), reason));
     if (dynamic_cast<const Magick::ErrorMissingDelegate *>(&e)) {
-        return ImagingError::make(ErrorCode::NotAPicture,
-                                  refused(path, QStringLiteral("it is not a picture of a type that Mirelo reads"), reason));
+        return ImagingError::make(
+                ErrorCode::NotAPicture,
+                refused(path, QStringLiteral("it is not a picture of a type that Mirelo reads"), reason));
     }
     return decoderError(path, reason);
 }
@@ -255,20 +258,23 @@ std::optional<ImagingError> decodeFile(Magick::Image &image, const QByteArray &b
             if (!check.complete) {
                 return ImagingError::make(
                         ErrorCode::Damaged,
-                        QStringLiteral("Cannot read \"%1\": the file is damaged: it ends before the picture does.")
+                        QStringLiteral(
+                                "Cannot read \"%1\": the file is damaged: it ends before the picture does.")
                                 .arg(shown(path)));
             }
             if (!check.damage.isEmpty() && warnings) {
-                warnings->append(QStringLiteral("The picture \"%1\" is damaged in part, so some of it may show "
-                                                "shifted, repeated or grey blocks (%2).")
-                                         .arg(shown(path), check.damage));
+                warnings->append(
+                        QStringLiteral("The picture \"%1\" is damaged in part, so some of it may show "
+                                       "shifted, repeated or grey blocks (%2).")
+                                .arg(shown(path), check.damage));
             }
         }
         if (depth == DecodePixels) {
             if (image.columns() == 0 || image.rows() == 0) {
-                return ImagingError::make(ErrorCode::Damaged,
-                                          QStringLiteral("Cannot read \"%1\": the file is damaged: it holds no picture.")
-                                                  .arg(shown(path)));
+                return ImagingError::make(
+                        ErrorCode::Damaged,
+                        QStringLiteral("Cannot read \"%1\": the file is damaged: it holds no picture.")
+                                .arg(shown(path)));
             }
             if (isHeifFamily(type))
                 attachNclxProfile(image, bytes);
@@ -318,9 +324,10 @@ Result<Pinged> ping(const QString &path)
     const qint64 columns = p.header.columns();
     const qint64 rows = p.header.rows();
     if (columns <= 0 || rows <= 0) {
-        return ImagingError::make(ErrorCode::Damaged,
-                                  QStringLiteral("Cannot read \"%1\": the file is damaged: it gives the picture no size.")
-                                          .arg(shown(path)));
+        return ImagingError::make(
+                ErrorCode::Damaged,
+                QStringLiteral("Cannot read \"%1\": the file is damaged: it gives the picture no size.")
+                        .arg(shown(path)));
     }
     if (columns > kMaxPictureSide || rows > kMaxPictureSide || columns * rows > kMaxPicturePixels)
         return tooLarge(path, QSize(int(std::min<qint64>(columns, INT_MAX)), int(std::min<qint64>(rows, INT_MAX))));

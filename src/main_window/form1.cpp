@@ -240,9 +240,11 @@ void Form1::showFramingNote()
                             static_cast<QWidget *>(m_lblScreen), static_cast<QWidget *>(m_cboScreen)})
         choice->setEnabled(!finished);
     showLine(m_lblFramingNote,
-             finished ? QStringLiteral("This background is put together from its tiles, the game's frame already: it "
-                                       "is saved as it is, whatever Framing and Screen say.")
-                      : framing::stretchHint(m_decoded.size(), frame()));
+             finished
+                     ? QStringLiteral(
+                               "This background is put together from its tiles, the game's frame already: it "
+                               "is saved as it is, whatever Framing and Screen say.")
+                     : framing::stretchHint(m_decoded.size(), frame()));
 }
 
 void Form1::showFrame()
@@ -452,8 +454,8 @@ void Form1::btnSaveImage_Click()
     m_Xpress1->selectArea(last.area);
     if (auto tile = m_Xpress1->copySelection())
         m_tempooo->takePicture(tile.value());
-    showLine(m_lblStatus,
-             backup::saveReport(folder, backup::SaveKind::Saved, QDateTime::currentDateTime(), backup::Front::Window));
+    showLine(m_lblStatus, backup::saveReport(folder, backup::SaveKind::Saved, QDateTime::currentDateTime(),
+                                             backup::Front::Window));
     reportGameCheck(folder);
 }
 

@@ -415,11 +415,13 @@ void TestFileSelect::unreadableFile()
         QVERIFY2(error != 0, qPrintable(lines.last()));
     QVERIFY(dialog.ImagXpress_Preview()->picture().isNull());
     // The file's real size, and the error in words instead of the resize notice.
-    QCOMPARE(lines.at(5), QStringLiteral("FileSize %1").arg(QFileInfo(path).exists() ? QFileInfo(path).size() : 0));
+    QCOMPARE(lines.at(5),
+             QStringLiteral("FileSize %1").arg(QFileInfo(path).exists() ? QFileInfo(path).size() : 0));
     QCOMPARE(dialog.Label2()->text(), imaging::errorSummary(error));
     QVERIFY(!dialog.Label2()->text().isEmpty());
     QVERIFY(dialog.Label2()->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
-    QVERIFY2(dialog.Label2()->toolTip().contains(QDir::toNativeSeparators(path)), qPrintable(dialog.Label2()->toolTip()));
+    QVERIFY2(dialog.Label2()->toolTip().contains(QDir::toNativeSeparators(path)),
+             qPrintable(dialog.Label2()->toolTip()));
     QVERIFY(dialog.isVisible());
     QVERIFY(!QApplication::overrideCursor() || QApplication::overrideCursor()->shape() != Qt::WaitCursor);
 }

@@ -191,18 +191,23 @@ void TestExport::refusesWrongUsage_data()
     QTest::newRow("--game without DIR") << QStringList{"picture.png", "--game"} << QStringList();
     QTest::newRow("--game and FOLDER") << QStringList{"--game", "out", "picture.png", "out"} << QStringList();
     QTest::newRow("three names") << QStringList{QStringLiteral("picture.png"), QStringLiteral("out"),
-                                                QStringLiteral("more")} << QStringList();
+                                                QStringLiteral("more")}
+                                 << QStringList();
     QTest::newRow("unknown long option") << QStringList{QStringLiteral("--size=800x600"),
-                                                        QStringLiteral("picture.png"), QStringLiteral("out")} << QStringList();
+                                                        QStringLiteral("picture.png"), QStringLiteral("out")}
+                                         << QStringList();
     QTest::newRow("unknown short option")
-            << QStringList{QStringLiteral("-f"), QStringLiteral("picture.png"), QStringLiteral("out")} << QStringList();
+            << QStringList{QStringLiteral("-f"), QStringLiteral("picture.png"), QStringLiteral("out")}
+            << QStringList();
     QTest::newRow("--restore with two folders")
-            << QStringList{QStringLiteral("--restore"), QStringLiteral("out"), QStringLiteral("more")} << QStringList();
+            << QStringList{QStringLiteral("--restore"), QStringLiteral("out"), QStringLiteral("more")}
+            << QStringList();
     QTest::newRow("two actions") << QStringList{QStringLiteral("--restore"), QStringLiteral("--backups"),
-                                                QStringLiteral("out")} << QStringList();
+                                                QStringLiteral("out")}
+                                 << QStringList();
     // Only fill centres on a point; the message names both options.
-    QTest::newRow("--focus without --frame")
-            << QStringList{"--focus", "0.2,0.5", "picture.png", "out"} << QStringList{"--focus", "--frame fill"};
+    QTest::newRow("--focus without --frame") << QStringList{"--focus", "0.2,0.5", "picture.png", "out"}
+                                             << QStringList{"--focus", "--frame fill"};
     QTest::newRow("--focus with --frame fit")
             << QStringList{"--frame=fit", "--focus=0,0", "picture.png", "out"}
             << QStringList{"--focus", "--frame fill"};
@@ -293,9 +298,9 @@ void TestExport::takesNamesStartingWithADashAfterDoubleDash()
     QVERIFY(QDir(scratch.path()).mkpath(QStringLiteral("-out")));
 
     // --quiet keeps standard output silent, for scripts.
-    const Run run = runExporter(
-            {QStringLiteral("--quiet"), QStringLiteral("--"), QStringLiteral("-picture.png"), QStringLiteral("-out")},
-            scratch.path());
+    const Run run = runExporter({QStringLiteral("--quiet"), QStringLiteral("--"),
+                                 QStringLiteral("-picture.png"), QStringLiteral("-out")},
+                                scratch.path());
 
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.out, QByteArray());
@@ -599,7 +604,8 @@ void TestExport::takesAFolderOfTilesAsPicture()
     } else {
         const QString err = QString::fromLocal8Bit(run.err);
         QCOMPARE(err.count(QLatin1Char('\n')), 1);
-        QVERIFY2(err.startsWith(QLatin1String("mirelo-export: warning: \"") + QDir::toNativeSeparators(from.path())) &&
+        QVERIFY2(err.startsWith(QLatin1String("mirelo-export: warning: \"") +
+                                QDir::toNativeSeparators(from.path())) &&
                          err.contains(QLatin1String("--frame, --screen and --focus do not apply")),
                  qPrintable(err));
     }
@@ -765,8 +771,10 @@ void TestExport::damagedJpegs()
     QCOMPARE(run.exitCode, exitCode);
     const QString said = QString::fromLocal8Bit(run.err);
     QVERIFY2(said.startsWith(err) && said.count(QLatin1Char('\n')) == 1, qPrintable(said));
-    QVERIFY2(said.contains(QLatin1Char('"') + QDir::toNativeSeparators(picture) + QLatin1Char('"')), qPrintable(said));
-    QVERIFY2(said.contains(exitCode ? QLatin1String(": the file is damaged: ") : QLatin1String("is damaged in part")),
+    QVERIFY2(said.contains(QLatin1Char('"') + QDir::toNativeSeparators(picture) + QLatin1Char('"')),
+             qPrintable(said));
+    QVERIFY2(said.contains(exitCode ? QLatin1String(": the file is damaged: ")
+                                    : QLatin1String("is damaged in part")),
              qPrintable(said));
     QCOMPARE(test::folderEntries(folder).size(), exitCode ? 0 : 12);
 }

@@ -214,22 +214,26 @@ void TestFraming::stretchHint_data()
     QTest::addColumn<QString>("framingName");
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("hint"); // empty: none
-    QTest::newRow("4:3 photo on 16:9") << QSize(4000, 3000) << "stretch"
-                                       << "16:9"
-                                       << "This picture is 4:3 and the screen 16:9: Stretch widens it; Fill or "
-                                          "Fit keep its shape";
-    QTest::newRow("16:9 picture on 4:3") << QSize(1920, 1080) << "stretch"
-                                         << "4:3"
-                                         << "This picture is 16:9 and the screen 4:3: Stretch narrows it; Fill "
-                                            "or Fit keep its shape";
-    QTest::newRow("16:10 named so") << QSize(1920, 1200) << "stretch"
-                                    << "16:9"
-                                    << "This picture is 16:10 and the screen 16:9: Stretch widens it; Fill or "
-                                       "Fit keep its shape";
-    QTest::newRow("upright 3:2 photo") << QSize(2000, 3000) << "stretch"
-                                       << "4:3"
-                                       << "This picture is 2:3 and the screen 4:3: Stretch widens it; Fill or Fit "
-                                          "keep its shape";
+    QTest::newRow("4:3 photo on 16:9")
+            << QSize(4000, 3000) << "stretch"
+            << "16:9"
+            << "This picture is 4:3 and the screen 16:9: Stretch widens it; Fill or "
+               "Fit keep its shape";
+    QTest::newRow("16:9 picture on 4:3")
+            << QSize(1920, 1080) << "stretch"
+            << "4:3"
+            << "This picture is 16:9 and the screen 4:3: Stretch narrows it; Fill "
+               "or Fit keep its shape";
+    QTest::newRow("16:10 named so")
+            << QSize(1920, 1200) << "stretch"
+            << "16:9"
+            << "This picture is 16:10 and the screen 16:9: Stretch widens it; Fill or "
+               "Fit keep its shape";
+    QTest::newRow("upright 3:2 photo")
+            << QSize(2000, 3000) << "stretch"
+            << "4:3"
+            << "This picture is 2:3 and the screen 4:3: Stretch widens it; Fill or Fit "
+               "keep its shape";
     QTest::newRow("an odd shape") << QSize(2370, 1000) << "stretch"
                                   << "4:3"
                                   << "This picture is 2.37:1 and the screen 4:3: Stretch narrows it; Fill or "
@@ -252,7 +256,8 @@ void TestFraming::stretchHint()
     QFETCH(QString, framingName);
     QFETCH(QString, screen);
     QFETCH(QString, hint);
-    const framing::Frame frame{*framing::parseFraming(framingName), *framing::parseScreenShape(screen), {0.5, 0.5}};
+    const framing::Frame frame{
+            *framing::parseFraming(framingName), *framing::parseScreenShape(screen), {0.5, 0.5}};
     QCOMPARE(framing::stretchHint(picture, frame), hint);
 }
 
@@ -270,8 +275,10 @@ void TestFraming::finishedFrameIsKept()
     }
     QVERIFY(!finished.resized(QSize(400, 300)).value().isFinishedFrame());
     const framing::Frame fill{framing::Framing::Fill, {16, 9}, {0.5, 0.5}};
-    QVERIFY(framing::framePicture(imaging::Picture::fromImage(pixels), fill).value().toImage().convertToFormat(
-                    QImage::Format_RGB32) != pixels);
+    QVERIFY(framing::framePicture(imaging::Picture::fromImage(pixels), fill)
+                    .value()
+                    .toImage()
+                    .convertToFormat(QImage::Format_RGB32) != pixels);
 }
 
 void TestFraming::frameArea_data()

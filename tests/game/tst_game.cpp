@@ -400,15 +400,18 @@ void TestGame::checksWhatTheGameShows_data()
                           "512\nresource/background/800_3_d_loading.tga fit 768 512\n")
             << bg << QStringList() << QStringList();
     // Each warning says first what the player will see, then why.
-    const QString mainOnly = QStringLiteral("The main menu will not show the new background; the loading screen will. ");
+    const QString mainOnly =
+            QStringLiteral("The main menu will not show the new background; the loading screen will. ");
     const QString loadingOnly =
             QStringLiteral("The loading screen will not show the new background; the main menu will. ");
-    const QString valveNote = QStringLiteral(" Mirelo never changes the files in valve; a standard layout saved as "
-                                             "\"%H/cstrike/resource/%1\" would be read in its place.");
+    const QString valveNote =
+            QStringLiteral(" Mirelo never changes the files in valve; a standard layout saved as "
+                           "\"%H/cstrike/resource/%1\" would be read in its place.");
     QTest::newRow("foreign layout in cstrike")
             << QStringList{"cstrike/resource/BackgroundLayout.txt"} << kForeignLayout << bg
-            << QStringList{mainOnly + "Its layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw the "
-                                      "saved tiles at their places: " +
+            << QStringList{mainOnly +
+                           "Its layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw the "
+                           "saved tiles at their places: " +
                            foreignSays}
             << QStringList{"cstrike/resource/BackgroundLayout.txt"};
     QTest::newRow("foreign layouts, names in another case")
@@ -416,50 +419,59 @@ void TestGame::checksWhatTheGameShows_data()
                            "cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT"}
             << kForeignLayout << bg
             << QStringList{"The main menu will not show the new background. Its layout "
-                           "\"%H/cstrike/resource/backgroundlayout.txt\" does not draw the saved tiles at their "
+                           "\"%H/cstrike/resource/backgroundlayout.txt\" does not draw the saved tiles at "
+                           "their "
                            "places: " +
                                    foreignSays,
                            "The loading screen will not show the new background. Its layout "
-                           "\"%H/cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT\" does not draw the saved tiles at "
+                           "\"%H/cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT\" does not draw the saved "
+                           "tiles at "
                            "their places: " +
                                    foreignSays}
             << QStringList{"cstrike/resource/backgroundlayout.txt",
                            "cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT"};
     QTest::newRow("foreign layout in valve")
             << QStringList{"valve/resource/BackgroundLoadingLayout.txt"} << kForeignLayout << bg
-            << QStringList{loadingOnly + "Its layout \"%H/valve/resource/BackgroundLoadingLayout.txt\" does not "
-                                         "draw the saved tiles at their places: " +
+            << QStringList{loadingOnly +
+                           "Its layout \"%H/valve/resource/BackgroundLoadingLayout.txt\" does not "
+                           "draw the saved tiles at their places: " +
                            foreignSays + valveNote.arg("BackgroundLoadingLayout.txt")}
             << QStringList();
     QByteArray shifted = test::stockLayout();
     shifted.replace("800_3_d_loading.tga\tscaled\t768\t512", "800_3_d_loading.tga\tscaled\t768\t500");
     QTest::newRow("one tile out of place")
             << QStringList{"cstrike/resource/BackgroundLayout.txt"} << shifted << bg
-            << QStringList{mainOnly + "Its layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw the "
-                                      "saved tiles at their places: it draws "
-                                      "resource/background/800_3_d_loading.tga at 768 500 instead."}
+            << QStringList{mainOnly +
+                           "Its layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw the "
+                           "saved tiles at their places: it draws "
+                           "resource/background/800_3_d_loading.tga at 768 500 instead."}
             << QStringList{"cstrike/resource/BackgroundLayout.txt"};
     QByteArray eleven = test::stockLayout();
     eleven.replace("resource/background/800_2_b_loading.tga\tscaled\t256\t256\r\n", "");
     QTest::newRow("one tile left out")
             << QStringList{"valve/resource/BackgroundLayout.txt"} << eleven << bg
-            << QStringList{mainOnly + "Its layout \"%H/valve/resource/BackgroundLayout.txt\" does not draw the "
-                                      "saved tiles at their places: it leaves out 800_2_b_loading.tga." +
+            << QStringList{mainOnly +
+                           "Its layout \"%H/valve/resource/BackgroundLayout.txt\" does not draw the "
+                           "saved tiles at their places: it leaves out 800_2_b_loading.tga." +
                            valveNote.arg("BackgroundLayout.txt")}
             << QStringList();
     QTest::newRow("empty layout")
             << QStringList{"cstrike/resource/BackgroundLayout.txt"} << QByteArray("\n") << bg
-            << QStringList{mainOnly + "Its layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw the "
-                                      "saved tiles at their places: it draws no tiles at all."}
+            << QStringList{mainOnly +
+                           "Its layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw the "
+                           "saved tiles at their places: it draws no tiles at all."}
             << QStringList{"cstrike/resource/BackgroundLayout.txt"};
     QTest::newRow("layout that cannot be read")
             << QStringList{"+cstrike/resource/BackgroundLoadingLayout.txt"} << QByteArray() << bg
-            << QStringList{"The loading screen may not show the new background; the main menu will. Its layout "
-                           "\"%H/cstrike/resource/BackgroundLoadingLayout.txt\" cannot be read (it is a folder)."}
+            << QStringList{"The loading screen may not show the new background; the main menu will. Its "
+                           "layout "
+                           "\"%H/cstrike/resource/BackgroundLoadingLayout.txt\" cannot be read (it is a "
+                           "folder)."}
             << QStringList();
     QTest::newRow("no layout anywhere")
             << QStringList{"-valve/resource/BackgroundLayout.txt"} << QByteArray() << bg
-            << QStringList{"The main menu may not show the new background; the loading screen will. The game has "
+            << QStringList{"The main menu may not show the new background; the loading screen will. The game "
+                           "has "
                            "no layout for it: neither \"%H/cstrike/resource/BackgroundLayout.txt\" nor "
                            "\"%H/valve/resource/BackgroundLayout.txt\" exists."}
             << QStringList();
@@ -474,11 +486,13 @@ void TestGame::checksWhatTheGameShows_data()
                           "resource/background/pack_2_a.tga\tscaled\t0\t256\n")
             << bg
             << QStringList{"The main menu will not show the new background. Its layout "
-                           "\"%H/valve/resource/HD_BackgroundLayout.txt\" does not draw the saved tiles at their "
+                           "\"%H/valve/resource/HD_BackgroundLayout.txt\" does not draw the saved tiles at "
+                           "their "
                            "places: " +
                                    foreignSays + valveNote.arg("HD_BackgroundLayout.txt"),
                            "The loading screen will not show the new background. Its layout "
-                           "\"%H/valve/resource/HD_BackgroundLoadingLayout.txt\" does not draw the saved tiles at "
+                           "\"%H/valve/resource/HD_BackgroundLoadingLayout.txt\" does not draw the saved "
+                           "tiles at "
                            "their places: " +
                                    foreignSays + valveNote.arg("HD_BackgroundLoadingLayout.txt")}
             << QStringList();
@@ -490,16 +504,20 @@ void TestGame::checksWhatTheGameShows_data()
             << QStringList{"cstrike_addon/resource/background/800_1_a_loading.tga",
                            "cstrike_addon/resource/background/800_3_d_loading.tga"}
             << QByteArray("tga") << bg
-            << QStringList{"The main menu and the loading screen will show 2 tiles from \"%H/cstrike_addon\" in "
-                           "place of the new background's: the game looks in that folder before cstrike, and it "
+            << QStringList{"The main menu and the loading screen will show 2 tiles from \"%H/cstrike_addon\" "
+                           "in "
+                           "place of the new background's: the game looks in that folder before cstrike, and "
+                           "it "
                            "holds 2 tiles of the same names (800_1_a_loading.tga and 800_3_d_loading.tga)."}
             << QStringList();
     QTest::newRow("language folder holds a tile")
             << QStringList{"cstrike_russian/resource/background/800_2_c_loading.tga",
                            "cstrike_russian/resource/background/other.tga"}
             << QByteArray("tga") << bg
-            << QStringList{"The main menu and the loading screen will show a tile from \"%H/cstrike_russian\" in "
-                           "place of the new background's: the game looks in that folder before cstrike, and it "
+            << QStringList{"The main menu and the loading screen will show a tile from "
+                           "\"%H/cstrike_russian\" in "
+                           "place of the new background's: the game looks in that folder before cstrike, and "
+                           "it "
                            "holds a tile of the same name (800_2_c_loading.tga)."}
             << QStringList();
     QTest::newRow("downloads folder is searched later")
@@ -507,7 +525,8 @@ void TestGame::checksWhatTheGameShows_data()
             << bg << QStringList() << QStringList();
     QTest::newRow("saved into another folder of the game")
             << QStringList() << QByteArray() << "cstrike/resource"
-            << QStringList{"The game will not show the new background: it was saved into \"%H/cstrike/resource\", "
+            << QStringList{"The game will not show the new background: it was saved into "
+                           "\"%H/cstrike/resource\", "
                            "but this game reads its menu background from \"%H/cstrike/resource/background\"."}
             << QStringList();
     QTest::newRow("saved into Half-Life's folder")

@@ -491,10 +491,10 @@ void TestPicture::damagedJpegs_data()
     QTest::newRow("scan dropped") << test::JpegDamage::NoScan << QSize() << int(ErrorCode::Damaged)
                                   << "missing SOS marker)";
     // Damage inside the data is worked around, as viewers do, and said.
-    QTest::newRow("marker in the data") << test::JpegDamage::MarkerInData << QSize() << 0
-                                        << "is damaged in part, so some of it may show";
-    QTest::newRow("marker in the data, read smaller")
-            << test::JpegDamage::MarkerInData << QSize(100, 75) << 0 << "is damaged in part, so some of it may show";
+    QTest::newRow("marker in the data")
+            << test::JpegDamage::MarkerInData << QSize() << 0 << "is damaged in part, so some of it may show";
+    QTest::newRow("marker in the data, read smaller") << test::JpegDamage::MarkerInData << QSize(100, 75) << 0
+                                                      << "is damaged in part, so some of it may show";
 }
 
 void TestPicture::damagedJpegs()

@@ -19,14 +19,14 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QProcess>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace mirelo;
@@ -614,10 +614,11 @@ void TestForm1::saveReportsWhatTheGameShows()
     document.setTextWidth(200);
     const QString plain = document.toPlainText().replace(QChar::LineSeparator, QLatin1Char('\n'));
     const QString shownLayout = QLatin1Char('"') + QDir::toNativeSeparators(layout) + QLatin1Char('"');
-    QVERIFY2(plain.startsWith(QLatin1String("The tiles were saved, but the game may not show them:\n\nThe main "
-                                            "menu will not show the new background; the loading screen will. Its "
-                                            "layout ") +
-                              shownLayout),
+    QVERIFY2(plain.startsWith(
+                     QLatin1String("The tiles were saved, but the game may not show them:\n\nThe main "
+                                   "menu will not show the new background; the loading screen will. Its "
+                                   "layout ") +
+                     shownLayout),
              qPrintable(plain));
     QVERIFY2(plain.endsWith(QLatin1String("Replace it?")), qPrintable(plain));
     const int at = int(plain.indexOf(shownLayout));
@@ -1216,14 +1217,15 @@ void TestForm1::statusLineSaysWhereTheSaveWent()
     QVERIFY(status->isVisible());
     QVERIFY2(status->toolTip().startsWith(QLatin1String("Saved the background into ") + named),
              qPrintable(status->toolTip()));
-    QVERIFY2(status->toolTip().contains(QLatin1String("there was none to keep")), qPrintable(status->toolTip()));
+    QVERIFY2(status->toolTip().contains(QLatin1String("there was none to keep")),
+             qPrintable(status->toolTip()));
     QVERIFY(status->text().size() <= status->toolTip().size());
 
     save(*m_form, folder);
     QVERIFY2(status->toolTip().contains(QRegularExpression(QStringLiteral(" at \\d\\d:\\d\\d; "))),
              qPrintable(status->toolTip()));
-    QVERIFY2(status->toolTip().endsWith(
-                     QLatin1String("the background it replaced is kept: \"Kept backgrounds...\" brings it back.")),
+    QVERIFY2(status->toolTip().endsWith(QLatin1String(
+                     "the background it replaced is kept: \"Kept backgrounds...\" brings it back.")),
              qPrintable(status->toolTip()));
     QCOMPARE(status->accessibleDescription(), status->toolTip());
 }
@@ -1246,7 +1248,8 @@ void TestForm1::damagedPictureLoadsWithAWarning()
 
     QCOMPARE(m_form->strImagePath(), damaged);
     QVERIFY(!m_form->Xpress1()->picture().isNull());
-    QVERIFY2(told.startsWith(QLatin1String("The picture was loaded, but part of it is damaged:")), qPrintable(told));
+    QVERIFY2(told.startsWith(QLatin1String("The picture was loaded, but part of it is damaged:")),
+             qPrintable(told));
     QVERIFY2(told.contains(QDir::toNativeSeparators(damaged)), qPrintable(told));
 }
 
