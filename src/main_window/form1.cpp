@@ -284,8 +284,8 @@ void Form1::moveFocus(QPointF byPicturePart)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool movable =
-            watched == m_Xpress1 && !m_decoded.isNull() && frame().framing == framing::Framing::Fill;
+    const bool movable = watched == m_Xpress1 && !m_decoded.isNull() && !m_decoded.isFinishedFrame() &&
+                         frame().framing == framing::Framing::Fill;
     if (!movable)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
