@@ -11,8 +11,8 @@ QString saveReport(const QString &folder, SaveKind kind, const QDateTime &when, 
             QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
     const auto sets = keptSets(folder);
     // The newest kept set is what the folder held before: this save kept it, or it was kept
-    // already. A set of twelve missing files (a first save into an empty folder) is nothing to
-    // bring back.
+    // already (a save that changes nothing keeps nothing). A set of twelve missing files (a first
+    // save into an empty folder) is nothing to bring back.
     const bool kept = sets && !sets.value().isEmpty() && sets.value().first().fileCount > 0;
     const bool window = front == Front::Window;
 
@@ -22,7 +22,7 @@ QString saveReport(const QString &folder, SaveKind kind, const QDateTime &when, 
     if (window)
         done += QStringLiteral(" at %1").arg(when.toLocalTime().toString(QStringLiteral("HH:mm")));
     if (!kept)
-        return done + QStringLiteral("; it held no background before, so there was none to keep.");
+        return done + QStringLiteral("; no earlier background of this folder is kept.");
 
     const QString keptPart = kind == SaveKind::Saved ? QStringLiteral("the background it replaced is kept")
                                                      : QStringLiteral("the one it replaced is kept too");

@@ -92,6 +92,8 @@ const Cause kCauses[] = {
         {"not configured", ErrorCode::Unsupported, kVariant},
         {"marker", ErrorCode::Damaged, kStructure},
         {"file structure", ErrorCode::Damaged, kStructure},
+        {"ihdr", ErrorCode::Damaged, kStructure},
+        {"out of place", ErrorCode::Damaged, kStructure},
         {"not a jpeg file", ErrorCode::Damaged, kStructure},
         {"header", ErrorCode::Damaged, kStructure},
 };

@@ -222,7 +222,8 @@ void TestForm1::layout()
     if (auto *label = m_form->findChild<QLabel *>(QLatin1String(QTest::currentDataTag()))) {
         if (!caption.isEmpty())
             QCOMPARE(label->text(), caption);
-        QVERIFY(!label->text().isEmpty());
+        // The band's note and status lines are hidden while they have nothing to say.
+        QVERIFY(!label->text().isEmpty() || label->isHidden());
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
 }
@@ -1011,6 +1012,7 @@ void TestForm1::displayShowsEachFraming()
 void TestForm1::dragMovesFillsArea()
 {
     picture(QStringLiteral("wide.png"), 1600, 900);
+    picture(QStringLiteral("tall.png"), 900, 1600);
     load(*m_form, m_dir->path(), QStringLiteral("wide.png"));
     m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("4:3")));
     imaging::ImageBox *display = m_form->Xpress1();
@@ -1060,6 +1062,17 @@ void TestForm1::dragMovesFillsArea()
     // A new picture starts centred.
     load(*m_form, m_dir->path(), QStringLiteral("wide.png"));
     QCOMPARE(sourceArea(), QRect(200, 0, 1200, 900));
+
+    // Up and down likewise: Up shows more of the picture's bottom, as a drag upwards does.
+    load(*m_form, m_dir->path(), QStringLiteral("tall.png"));
+    const auto top = [&] { return framing::frameArea(QSize(900, 1600), m_form->frame()).source.top(); };
+    const int centredTop = top();
+    display->setFocus();
+    QTest::keyClick(display, Qt::Key_Up);
+    QVERIFY2(top() > centredTop, qPrintable(QString::number(top())));
+    QTest::keyClick(display, Qt::Key_Down);
+    QTest::keyClick(display, Qt::Key_Down);
+    QVERIFY2(top() < centredTop, qPrintable(QString::number(top())));
 }
 
 void TestForm1::choicesAreRemembered()
@@ -1208,6 +1221,7 @@ void TestForm1::statusLineSaysWhereTheSaveWent()
     QLabel *status = m_form->lblStatus();
     QVERIFY(status->isHidden());
     picture(QStringLiteral("picture.png"), 800, 600);
+    picture(QStringLiteral("other.png"), 640, 480);
     load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
     const QString folder = m_dir->filePath(QStringLiteral("background"));
     QVERIFY(QDir().mkdir(folder));
@@ -1217,10 +1231,12 @@ void TestForm1::statusLineSaysWhereTheSaveWent()
     QVERIFY(status->isVisible());
     QVERIFY2(status->toolTip().startsWith(QLatin1String("Saved the background into ") + named),
              qPrintable(status->toolTip()));
-    QVERIFY2(status->toolTip().contains(QLatin1String("there was none to keep")),
+    QVERIFY2(status->toolTip().endsWith(QLatin1String("; no earlier background of this folder is kept.")),
              qPrintable(status->toolTip()));
     QVERIFY(status->text().size() <= status->toolTip().size());
 
+    // A save that replaces a background keeps it.
+    load(*m_form, m_dir->path(), QStringLiteral("other.png"));
     save(*m_form, folder);
     QVERIFY2(status->toolTip().contains(QRegularExpression(QStringLiteral(" at \\d\\d:\\d\\d; "))),
              qPrintable(status->toolTip()));
