@@ -454,9 +454,13 @@ void Form1::btnSaveImage_Click()
     m_Xpress1->selectArea(last.area);
     if (auto tile = m_Xpress1->copySelection())
         m_tempooo->takePicture(tile.value());
-    showLine(m_lblStatus, backup::saveReport(folder, backup::SaveKind::Saved, QDateTime::currentDateTime(),
-                                             backup::Front::Window));
+    showSaveStatus(folder, backup::SaveKind::Saved);
     reportGameCheck(folder);
+}
+
+void Form1::showSaveStatus(const QString &folder, backup::SaveKind kind)
+{
+    showLine(m_lblStatus, backup::saveReport(folder, kind, QDateTime::currentDateTime(), backup::Front::Window));
 }
 
 void Form1::reportGameCheck(const QString &folder)

@@ -17,6 +17,9 @@ class QPushButton;
 
 namespace mirelo {
 
+namespace backup {
+enum class SaveKind;
+}
 namespace imaging {
 class ImageBox;
 }
@@ -80,6 +83,8 @@ private:
     // Tells the user what would stop the game from showing the tiles just saved into folder,
     // and offers the one repair Mirelo can make.
     void reportGameCheck(const QString &folder);
+    // The status line after a save or a restore into folder: where, when, and how to go back.
+    void showSaveStatus(const QString &folder, backup::SaveKind kind);
     // Whether path is one tile of a whole set beside it that the user wants loaded as one picture.
     bool askLoadWholeBackground(const QString &path);
     void keepArrowPointer();
