@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -21,6 +22,8 @@ namespace mirelo::imaging {
 struct Picture::Data
 {
     Magick::Image image;
+    QStringList warnings;
+    bool finishedFrame = false;
 };
 
 // Starts the library once, with our limits on memory and disk.
@@ -33,6 +36,12 @@ QString shown(const QString &path);
 QString reasonOf(const Magick::Exception &e);
 
 ImagingError noPicture(const QString &what);
+
+// The error for a file whose decoder refused it with these words, sorted by the cause they
+// name: damage (5, the default), a variant Mirelo cannot read (4) or a size beyond what it
+// reads (6). The description says the cause in plain words, the decoder's own following in
+// parentheses. Every decoder's refusal goes through here.
+ImagingError decoderError(const QString &path, const QString &decoderWords);
 
 // The library keeps 16-bit samples, and its own conversions to 8 bits cut (v / 257): every
 // picture would come out on average half a level too dark. Every 8-bit value we hand out
