@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace mirelo::imaging {
@@ -46,17 +47,16 @@ QImage eightBitPixels(const Magick::Image &image);
 Magick::Image inSrgb(const Magick::Image &image);
 // Converts in place; the picture afterwards carries no colour information but sRGB.
 void convertToSrgb(Magick::Image &image);
-// HEIF and AVIF files may give their colours as numbers (nclx: primaries and transfer curve)
-// instead of a profile, which the library's reader ignores. When the file's primary picture
-// does and the numbers are not sRGB's, an equivalent profile is attached to the picture for
-// convertToSrgb to use. Reads only the file's boxes, not its pixels.
-void attachNclxProfile(Magick::Image &image, const QByteArray &bytes);
-
-// HEIF files of several top-level pictures (a collection, a burst), which the library's reader
-// refuses whole. Their primary picture is read with libheif instead: its upright size only, as
-// a ping would, or its pixels and colour profile. Throws the library's exceptions on failure.
-bool isHeifCollection(const QByteArray &bytes);
-void readHeifPrimary(Magick::Image &image, const QByteArray &bytes, bool headerOnly);
+// Types read by a decoder of directdecoding.h rather than by the library: HEIF and AVIF, JPEG XL,
+// WebP. Decodes into image, upright and in the file's colours, or reads its size alone; a hint
+// lets the decoder shrink the picture to no less than it (alpha-weighted), so that only the
+// small picture reaches the library. nullopt on success.
+bool isDirectType(const QString &type);
+std::optional<ImagingError> decodeDirect(Magick::Image &image, const QByteArray &bytes, const QString &type,
+                                         bool headerOnly, QSize hint, const QString &path);
+// The picture that samples of a ShrunkPicture or a decoder's rows make: channels (1 to 4) of
+// 8 or 16 bits a sample; throws the library's exceptions.
+Magick::Image imageFromRows(QSize size, int channels, int bits, const std::function<const void *(int)> &row);
 
 // A file read and its header parsed, before any pixel is decoded.
 struct Pinged

@@ -1,5 +1,6 @@
 #include "picture_p.h"
 
+#include "directdecoding.h"
 #include "jpegrows.h"
 #include "picturefile.h"
 #include "pixelmemory.h"
@@ -126,6 +127,10 @@ Result<QString> pictureType(const QByteArray &bytes, const QString &path)
                     == MagickPass;
     MagickLib::DestroyExceptionInfo(&exception);
     QString type = known ? QString::fromLatin1(format) : QString();
+    // The library knows HEIF files by their first brand only; image sequences and files that
+    // name a picture brand among the others are HEIF too.
+    if (const HeifBrand brand = heifBrandOf(bytes.left(4096)); brand != HeifBrand::None)
+        type = brand == HeifBrand::Avif ? QStringLiteral("AVIF") : QStringLiteral("HEIC");
     // TGA has no signature; only its name tells.
     if (type.isEmpty() && QFileInfo(path).suffix().compare(QLatin1String("tga"), Qt::CaseInsensitive) == 0)
         type = QStringLiteral("TGA");
@@ -141,11 +146,6 @@ Result<QString> pictureType(const QByteArray &bytes, const QString &path)
 namespace {
 
 enum DecodeDepth { DecodeHeaderOnly, DecodePixels };
-
-bool isHeifFamily(const QString &type)
-{
-    return type == QLatin1String("HEIC") || type == QLatin1String("HEIF") || type == QLatin1String("AVIF");
-}
 
 // What Magick::Image::ping(Blob) and read(Blob) do, but straight from the file's bytes: copying
 // them into a Blob first would take as much fresh memory again as the file is large. True when
@@ -183,11 +183,13 @@ std::optional<ImagingError> decodeFile(Magick::Image &image, const QByteArray &b
         if (!hint.isEmpty())
             image.size(Magick::Geometry(unsigned(hint.width()), unsigned(hint.height())));
         bool warned = false;
+        if (isDirectType(type)) {
+            if (auto failed = decodeDirect(image, bytes, type, depth == DecodeHeaderOnly, hint, path))
+                return failed;
+            return std::nullopt;
+        }
         try {
-            if (isHeifFamily(type) && isHeifCollection(bytes))
-                readHeifPrimary(image, bytes, depth == DecodeHeaderOnly);
-            else
-                warned = decode(image, bytes, depth);
+            warned = decode(image, bytes, depth);
         } catch (const Magick::Warning &w) {
             if (!isHarmlessWarning(w))
                 return readError(w, path);
@@ -206,8 +208,6 @@ std::optional<ImagingError> decodeFile(Magick::Image &image, const QByteArray &b
                                           QStringLiteral("Cannot read \"%1\": the file holds no picture.")
                                                   .arg(shown(path)));
             }
-            if (isHeifFamily(type))
-                attachNclxProfile(image, bytes);
             image.autoOrient();
             image.page(Magick::Geometry(0, 0, 0, 0));
         }
