@@ -33,6 +33,10 @@ QString reasonOf(const Magick::Exception &e);
 
 ImagingError noPicture(const QString &what);
 
+// Multiplies each colour by its alpha (weigh), or divides it back out; for averaging pixels of
+// a picture with alpha without letting transparent ones tint the rest.
+void weighColoursByAlpha(Magick::Image &image, bool weigh);
+
 // The library keeps 16-bit samples, and its own conversions to 8 bits cut (v / 257): every
 // picture would come out on average half a level too dark. Every 8-bit value we hand out
 // rounds to the nearest instead.

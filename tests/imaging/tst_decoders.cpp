@@ -3,6 +3,7 @@
 // frame on its canvas. Each fixture is made at test time with Debian's encoders and compared
 // with a reference of the picture as it should be shown.
 
+#include "framing/framing.h"
 #include "imaging/picture.h"
 #include "testsupport.h"
 
@@ -80,6 +81,11 @@ private slots:
     void heifSequence_data();
     void heifSequence();
     void jxlAnimationFirstFrame();
+    void largeWebpAtReducedScale();
+    void transparencyAlikeLargeAndSmall_data();
+    void transparencyAlikeLargeAndSmall();
+    void gifFrameOnItsCanvas();
+    void pngHeaderChecksum();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -214,6 +220,121 @@ void TestDecoders::jxlAnimationFirstFrame()
     const auto gifFirst = Picture::load(gif);
     QVERIFY(gifFirst);
     verifyShownAs(jxl, gifFirst.value().toImage(), 40.0);
+}
+
+// libwebp decodes straight to the size the frame needs; the picture stays as it should look.
+void TestDecoders::largeWebpAtReducedScale()
+{
+    const QImage source = test::photoLike(2400, 600);
+    const QString png = test::saveImage(source, path(QStringLiteral("wide.png")));
+    const QString webp = path(QStringLiteral("wide.webp"));
+    if (!encode(QStringLiteral("cwebp"), {"-quiet", "-q", "95", png, "-o", webp}))
+        QSKIP("cwebp is not installed (scripts/install-deps.sh --tests)");
+    const auto loaded = Picture::load(webp, QSize(800, 150));
+    QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().description));
+    QCOMPARE(loaded.value().size(), QSize(800, 200));
+    const QImage reference = source.scaled(800, 200, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double db = test::psnr(loaded.value().toImage(), reference);
+    QVERIFY2(db >= 30.0, qPrintable(QStringLiteral("%1 dB").arg(db, 0, 'f', 1)));
+}
+
+// A picture with transparency, in RGB with hidden colours beneath it, given once at the frame's
+// size and once four times larger: the small one goes the whole-picture way, the large one is
+// shrunk while decoded (or decoded at a reduced scale). Both must give the background a viewer
+// shows over black, the transparent colours tinting nothing.
+void TestDecoders::transparencyAlikeLargeAndSmall_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::newRow("PNG with alpha") << "png";
+    QTest::newRow("PNG with a transparent colour (tRNS)") << "trns";
+    QTest::newRow("lossless WebP with alpha") << "webp";
+}
+
+void TestDecoders::transparencyAlikeLargeAndSmall()
+{
+    QFETCH(QString, type);
+    const auto picture = [&](int scale) {
+        QImage image(800 * scale, 600 * scale, QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int cx = x / scale, cy = y / scale;
+                const bool hole = ((cx / 40) + (cy / 40)) % 2 == 0;
+                if (type == QLatin1String("trns"))
+                    image.setPixel(x, y, hole ? qRgb(0, 255, 0) : qRgb(cx % 256, cy % 256, 90));
+                else
+                    image.setPixel(x, y, hole ? qRgba(255, 0, 255, (cx % 40) * 4) : qRgba(cx % 256, cy % 256, 90, 255));
+            }
+        return type == QLatin1String("trns") ? image.convertToFormat(QImage::Format_RGB32) : image;
+    };
+    QStringList files;
+    for (const int scale : {1, 4}) {
+        const QString png = path(QStringLiteral("transparent-%1.png").arg(scale));
+        QVERIFY(picture(scale).save(png));
+        QString file = png;
+        if (type == QLatin1String("trns")) {
+            // Qt writes no tRNS chunk: it is put in before the pixel data.
+            QByteArray bytes = test::fileBytes(png);
+            const qsizetype idat = bytes.indexOf("IDAT") - 4;
+            QVERIFY(idat > 0);
+            bytes.insert(idat, test::pngChunk("tRNS", QByteArray("\0\0\0\xff\0\0", 6)));
+            test::writeFile(png, bytes);
+        } else if (type == QLatin1String("webp")) {
+            file = path(QStringLiteral("transparent-%1.webp").arg(scale));
+            if (!encode(QStringLiteral("cwebp"), {"-quiet", "-lossless", "-exact", png, "-o", file}))
+                QSKIP("cwebp is not installed (scripts/install-deps.sh --tests)");
+        }
+        files << file;
+    }
+    QList<QImage> shown;
+    for (const QString &file : files) {
+        const auto framed = framing::loadFramedPicture(file, framing::Frame{});
+        QVERIFY2(framed, qPrintable(framed ? QString() : framed.error().description));
+        QCOMPARE(framed.value().size(), QSize(800, 600));
+        shown << overBlack(framed.value().toImage());
+    }
+    // The small one as a viewer shows it, in a hole: black, not the hidden colour.
+    const QRgb hole = shown[0].pixel(20, 20);
+    QVERIFY2(qGreen(hole) < 64 && qRed(hole) < 64, qPrintable(QString::number(hole, 16)));
+    const double db = test::psnr(shown[0], shown[1]);
+    QVERIFY2(db >= 40.0, qPrintable(QStringLiteral("%1 dB between the small and the large copy").arg(db, 0, 'f', 1)));
+}
+
+// The first frame lies partly outside the canvas: the canvas is the picture, the part outside it
+// is cut, and the canvas outside the frame is transparent.
+void TestDecoders::gifFrameOnItsCanvas()
+{
+    const QImage frame = test::gradientImage(32, 24);
+    const QString png = test::saveImage(frame, path(QStringLiteral("frame.png")));
+    const QString gif = path(QStringLiteral("frame.gif"));
+    const QString placed = path(QStringLiteral("placed.gif"));
+    if (!encode(QStringLiteral("gm"), {"convert", png, gif})
+        || !encode(QStringLiteral("gifsicle"), {"--position", "20,10", gif, "-o", placed}))
+        QSKIP("gm or gifsicle is not installed (scripts/install-deps.sh --tests)");
+    // gifsicle grows the canvas to hold the frame; the logical screen is set back to 40 × 30.
+    QByteArray bytes = test::fileBytes(placed);
+    bytes.replace(6, 4, QByteArray("\x28\0\x1e\0", 4));
+    test::writeFile(placed, bytes);
+    const auto gifFrame = Picture::load(gif);
+    QVERIFY(gifFrame);
+    QImage shown(40, 30, QImage::Format_ARGB32);
+    shown.fill(Qt::transparent);
+    QPainter(&shown).drawImage(20, 10, gifFrame.value().toImage());
+    verifyShownAs(placed, shown, 40.0);
+}
+
+// A PNG whose header fails its checksum is refused as damaged, as other readers refuse it.
+void TestDecoders::pngHeaderChecksum()
+{
+    const QString png = test::saveImage(test::gradientImage(30, 20), path(QStringLiteral("checksum.png")));
+    QByteArray bytes = test::fileBytes(png);
+    bytes[29] = char(bytes[29] ^ 0x55); // the IHDR checksum
+    test::writeFile(png, bytes);
+    const auto info = imaging::readFileInformation(png);
+    QVERIFY(!info);
+    QCOMPARE(info.error().code(), ErrorCode::Damaged);
+    const auto loaded = Picture::load(png, QSize(10, 10));
+    QVERIFY(!loaded);
+    QCOMPARE(loaded.error().code(), ErrorCode::Damaged);
 }
 
 QTEST_GUILESS_MAIN(TestDecoders)
