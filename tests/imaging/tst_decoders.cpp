@@ -248,6 +248,8 @@ void TestDecoders::transparencyAlikeLargeAndSmall_data()
     QTest::newRow("PNG with alpha") << "png";
     QTest::newRow("PNG with a transparent colour (tRNS)") << "trns";
     QTest::newRow("lossless WebP with alpha") << "webp";
+    // No streaming decoder: the large one is shrunk whole.
+    QTest::newRow("TGA with alpha") << "tga";
 }
 
 void TestDecoders::transparencyAlikeLargeAndSmall()
@@ -258,11 +260,11 @@ void TestDecoders::transparencyAlikeLargeAndSmall()
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const int cx = x / scale, cy = y / scale;
-                const bool hole = ((cx / 40) + (cy / 40)) % 2 == 0;
+                const bool hole = ((cx / 200) + (cy / 200)) % 2 == 0;
                 if (type == QLatin1String("trns"))
-                    image.setPixel(x, y, hole ? qRgb(0, 255, 0) : qRgb(cx % 256, cy % 256, 90));
+                    image.setPixel(x, y, hole ? qRgb(0, 255, 0) : qRgb(cx * 255 / 800, cy * 255 / 600, 90));
                 else
-                    image.setPixel(x, y, hole ? qRgba(255, 0, 255, (cx % 40) * 4) : qRgba(cx % 256, cy % 256, 90, 255));
+                    image.setPixel(x, y, hole ? qRgba(255, 0, 255, (cx % 200) / 4) : qRgba(cx * 255 / 800, cy * 255 / 600, 90, 255));
             }
         return type == QLatin1String("trns") ? image.convertToFormat(QImage::Format_RGB32) : image;
     };
@@ -282,6 +284,10 @@ void TestDecoders::transparencyAlikeLargeAndSmall()
             file = path(QStringLiteral("transparent-%1.webp").arg(scale));
             if (!encode(QStringLiteral("cwebp"), {"-quiet", "-lossless", "-exact", png, "-o", file}))
                 QSKIP("cwebp is not installed (scripts/install-deps.sh --tests)");
+        } else if (type == QLatin1String("tga")) {
+            file = path(QStringLiteral("transparent-%1.tga").arg(scale));
+            if (!encode(QStringLiteral("gm"), {"convert", png, file}))
+                QSKIP("gm is not installed (scripts/install-deps.sh --tests)");
         }
         files << file;
     }
@@ -293,7 +299,7 @@ void TestDecoders::transparencyAlikeLargeAndSmall()
         shown << overBlack(framed.value().toImage());
     }
     // The small one as a viewer shows it, in a hole: black, not the hidden colour.
-    const QRgb hole = shown[0].pixel(20, 20);
+    const QRgb hole = shown[0].pixel(4, 20);
     QVERIFY2(qGreen(hole) < 64 && qRed(hole) < 64, qPrintable(QString::number(hole, 16)));
     const double db = test::psnr(shown[0], shown[1]);
     QVERIFY2(db >= 40.0, qPrintable(QStringLiteral("%1 dB between the small and the large copy").arg(db, 0, 'f', 1)));
