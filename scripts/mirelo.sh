@@ -89,7 +89,7 @@ test)
     cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DMIRELO_FUZZ=ON -DMIRELO_SANITIZE=ON -DMIRELO_TESTS=OFF >/dev/null
     cmake --build build-fuzz --parallel "$jobs" --target fuzz_background fuzz_pngstream fuzz_tiffstream \
-        fuzz_jpegstream
+        fuzz_jpegstream fuzz_heif fuzz_jxl fuzz_webp
     mkdir -p build-fuzz/corpus
     seeds=()
     [ -d ../shared/corpus ] && seeds+=(../shared/corpus)
@@ -107,6 +107,26 @@ test)
         seeds=()
         [ -d "../shared/corpus/${decoder#*:}" ] && seeds+=("../shared/corpus/${decoder#*:}")
         "build-fuzz/fuzz/fuzz_${name}stream" -max_total_time=20 -timeout=30 -rss_limit_mb=2048 \
+            -malloc_limit_mb=1024 -artifact_prefix=build-fuzz/ -print_final_stats=1 \
+            "build-fuzz/corpus-$name" "${seeds[@]}"
+    done
+    # Each decoder of a format's own library on its own, seeded with small pictures of its type
+    # made here from a corpus picture (the corpus holds none of these types) and with the finds.
+    seed_picture=$(find ../shared/corpus/png -name '*.png' 2>/dev/null | sort | head -n 1)
+    seed_picture=${seed_picture:-data/icons/mirelo-32.png}
+    for name in heif jxl webp; do
+        mkdir -p "build-fuzz/corpus-$name" "build-fuzz/seeds-$name"
+        case $name in
+        heif)
+            heif-enc -q 50 -o "build-fuzz/seeds-$name/seed.heic" "$seed_picture" >/dev/null || true
+            avifenc -s 10 --irot 1 "$seed_picture" "build-fuzz/seeds-$name/seed.avif" >/dev/null || true
+            ;;
+        jxl) cjxl -d 1 "$seed_picture" "build-fuzz/seeds-$name/seed.jxl" >/dev/null 2>&1 || true ;;
+        webp) cwebp -quiet "$seed_picture" -o "build-fuzz/seeds-$name/seed.webp" || true ;;
+        esac
+        seeds=("build-fuzz/seeds-$name")
+        [ -d ../shared/finds ] && seeds+=(../shared/finds)
+        "build-fuzz/fuzz/fuzz_$name" -max_total_time=20 -timeout=30 -rss_limit_mb=2048 \
             -malloc_limit_mb=1024 -artifact_prefix=build-fuzz/ -print_final_stats=1 \
             "build-fuzz/corpus-$name" "${seeds[@]}"
     done

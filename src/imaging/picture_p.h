@@ -89,5 +89,8 @@ std::optional<Magick::Image> loadStreamed(const QString &path, QSize atLeast);
 int headerBitsPerPixel(const QByteArray &bytes, const QString &type);
 Magick::OrientationType orientationOf(Magick::Image &header);
 bool turnsQuarter(Magick::OrientationType orientation);
+// A grey TIFF whose alpha is associated (premultiplied), which the library's reader, unlike for
+// RGB, leaves premultiplied.
+bool tiffGreyWithAssociatedAlpha(const QByteArray &bytes);
 
 } // namespace mirelo::imaging

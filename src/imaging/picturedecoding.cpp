@@ -259,6 +259,9 @@ std::optional<ImagingError> decodeFile(Magick::Image &image, const QByteArray &b
                 applyTransparentColour(image, bytes);
             if (type == QLatin1String("GIF"))
                 placeOnCanvas(image);
+            if ((type == QLatin1String("TIFF") || type == QLatin1String("BIGTIFF")) && image.matte()
+                && tiffGreyWithAssociatedAlpha(bytes))
+                weighColoursByAlpha(image, false);
             image.autoOrient();
             image.page(Magick::Geometry(0, 0, 0, 0));
         }

@@ -68,6 +68,37 @@ QImage greyRamp(int width, int height, int offset)
     return image;
 }
 
+// An uncompressed little-endian TIFF of grey and alpha, one strip, the alpha associated
+// (premultiplied) or not: the samples are stored as given.
+QByteArray greyAlphaTiff(QSize size, const QByteArray &samples, bool associated)
+{
+    QByteArray out("II*\0", 4);
+    const auto put16 = [&](quint16 v) { out += char(v & 0xff); out += char(v >> 8); };
+    const auto put32 = [&](quint32 v) { put16(quint16(v & 0xffff)); put16(quint16(v >> 16)); };
+    const quint16 entries = 10;
+    const quint32 pixels = 8 + 2 + entries * 12 + 4;
+    put32(8);
+    put16(entries);
+    const auto entry = [&](quint16 tag, quint16 type, quint32 count, quint32 value) {
+        put16(tag);
+        put16(type);
+        put32(count);
+        put32(value);
+    };
+    entry(256, 4, 1, quint32(size.width()));
+    entry(257, 4, 1, quint32(size.height()));
+    entry(258, 3, 2, 8 | (8 << 16)); // two shorts, inline
+    entry(259, 3, 1, 1);
+    entry(262, 3, 1, 1); // black is zero
+    entry(273, 4, 1, pixels);
+    entry(277, 3, 1, 2);
+    entry(278, 4, 1, quint32(size.height()));
+    entry(279, 4, 1, quint32(samples.size()));
+    entry(338, 3, 1, associated ? 1 : 2);
+    put32(0);
+    return out + samples;
+}
+
 } // namespace
 
 class TestDecoders : public QObject
@@ -86,6 +117,8 @@ private slots:
     void transparencyAlikeLargeAndSmall();
     void gifFrameOnItsCanvas();
     void pngHeaderChecksum();
+    void tiffAssociatedAlpha_data();
+    void tiffAssociatedAlpha();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -341,6 +374,40 @@ void TestDecoders::pngHeaderChecksum()
     const auto loaded = Picture::load(png, QSize(10, 10));
     QVERIFY(!loaded);
     QCOMPARE(loaded.error().code(), ErrorCode::Damaged);
+}
+
+void TestDecoders::tiffAssociatedAlpha_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("small") << QSize(64, 48);
+    QTest::newRow("large") << QSize(2000, 1500);
+}
+
+// Grey of 200 fading out to the left: premultiplied in the file, it must be undone once, on
+// whichever path the picture takes. Undone never, the picture would be shown twice as dark.
+void TestDecoders::tiffAssociatedAlpha()
+{
+    QFETCH(QSize, size);
+    QByteArray samples;
+    QImage shown(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x) {
+            const int alpha = x * 255 / (size.width() - 1);
+            const int stored = 200 * alpha / 255;
+            samples += char(stored);
+            samples += char(alpha);
+            shown.setPixel(x, y, qRgb(stored, stored, stored));
+        }
+    const QString file = path(QStringLiteral("associated.tif"));
+    test::writeFile(file, greyAlphaTiff(size, samples, true));
+    const QSize wanted(size.width() / 4, size.height() / 4);
+    const auto loaded = Picture::load(file, wanted);
+    QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().description));
+    const QSize got = loaded.value().size();
+    QVERIFY(got.width() >= wanted.width() && got.height() >= wanted.height());
+    const QImage reference = shown.scaled(got, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double db = test::psnr(overBlack(loaded.value().toImage()), reference);
+    QVERIFY2(db >= 40.0, qPrintable(QStringLiteral("%1 dB").arg(db, 0, 'f', 1)));
 }
 
 QTEST_GUILESS_MAIN(TestDecoders)
