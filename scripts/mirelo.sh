@@ -126,7 +126,8 @@ test)
         esac
         seeds=("build-fuzz/seeds-$name")
         [ -d ../shared/finds ] && seeds+=(../shared/finds)
-        "build-fuzz/fuzz/fuzz_$name" -max_total_time=20 -timeout=30 -rss_limit_mb=2048 \
+        LSAN_OPTIONS=suppressions=fuzz/lsan-suppressions.txt \
+            "build-fuzz/fuzz/fuzz_$name" -max_total_time=20 -timeout=30 -rss_limit_mb=2048 \
             -malloc_limit_mb=1024 -artifact_prefix=build-fuzz/ -print_final_stats=1 \
             "build-fuzz/corpus-$name" "${seeds[@]}"
     done

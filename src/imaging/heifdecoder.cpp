@@ -35,6 +35,24 @@ quint32 bigEndian32(const QByteArray &bytes, qsizetype at)
     return qFromBigEndian<quint32>(bytes.constData() + at);
 }
 
+// Whether the file has a box of that type at its top level.
+bool hasTopLevelBox(const QByteArray &bytes, const char (&type)[5])
+{
+    for (qsizetype at = 0; at + 8 <= bytes.size();) {
+        quint64 size = bigEndian32(bytes, at);
+        if (bytes.mid(at + 4, 4) == type)
+            return true;
+        if (size == 1) // the size follows as 64 bits
+            size = at + 16 <= bytes.size() ? qFromBigEndian<quint64>(bytes.constData() + at + 8) : 0;
+        else if (size == 0) // to the end of the file
+            return false;
+        if (size < 8 || size > quint64(bytes.size() - at))
+            return false;
+        at += qsizetype(size);
+    }
+    return false;
+}
+
 ImagingError failure(const heif_error &error)
 {
     ErrorCode code = ErrorCode::Damaged;
@@ -77,7 +95,8 @@ Result<Context> contextOf(const QByteArray &bytes, const DecodeLimits &limits)
     if (error.code != heif_error_Ok) {
         // An image sequence made of tracks alone holds no still picture to read; libheif reads
         // only pictures stored as items.
-        if (heifBrandOf(bytes) != HeifBrand::None && bytes.indexOf("moov") >= 0 && bytes.indexOf("meta") < 0) {
+        if (heifBrandOf(bytes) != HeifBrand::None && hasTopLevelBox(bytes, "moov")
+            && !hasTopLevelBox(bytes, "meta")) {
             return ImagingError::make(ErrorCode::Unsupported,
                                       QStringLiteral("it is an image sequence without a still picture, which "
                                                      "Mirelo does not read"));

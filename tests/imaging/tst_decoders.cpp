@@ -111,6 +111,7 @@ private slots:
     void heifAsShown();
     void heifSequence_data();
     void heifSequence();
+    void heifSequenceWithoutStillPicture();
     void jxlAnimationFirstFrame();
     void largeWebpAtReducedScale();
     void transparencyAlikeLargeAndSmall_data();
@@ -233,6 +234,27 @@ void TestDecoders::heifSequence()
     if (!encode(QStringLiteral("avifenc"), {"-s", "10", "--min", "0", "--max", "10", y4m, avif}))
         QSKIP("avifenc is not installed (scripts/install-deps.sh --tests)");
     verifyShownAs(avif, shown);
+}
+
+// A sequence of tracks alone: libheif reads no tracks, so it is refused plainly, as a variant.
+void TestDecoders::heifSequenceWithoutStillPicture()
+{
+    const QString y4m = path(QStringLiteral("tracks.y4m"));
+    test::writeFile(y4m, greyY4m({greyRamp(32, 16, 0), greyRamp(32, 16, 90)}));
+    const QString avif = path(QStringLiteral("tracks.avif"));
+    QFile::remove(avif);
+    if (!encode(QStringLiteral("avifenc"), {"-s", "10", y4m, avif}))
+        QSKIP("avifenc is not installed (scripts/install-deps.sh --tests)");
+    // The still picture's box becomes free space: only the tracks remain.
+    QByteArray bytes = test::fileBytes(avif);
+    const qsizetype meta = bytes.indexOf("meta");
+    QVERIFY(meta > 0);
+    bytes.replace(meta, 4, "free");
+    test::writeFile(avif, bytes);
+    for (const auto &error : {imaging::readFileInformation(avif).error(), Picture::load(avif).error()}) {
+        QCOMPARE(error.code(), ErrorCode::Unsupported);
+        QVERIFY2(error.description.contains(QLatin1String("image sequence")), qPrintable(error.description));
+    }
 }
 
 // The first frame of an animation, as the README promises; Mirelo refused them with error 4.
