@@ -116,6 +116,7 @@ private slots:
     void largeWebpAtReducedScale();
     void transparencyAlikeLargeAndSmall_data();
     void transparencyAlikeLargeAndSmall();
+    void shrinkWeighsColoursByAlpha();
     void gifFrameOnItsCanvas();
     void pngHeaderChecksum();
     void tiffAssociatedAlpha_data();
@@ -358,6 +359,22 @@ void TestDecoders::transparencyAlikeLargeAndSmall()
     QVERIFY2(qGreen(hole) < 64 && qRed(hole) < 64, qPrintable(QString::number(hole, 16)));
     const double db = test::psnr(shown[0], shown[1]);
     QVERIFY2(db >= 40.0, qPrintable(QStringLiteral("%1 dB between the small and the large copy").arg(db, 0, 'f', 1)));
+}
+
+// Half opaque red, half wholly transparent green: shrunk to one pixel, the green must not show.
+void TestDecoders::shrinkWeighsColoursByAlpha()
+{
+    QImage image(4, 2, QImage::Format_ARGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            image.setPixel(x, y, x % 2 == 0 ? qRgba(255, 0, 0, 255) : qRgba(0, 255, 0, 0));
+    const Picture picture = Picture::fromImage(image);
+    for (const auto &shrunk : {picture.shrunk(QSize(1, 1)), picture.resized(QSize(1, 1))}) {
+        QVERIFY(shrunk);
+        const QRgb shown = overBlack(shrunk.value().toImage()).pixel(0, 0);
+        QVERIFY2(qAbs(qRed(shown) - 128) <= 8 && qGreen(shown) <= 8,
+                 qPrintable(QStringLiteral("%1, %2, %3").arg(qRed(shown)).arg(qGreen(shown)).arg(qBlue(shown))));
+    }
 }
 
 // The first frame lies partly outside the canvas: the canvas is the picture, the part outside it
