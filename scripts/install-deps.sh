@@ -9,7 +9,7 @@ packages=(
     # The decoders GraphicsMagick reads HEIC/HEIF, AVIF, JPEG XL and WebP with (its library
     # depends on them; named so that a slimmed install cannot drop them).
     libheif1 libde265-0 libdav1d6 libjxl0.7 libwebp7
-    libspng-dev libtiff-dev libjpeg62-turbo-dev
+    libspng-dev libtiff-dev libjpeg62-turbo-dev libjxl-dev libwebp-dev
     fonts-dejavu-core
 )
 case "${1:-}" in
@@ -26,6 +26,7 @@ if [ "${1:-}" = "--tests" ]; then
     packages+=(desktop-file-utils appstream lintian)
     # Encoders and colour profiles that the imaging tests make their pictures with.
     packages+=(libheif-examples libjxl-tools webp icc-profiles-free colord-data libgs-common)
+    packages+=(libavif-bin gifsicle)
 fi
 
 missing=()

@@ -77,6 +77,8 @@ test)
     # The same tests under AddressSanitizer (with leak checks) and UndefinedBehaviorSanitizer;
     # any report fails the test that made it.
     build build-asan -DMIRELO_SANITIZE=ON
+    # Leaks inside Debian's AV1 decoder (reached through libheif) are not ours to mend.
+    export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan-suppressions.txt
     (cd build-asan && QT_QPA_PLATFORM=offscreen \
         ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
         UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
@@ -93,7 +95,7 @@ test)
     # here by its name, with its target in fuzz/CMakeLists.txt and its seeds in fuzz/seeds/<name>.
     readers=(vdf layout)
     cmake --build build-fuzz --parallel "$jobs" --target fuzz_background fuzz_pngstream fuzz_tiffstream \
-        fuzz_jpegstream "${readers[@]/#/fuzz_}"
+        fuzz_jpegstream fuzz_heif fuzz_jxl fuzz_webp "${readers[@]/#/fuzz_}"
     mkdir -p build-fuzz/corpus
     finds=()
     [ -d ../shared/finds ] && finds+=(../shared/finds)
@@ -116,12 +118,32 @@ test)
             -malloc_limit_mb=1024 -artifact_prefix=build-fuzz/ -print_final_stats=1 \
             "build-fuzz/corpus-$name" "${seeds[@]}"
     done
+    # Each decoder of a format's own library on its own, seeded with small pictures of its type
+    # made here from a corpus picture (the corpus holds none of these types) and with the finds.
+    seed_picture=$(find ../shared/corpus/png -name '*.png' 2>/dev/null | sort | head -n 1)
+    seed_picture=${seed_picture:-data/icons/mirelo-32.png}
+    for name in heif jxl webp; do
+        mkdir -p "build-fuzz/corpus-$name" "build-fuzz/seeds-$name"
+        case $name in
+        heif)
+            heif-enc -q 50 -o "build-fuzz/seeds-$name/seed.heic" "$seed_picture" >/dev/null || true
+            avifenc -s 10 --irot 1 "$seed_picture" "build-fuzz/seeds-$name/seed.avif" >/dev/null || true
+            ;;
+        jxl) cjxl -d 1 "$seed_picture" "build-fuzz/seeds-$name/seed.jxl" >/dev/null 2>&1 || true ;;
+        webp) cwebp -quiet "$seed_picture" -o "build-fuzz/seeds-$name/seed.webp" || true ;;
+        esac
+        seeds=("build-fuzz/seeds-$name")
+        [ -d ../shared/finds ] && seeds+=(../shared/finds)
+        "build-fuzz/fuzz/fuzz_$name" -max_total_time=20 -timeout=30 -rss_limit_mb=2048 \
+            -malloc_limit_mb=1024 -artifact_prefix=build-fuzz/ -print_final_stats=1 \
+            "build-fuzz/corpus-$name" "${seeds[@]}"
+    done
     # Each reader of the game's files for twenty seconds, seeded with real-shaped files.
     for reader in "${readers[@]}"; do
         mkdir -p "build-fuzz/corpus-$reader"
         "build-fuzz/fuzz/fuzz_$reader" -max_total_time=20 -timeout=30 -rss_limit_mb=2048 \
             -malloc_limit_mb=1024 -artifact_prefix=build-fuzz/ -print_final_stats=1 \
-            "build-fuzz/corpus-$reader" "fuzz/seeds/$reader"
+            "build-fuzz/corpus-$reader" "fuzz/seeds/$reader" "${finds[@]}"
     done
     ;;
 package)

@@ -1,5 +1,7 @@
 #include "picture_p.h"
 
+#include <algorithm>
+
 namespace mirelo::imaging {
 
 namespace {
@@ -42,6 +44,33 @@ QImage eightBitPixels(const Magick::Image &image)
         }
     }
     return pixels;
+}
+
+void weighColoursByAlpha(Magick::Image &image, bool weigh)
+{
+    image.modifyImage();
+    if (image.classType() == MagickLib::PseudoClass)
+        image.classType(MagickLib::DirectClass);
+    const unsigned width = unsigned(image.columns());
+    for (unsigned y = 0; y < image.rows(); ++y) {
+        Magick::PixelPacket *row = image.getPixels(0, int(y), width, 1);
+        if (!row)
+            throw std::bad_alloc();
+        for (unsigned x = 0; x < width; ++x) {
+            Magick::PixelPacket &p = row[x];
+            const quint32 alpha = MaxRGB - p.opacity;
+            const auto change = [&](Magick::Quantum &sample) {
+                if (weigh)
+                    sample = Magick::Quantum((quint32(sample) * alpha + MaxRGB / 2) / MaxRGB);
+                else if (alpha > 0)
+                    sample = Magick::Quantum(std::min<quint32>(MaxRGB, (quint32(sample) * MaxRGB + alpha / 2) / alpha));
+            };
+            change(p.red);
+            change(p.green);
+            change(p.blue);
+        }
+        image.syncPixels();
+    }
 }
 
 ImagingError noPicture(const QString &what)
@@ -143,7 +172,12 @@ Result<Picture> Picture::resized(QSize target) const
     }
     return changedCopy(QStringLiteral("resize the picture"), [&](Magick::Image &image) {
         convertToSrgb(image);
+        const bool weighed = image.matte();
+        if (weighed)
+            weighColoursByAlpha(image, true);
         image.resize(exactly(target), MagickLib::LanczosFilter, 1.0);
+        if (weighed)
+            weighColoursByAlpha(image, false);
     });
 }
 
@@ -160,7 +194,14 @@ Result<Picture> Picture::shrunk(QSize target) const
                                           .arg(target.height()));
     }
     return changedCopy(QStringLiteral("shrink the picture"), [&](Magick::Image &image) {
+        // Each new pixel averages the old ones; with alpha, their colours weighed by it, as the
+        // streaming shrink does, so that what is transparent does not tint what shows.
+        const bool weighed = image.matte();
+        if (weighed)
+            weighColoursByAlpha(image, true);
         image.scale(exactly(target));
+        if (weighed)
+            weighColoursByAlpha(image, false);
     });
 }
 

@@ -13,9 +13,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
-
-struct heif_context;
 
 namespace mirelo::imaging {
 
@@ -43,6 +42,10 @@ ImagingError noPicture(const QString &what);
 // parentheses. Every decoder's refusal goes through here.
 ImagingError decoderError(const QString &path, const QString &decoderWords);
 
+// Multiplies each colour by its alpha (weigh), or divides it back out; for averaging pixels of
+// a picture with alpha without letting transparent ones tint the rest.
+void weighColoursByAlpha(Magick::Image &image, bool weigh);
+
 // The library keeps 16-bit samples, and its own conversions to 8 bits cut (v / 257): every
 // picture would come out on average half a level too dark. Every 8-bit value we hand out
 // rounds to the nearest instead.
@@ -57,19 +60,16 @@ QImage eightBitPixels(const Magick::Image &image);
 Magick::Image inSrgb(const Magick::Image &image);
 // Converts in place; the picture afterwards carries no colour information but sRGB.
 void convertToSrgb(Magick::Image &image);
-// HEIF and AVIF files may give their colours as numbers (nclx: primaries and transfer curve)
-// instead of a profile, which the library's reader ignores. When the file's primary picture
-// does and the numbers are not sRGB's, an equivalent profile is attached to the picture for
-// convertToSrgb to use. Reads only the file's boxes, not its pixels.
-void attachNclxProfile(Magick::Image &image, const QByteArray &bytes);
-
-// HEIF files of several top-level pictures (a collection, a burst), which the library's reader
-// refuses whole. Their primary picture is read with libheif instead: its upright size only, as
-// a ping would, or its pixels and colour profile. Throws the library's exceptions on failure.
-bool isHeifCollection(const QByteArray &bytes);
-// Sets libheif's own limits on a new context to ours, before it reads a file.
-void limitHeifContext(heif_context *context);
-void readHeifPrimary(Magick::Image &image, const QByteArray &bytes, bool headerOnly);
+// Types read by a decoder of directdecoding.h rather than by the library: HEIF and AVIF, JPEG XL,
+// WebP. Decodes into image, upright and in the file's colours, or reads its size alone; a hint
+// lets the decoder shrink the picture to no less than it (alpha-weighted), so that only the
+// small picture reaches the library. nullopt on success.
+bool isDirectType(const QString &type);
+std::optional<ImagingError> decodeDirect(Magick::Image &image, const QByteArray &bytes, const QString &type,
+                                         bool headerOnly, QSize hint, const QString &path);
+// The picture that samples of a ShrunkPicture or a decoder's rows make: channels (1 to 4) of
+// 8 or 16 bits a sample; throws the library's exceptions.
+Magick::Image imageFromRows(QSize size, int channels, int bits, const std::function<const void *(int)> &row);
 
 // A file read and its header parsed, before any pixel is decoded.
 struct Pinged
@@ -99,5 +99,8 @@ Result<std::optional<Magick::Image>> loadStreamed(const QString &path, QSize atL
 int headerBitsPerPixel(const QByteArray &bytes, const QString &type);
 Magick::OrientationType orientationOf(Magick::Image &header);
 bool turnsQuarter(Magick::OrientationType orientation);
+// A grey TIFF whose alpha is associated (premultiplied), which the library's reader, unlike for
+// RGB, leaves premultiplied.
+bool tiffGreyWithAssociatedAlpha(const QByteArray &bytes);
 
 } // namespace mirelo::imaging

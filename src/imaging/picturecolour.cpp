@@ -1,3 +1,4 @@
+#include "directdecoding.h"
 #include "picture_p.h"
 
 #include <lcms2.h>
@@ -270,9 +271,9 @@ bool srgbTransfer(int transfer)
     }
 }
 
-// An ICC profile that says what the nclx numbers say; empty when they say sRGB or something we
-// leave alone.
-QByteArray profileOfNclx(const heif_color_profile_nclx &nclx)
+} // namespace
+
+QByteArray nclxProfile(const heif_color_profile_nclx &nclx)
 {
     const bool srgbPrimaries = nclx.color_primaries == heif_color_primaries_ITU_R_BT_709_5 ||
                                nclx.color_primaries == heif_color_primaries_unspecified;
@@ -301,34 +302,6 @@ QByteArray profileOfNclx(const heif_color_profile_nclx &nclx)
     return bytes;
 }
 
-} // namespace
-
-void attachNclxProfile(Magick::Image &image, const QByteArray &bytes)
-{
-    if (iccProfileOf(image).second > 0)
-        return;
-    heif_context *context = heif_context_alloc();
-    if (!context)
-        return;
-    limitHeifContext(context);
-    heif_image_handle *handle = nullptr;
-    heif_color_profile_nclx *nclx = nullptr;
-    if (heif_context_read_from_memory_without_copy(context, bytes.constData(), size_t(bytes.size()), nullptr)
-                        .code == heif_error_Ok &&
-        heif_context_get_primary_image_handle(context, &handle).code == heif_error_Ok &&
-        heif_image_handle_get_nclx_color_profile(handle, &nclx).code == heif_error_Ok && nclx) {
-        const QByteArray profile = profileOfNclx(*nclx);
-        if (!profile.isEmpty()) {
-            image.modifyImage();
-            MagickLib::SetImageProfile(image.image(), "ICM",
-                                       reinterpret_cast<const unsigned char *>(profile.constData()),
-                                       size_t(profile.size()));
-        }
-    }
-    heif_nclx_color_profile_free(nclx);
-    heif_image_handle_release(handle);
-    heif_context_free(context);
-}
 
 void convertToSrgb(Magick::Image &image)
 {

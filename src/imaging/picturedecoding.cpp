@@ -1,6 +1,8 @@
 #include "picture_p.h"
 
+#include "directdecoding.h"
 #include "jpegrows.h"
+#include "pngchunks.h"
 #include "picturefile.h"
 #include "pixelmemory.h"
 
@@ -184,6 +186,10 @@ Result<QString> pictureType(const QByteArray &bytes, const QString &path)
                     == MagickPass;
     MagickLib::DestroyExceptionInfo(&exception);
     QString type = known ? QString::fromLatin1(format) : QString();
+    // The library knows HEIF files by their first brand only; image sequences and files that
+    // name a picture brand among the others are HEIF too.
+    if (const HeifBrand brand = heifBrandOf(bytes.left(4096)); brand != HeifBrand::None)
+        type = brand == HeifBrand::Avif ? QStringLiteral("AVIF") : QStringLiteral("HEIC");
     // TGA has no signature; only its name tells.
     if (type.isEmpty() && QFileInfo(path).suffix().compare(QLatin1String("tga"), Qt::CaseInsensitive) == 0)
         type = QStringLiteral("TGA");
@@ -200,9 +206,50 @@ namespace {
 
 enum DecodeDepth { DecodeHeaderOnly, DecodePixels };
 
-bool isHeifFamily(const QString &type)
+// The library's PNG reader marks a true-colour picture with a tRNS chunk as having alpha but
+// leaves the chunk's colour opaque; the streaming decoder honours it, and so must this path.
+void applyTransparentColour(Magick::Image &image, const QByteArray &bytes)
 {
-    return type == QLatin1String("HEIC") || type == QLatin1String("HEIF") || type == QLatin1String("AVIF");
+    const auto colour = pngTransparentColour(bytes);
+    if (!colour)
+        return;
+    image.modifyImage();
+    if (image.classType() == MagickLib::PseudoClass)
+        image.classType(MagickLib::DirectClass);
+    image.matte(true);
+    const unsigned width = unsigned(image.columns());
+    for (unsigned y = 0; y < image.rows(); ++y) {
+        Magick::PixelPacket *row = image.getPixels(0, int(y), width, 1);
+        if (!row)
+            throw std::bad_alloc();
+        for (unsigned x = 0; x < width; ++x) {
+            const Magick::PixelPacket &p = row[x];
+            const bool transparent = p.red == (*colour)[0] && p.green == (*colour)[1] && p.blue == (*colour)[2];
+            row[x].opacity = transparent ? MaxRGB : 0;
+        }
+        image.syncPixels();
+    }
+}
+
+// A GIF frame is placed on the file's canvas, which is the picture a viewer shows: what lies
+// outside the frame is transparent, what lies outside the canvas is cut.
+void placeOnCanvas(Magick::Image &image)
+{
+    const Magick::Geometry page = image.page();
+    const unsigned width = page.width();
+    const unsigned height = page.height();
+    const bool fills = page.xOff() == 0 && page.yOff() == 0 && width == image.columns() && height == image.rows();
+    if (width == 0 || height == 0 || fills || qint64(width) * height > kMaxPicturePixels)
+        return;
+    Magick::Image canvas(Magick::Geometry(width, height), Magick::Color(0, 0, 0, MaxRGB));
+    canvas.modifyImage();
+    canvas.classType(MagickLib::DirectClass);
+    canvas.matte(true);
+    image.matte(true);
+    const long x = page.xNegative() ? -long(page.xOff()) : long(page.xOff());
+    const long y = page.yNegative() ? -long(page.yOff()) : long(page.yOff());
+    canvas.composite(image, int(x), int(y), MagickLib::CopyCompositeOp);
+    image = canvas;
 }
 
 // What Magick::Image::ping(Blob) and read(Blob) do, but straight from the file's bytes: copying
@@ -242,11 +289,13 @@ std::optional<ImagingError> decodeFile(Magick::Image &image, const QByteArray &b
         if (!hint.isEmpty())
             image.size(Magick::Geometry(unsigned(hint.width()), unsigned(hint.height())));
         bool warned = false;
+        if (isDirectType(type)) {
+            if (auto failed = decodeDirect(image, bytes, type, depth == DecodeHeaderOnly, hint, path))
+                return failed;
+            return std::nullopt;
+        }
         try {
-            if (isHeifFamily(type) && isHeifCollection(bytes))
-                readHeifPrimary(image, bytes, depth == DecodeHeaderOnly);
-            else
-                warned = decode(image, bytes, depth);
+            warned = decode(image, bytes, depth);
         } catch (const Magick::Warning &w) {
             if (!isHarmlessWarning(w))
                 return readError(w, path);
@@ -278,8 +327,13 @@ std::optional<ImagingError> decodeFile(Magick::Image &image, const QByteArray &b
                         QStringLiteral("Cannot read \"%1\": the file is damaged: it holds no picture.")
                                 .arg(shown(path)));
             }
-            if (isHeifFamily(type))
-                attachNclxProfile(image, bytes);
+            if (type == QLatin1String("PNG"))
+                applyTransparentColour(image, bytes);
+            if (type == QLatin1String("GIF"))
+                placeOnCanvas(image);
+            if ((type == QLatin1String("TIFF") || type == QLatin1String("BIGTIFF")) && image.matte()
+                && tiffGreyWithAssociatedAlpha(bytes))
+                weighColoursByAlpha(image, false);
             image.autoOrient();
             image.page(Magick::Geometry(0, 0, 0, 0));
         }
@@ -317,14 +371,26 @@ Result<Pinged> ping(const QString &path)
     if (!type)
         return type.error();
 
+    // Other readers refuse such a file; ours would guess at a header that may be anything.
+    if (type.value() == QLatin1String("PNG") && bytes.value().mid(12, 4) == "IHDR" && !pngHeaderIntact(bytes.value())) {
+        return ImagingError::make(ErrorCode::Damaged,
+                                  QStringLiteral("Cannot read \"%1\": the picture's header is damaged (its "
+                                                 "checksum does not match).")
+                                          .arg(shown(path)));
+    }
     Pinged p;
     p.type = type.value();
     p.headerBits = headerBitsPerPixel(bytes.value(), p.type);
     p.bytes = std::move(bytes.value());
     if (auto failed = decodeFile(p.header, p.bytes, p.type, DecodeHeaderOnly, QSize(), path))
         return *failed;
-    const qint64 columns = p.header.columns();
-    const qint64 rows = p.header.rows();
+    qint64 columns = p.header.columns();
+    qint64 rows = p.header.rows();
+    // A GIF shows its canvas, whatever the first frame covers of it.
+    if (p.type == QLatin1String("GIF") && p.header.page().width() > 0 && p.header.page().height() > 0) {
+        columns = p.header.page().width();
+        rows = p.header.page().height();
+    }
     if (columns <= 0 || rows <= 0) {
         return ImagingError::make(
                 ErrorCode::Damaged,

@@ -42,9 +42,18 @@ quint64 number(const QByteArray &bytes, qsizetype at, int size, bool bigEndian)
     return value;
 }
 
-// Bits per sample times samples per pixel from the first directory of a TIFF or BigTIFF file.
-int tiffBitsPerPixel(const QByteArray &bytes)
+struct TiffTags
 {
+    quint64 bitsPerSample = 1;
+    quint64 samplesPerPixel = 1;
+    quint64 photometric = 2;
+    quint64 firstExtraSample = 0;
+};
+
+// The tags of the first directory of a TIFF or BigTIFF file that say how its samples are laid out.
+TiffTags tiffTags(const QByteArray &bytes)
+{
+    TiffTags tags;
     const bool big = bytes.startsWith("MM");
     const bool bigTiff = number(bytes, 2, 2, big) == 43;
     const int offsetSize = bigTiff ? 8 : 4;
@@ -52,8 +61,6 @@ int tiffBitsPerPixel(const QByteArray &bytes)
     const qsizetype directory =
             qsizetype(std::min<quint64>(number(bytes, bigTiff ? 8 : 4, offsetSize, big), INT32_MAX));
     const quint64 entries = std::min<quint64>(number(bytes, directory, bigTiff ? 8 : 2, big), 4096);
-    quint64 bitsPerSample = 1;
-    quint64 samplesPerPixel = 1;
     for (quint64 i = 0; i < entries; ++i) {
         const qsizetype entry = directory + (bigTiff ? 8 : 2) + qsizetype(i) * entrySize;
         const quint64 tag = number(bytes, entry, 2, big);
@@ -64,15 +71,32 @@ int tiffBitsPerPixel(const QByteArray &bytes)
                     count * 2 <= quint64(offsetSize)
                             ? value
                             : qsizetype(std::min<quint64>(number(bytes, value, offsetSize, big), INT32_MAX));
-            bitsPerSample = number(bytes, at, 2, big);
+            tags.bitsPerSample = number(bytes, at, 2, big);
         } else if (tag == 277) { // SamplesPerPixel
-            samplesPerPixel = number(bytes, value, 2, big);
+            tags.samplesPerPixel = number(bytes, value, 2, big);
+        } else if (tag == 262) { // PhotometricInterpretation
+            tags.photometric = number(bytes, value, 2, big);
+        } else if (tag == 338 && count >= 1) { // ExtraSamples: the first one, inline
+            tags.firstExtraSample = number(bytes, value, 2, big);
         }
     }
-    return int(std::min<quint64>(bitsPerSample * samplesPerPixel, 32767));
+    return tags;
+}
+
+// Bits per sample times samples per pixel.
+int tiffBitsPerPixel(const QByteArray &bytes)
+{
+    const TiffTags tags = tiffTags(bytes);
+    return int(std::min<quint64>(tags.bitsPerSample * tags.samplesPerPixel, 32767));
 }
 
 } // namespace
+
+bool tiffGreyWithAssociatedAlpha(const QByteArray &bytes)
+{
+    const TiffTags tags = tiffTags(bytes);
+    return tags.photometric <= 1 && tags.samplesPerPixel == 2 && tags.firstExtraSample == 1;
+}
 
 bool turnsQuarter(Magick::OrientationType orientation)
 {

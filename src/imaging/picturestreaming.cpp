@@ -1,3 +1,4 @@
+#include "directdecoding.h"
 #include "picture_p.h"
 #include "picturefile.h"
 #include "picturestream.h"
@@ -37,7 +38,17 @@ std::optional<QSize> shrinkTarget(const StreamHeader &header, QSize atLeast)
         return std::nullopt;
     const bool turned = header.orientation >= MagickLib::LeftTopOrientation &&
                         header.orientation <= MagickLib::LeftBottomOrientation;
-    const QSize wanted = turned ? atLeast.transposed() : atLeast;
+    return shrinkSize(header.storedSize, turned ? atLeast.transposed() : atLeast);
+}
+
+} // namespace
+
+std::optional<QSize> shrinkSize(QSize stored, QSize wanted)
+{
+    const qint64 width = stored.width();
+    const qint64 height = stored.height();
+    if (width <= 0 || height <= 0 || wanted.isEmpty())
+        return std::nullopt;
     const double scale =
             std::max(double(wanted.width()) / double(width), double(wanted.height()) / double(height));
     if (scale >= 1.0)
@@ -48,8 +59,6 @@ std::optional<QSize> shrinkTarget(const StreamHeader &header, QSize atLeast)
         return std::nullopt;
     return target;
 }
-
-} // namespace
 
 StreamResult needsTooMuchMemory()
 {

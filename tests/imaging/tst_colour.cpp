@@ -33,6 +33,7 @@ enum class Fixture {
     ProPhotoHeic,
     ProPhotoAvif,
     ProPhotoJxl,
+    LossyProPhotoJxl,
     CmykJpegWithProfile,
     AdobeCmykJpeg,
     Bt2020AvifByNumbers,
@@ -206,10 +207,11 @@ QString TestColour::make(Fixture fixture)
         return encoded(QStringLiteral("heif-enc"), {"-A", "-p", "chroma=422", "-q", "95", "-o", "OUT", "IN"},
                        QStringLiteral("prophoto.avif"));
     case Fixture::ProPhotoJxl:
-        // Lossless: GraphicsMagick 1.3.40 labels the pixels of a lossy file whose profile has no
-        // JPEG XL code (as ProPhoto's) with that profile although the decoder gave them in
-        // another space.
         return encoded(QStringLiteral("cjxl"), {"-d", "0", "IN", "OUT"}, QStringLiteral("prophoto.jxl"));
+    case Fixture::LossyProPhotoJxl:
+        // Stored in the decoder's own space, its profile having no JPEG XL code: the pixels must
+        // be asked for in a space that is named, not labelled with the original profile.
+        return encoded(QStringLiteral("cjxl"), {"-d", "1", "IN", "OUT"}, QStringLiteral("prophoto-lossy.jxl"));
     case Fixture::CmykJpegWithProfile: {
         // ImageMagick, since GraphicsMagick cannot compensate the black point, which matters
         // for a profile whose darkest ink is far from black.
@@ -321,6 +323,7 @@ void TestColour::convertsToSrgb_data()
     QTest::newRow("HEIC, ProPhoto profile") << Fixture::ProPhotoHeic;
     QTest::newRow("AVIF, ProPhoto profile") << Fixture::ProPhotoAvif;
     QTest::newRow("lossless JPEG XL, ProPhoto profile") << Fixture::ProPhotoJxl;
+    QTest::newRow("lossy JPEG XL, ProPhoto profile") << Fixture::LossyProPhotoJxl;
     QTest::newRow("CMYK JPEG with a profile") << Fixture::CmykJpegWithProfile;
     QTest::newRow("Adobe CMYK JPEG without a profile") << Fixture::AdobeCmykJpeg;
     QTest::newRow("AVIF, BT.2020 by nclx numbers") << Fixture::Bt2020AvifByNumbers;

@@ -1,0 +1,154 @@
+#include "boxshrinker.h"
+#include "directdecoding.h"
+#include "picture_p.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace mirelo::imaging {
+
+namespace {
+
+bool isHeifType(const QString &type)
+{
+    return type == QLatin1String("HEIC") || type == QLatin1String("HEIF") || type == QLatin1String("AVIF");
+}
+
+Result<DirectHeader> readHeader(const QByteArray &bytes, const QString &type)
+{
+    if (isHeifType(type))
+        return readHeifHeader(bytes);
+    if (type == QLatin1String("JXL"))
+        return readJxlHeader(bytes);
+    return readWebpHeader(bytes);
+}
+
+Result<DirectPicture> decodePicture(const QByteArray &bytes, const QString &type, QSize atLeast)
+{
+    if (isHeifType(type))
+        return decodeHeif(bytes, atLeast);
+    if (type == QLatin1String("JXL"))
+        return decodeJxl(bytes, atLeast);
+    return decodeWebp(bytes, atLeast);
+}
+
+ImagingError named(const ImagingError &error, const QString &path)
+{
+    return ImagingError::make(error.code(),
+                              QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), error.description));
+}
+
+} // namespace
+
+bool isDirectType(const QString &type)
+{
+    return isHeifType(type) || type == QLatin1String("JXL") || type == QLatin1String("WEBP");
+}
+
+Magick::Image imageFromRows(QSize size, int channels, int bits, const std::function<const void *(int)> &row)
+{
+    const unsigned width = unsigned(size.width());
+    const bool alpha = channels == 2 || channels == 4;
+    const bool grey = channels <= 2;
+    Magick::Image image(Magick::Geometry(width, unsigned(size.height())), Magick::Color(0, 0, 0));
+    image.modifyImage();
+    // A picture made of one colour starts as a palette of it: the pixels written below are the
+    // picture's own, not indexes.
+    image.classType(MagickLib::DirectClass);
+    image.matte(alpha);
+    const auto sample = [bits](const void *samples, size_t at) -> quint32 {
+        return bits == 8 ? quint32(static_cast<const quint8 *>(samples)[at]) * 257u
+                         : quint32(static_cast<const quint16 *>(samples)[at]);
+    };
+    static_assert(MaxRGB == 65535, "the library keeps 16-bit samples");
+    for (int y = 0; y < size.height(); ++y) {
+        Magick::PixelPacket *out = image.setPixels(0, y, width, 1);
+        if (!out)
+            throw std::bad_alloc();
+        const void *in = row(y);
+        for (unsigned x = 0; x < width; ++x) {
+            const size_t at = size_t(x) * size_t(channels);
+            out[x].red = Magick::Quantum(sample(in, at));
+            out[x].green = Magick::Quantum(grey ? out[x].red : sample(in, at + 1));
+            out[x].blue = Magick::Quantum(grey ? out[x].red : sample(in, at + 2));
+            out[x].opacity = alpha ? Magick::Quantum(MaxRGB - sample(in, at + size_t(channels) - 1)) : 0;
+        }
+        image.syncPixels();
+    }
+    return image;
+}
+
+std::optional<ImagingError> decodeDirect(Magick::Image &image, const QByteArray &bytes, const QString &type,
+                                         bool headerOnly, QSize hint, const QString &path)
+{
+    try {
+        if (headerOnly) {
+            const auto header = readHeader(bytes, type);
+            if (!header)
+                return named(header.error(), path);
+            // What a ping gives: the size, no pixels.
+            MagickLib::Image *pinged = MagickLib::AllocateImage(image.imageInfo());
+            if (!pinged)
+                throw std::bad_alloc();
+            const DirectHeader &h = header.value();
+            pinged->columns = unsigned(h.size.width());
+            pinged->rows = unsigned(h.size.height());
+            pinged->matte = h.alpha ? MagickTrue : MagickFalse;
+            pinged->depth = unsigned(std::max(1, h.bitsPerPixel / (h.alpha ? 4 : 3)));
+            image.replaceImage(pinged);
+            return std::nullopt;
+        }
+        auto decoded = decodePicture(bytes, type, hint);
+        if (!decoded)
+            return named(decoded.error(), path);
+        DirectPicture &picture = decoded.value();
+        const bool alpha = picture.channels == 2 || picture.channels == 4;
+        if (const std::optional<QSize> target = hint.isEmpty() ? std::nullopt : shrinkSize(picture.size, hint)) {
+            // Only the small picture reaches the library, shrunk with alpha-weighted colours.
+            BoxShrinker shrinker(picture.size, *target, picture.channels, picture.bits, alpha);
+            for (int y = 0; y < picture.size.height(); ++y)
+                shrinker.addRow(picture.row(y));
+            picture.owner.reset();
+            const int channels = shrinker.resultChannels();
+            const Samples samples = shrinker.takePixels();
+            const size_t rowSamples = size_t(target->width()) * size_t(channels);
+            image = imageFromRows(*target, channels, 16,
+                                  [&](int y) -> const void * { return samples.data() + size_t(y) * rowSamples; });
+        } else {
+            image = imageFromRows(picture.size, picture.channels, picture.bits, picture.row);
+            picture.owner.reset();
+        }
+        if (!picture.colourProfile.isEmpty()) {
+            image.modifyImage();
+            MagickLib::SetImageProfile(image.image(), "ICM",
+                                       reinterpret_cast<const unsigned char *>(picture.colourProfile.constData()),
+                                       size_t(picture.colourProfile.size()));
+        }
+    } catch (const Magick::Exception &e) {
+        return ImagingError::make(ErrorCode::OutOfResources,
+                                  QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), reasonOf(e)));
+    } catch (const std::bad_alloc &) {
+        return ImagingError::make(ErrorCode::OutOfResources,
+                                  QStringLiteral("Cannot read \"%1\": out of memory.").arg(shown(path)));
+    }
+    return std::nullopt;
+}
+
+bool withinLimits(qint64 width, qint64 height, const DecodeLimits &limits)
+{
+    return width > 0 && height > 0 && width <= limits.maxSide && height <= limits.maxSide
+        && width * height <= limits.maxPixels;
+}
+
+ImagingError pictureTooLarge(QSize size, const DecodeLimits &limits)
+{
+    return ImagingError::make(ErrorCode::TooLarge,
+                              QStringLiteral("the picture is %1 × %2 pixels, more than the %3 megapixels (at "
+                                             "most %4 pixels a side) that Mirelo accepts")
+                                      .arg(size.width())
+                                      .arg(size.height())
+                                      .arg(limits.maxPixels / 1'000'000)
+                                      .arg(limits.maxSide));
+}
+
+} // namespace mirelo::imaging
