@@ -1,5 +1,6 @@
 #include "directdecoding.h"
 #include "picture_p.h"
+#include "srgbchunks.h"
 
 #include <lcms2.h>
 #include <libheif/heif.h>
@@ -37,16 +38,9 @@ using Curve = std::unique_ptr<cmsToneCurve, CurveFreer>;
 // opacity, full scale meaning full ink.
 enum class Samples { Grey, Rgb, Cmyk };
 
-constexpr double kSrgbGamma = 1.0 / 2.2;
-
 bool isCmyk(const Magick::Image &image)
 {
     return image.constImage()->colorspace == MagickLib::CMYKColorspace;
-}
-
-bool near(double a, double b)
-{
-    return std::abs(a - b) < 0.002;
 }
 
 const MagickLib::ChromaticityInfo &chromaticityOf(const Magick::Image &image)
@@ -61,14 +55,6 @@ bool chromaticityGiven(const Magick::Image &image)
            c.blue_primary.x > 0 && c.blue_primary.y > 0 && c.white_point.x > 0 && c.white_point.y > 0;
 }
 
-bool chromaticityIsSrgb(const Magick::Image &image)
-{
-    const auto &c = chromaticityOf(image);
-    return near(c.red_primary.x, 0.64) && near(c.red_primary.y, 0.33) && near(c.green_primary.x, 0.30) &&
-           near(c.green_primary.y, 0.60) && near(c.blue_primary.x, 0.15) && near(c.blue_primary.y, 0.06) &&
-           near(c.white_point.x, 0.3127) && near(c.white_point.y, 0.3290);
-}
-
 // A PNG file states its colours with chunks rather than a profile: sRGB (read by the library
 // as the sRGB gamma and primaries), gAMA and cHRM. Only a PNG's are trusted: other readers
 // fill these fields with guesses.
@@ -76,10 +62,16 @@ bool pngChunksDifferFromSrgb(const Magick::Image &image)
 {
     if (image.constImage()->magick != std::string_view("PNG"))
         return false;
-    const double gamma = image.constImage()->gamma;
-    const bool gammaDiffers = gamma > 0 && !near(gamma, kSrgbGamma);
-    const bool primariesDiffer = chromaticityGiven(image) && !chromaticityIsSrgb(image);
-    return gammaDiffers || primariesDiffer;
+    PngColourChunks chunks;
+    if (const double gamma = image.constImage()->gamma; gamma > 0)
+        chunks.gamma = gamma;
+    if (chromaticityGiven(image)) {
+        const auto &c = chromaticityOf(image);
+        chunks.primaries = PngColourChunks::Chromaticity{
+                c.red_primary.x,  c.red_primary.y,  c.green_primary.x, c.green_primary.y,
+                c.blue_primary.x, c.blue_primary.y, c.white_point.x,   c.white_point.y};
+    }
+    return !colourChunksSaySrgb(chunks);
 }
 
 // Readers store the ICC profile under either name: the JPEG, PNG, TIFF, HEIF and JPEG XL ones

@@ -2,35 +2,31 @@
 #include "picture.h"
 #include "picturestream.h"
 #include "shrinkpipe.h"
+#include "srgbchunks.h"
 
 #include <QIODevice>
 
 #include <spng.h>
 
-#include <cmath>
 #include <memory>
 
 namespace mirelo::imaging {
 
 namespace {
 
-// Whether the file's colour chunks leave it in sRGB: an sRGB chunk, or gAMA and cHRM (where
-// given) of sRGB's values, as encoders commonly write them. Other values need a conversion that
-// only the whole-picture path makes.
-bool chunksSaySrgb(spng_ctx *png)
+// The file's colour chunks, for the one sRGB test both PNG decoders share.
+PngColourChunks colourChunksOf(spng_ctx *png)
 {
-    const auto near = [](double a, double b) { return std::abs(a - b) < 0.0005; };
-    if (std::uint8_t intent = 0; spng_get_srgb(png, &intent) == 0)
-        return true;
-    if (double gamma = 0; spng_get_gama(png, &gamma) == 0 && !near(gamma, 1.0 / 2.2))
-        return false;
-    spng_chrm c{};
-    if (spng_get_chrm(png, &c) == 0) {
-        return near(c.red_x, 0.64) && near(c.red_y, 0.33) && near(c.green_x, 0.30) && near(c.green_y, 0.60) &&
-               near(c.blue_x, 0.15) && near(c.blue_y, 0.06) && near(c.white_point_x, 0.3127) &&
-               near(c.white_point_y, 0.3290);
+    PngColourChunks chunks;
+    std::uint8_t intent = 0;
+    chunks.srgb = spng_get_srgb(png, &intent) == 0;
+    if (double gamma = 0; spng_get_gama(png, &gamma) == 0)
+        chunks.gamma = gamma;
+    if (spng_chrm c{}; spng_get_chrm(png, &c) == 0) {
+        chunks.primaries = PngColourChunks::Chromaticity{
+                c.red_x, c.red_y, c.green_x, c.green_y, c.blue_x, c.blue_y, c.white_point_x, c.white_point_y};
     }
-    return true;
+    return chunks;
 }
 
 struct ContextDeleter
@@ -129,7 +125,7 @@ StreamResult decodePngStream(QIODevice &file, const ShrinkPlan &plan)
         if (!budget.take({profile.profile_len}))
             return needsTooMuchMemory();
         result.colourProfile = QByteArray(profile.profile, qsizetype(profile.profile_len));
-    } else if (!chunksSaySrgb(png)) {
+    } else if (!colourChunksSaySrgb(colourChunksOf(png))) {
         return std::nullopt; // colours given by gAMA or cHRM: the whole-picture path converts them
     }
 

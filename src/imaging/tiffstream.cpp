@@ -255,10 +255,12 @@ StreamResult decodeTiffStream(QIODevice &file, const ShrinkPlan &plan)
                             .arg(width)
                             .arg(height));
         }
-        // A tile, and the band of picture rows it lies in.
+        // A tile, and the band of picture rows it lies in. Tall tiles across a picture of the
+        // widest kind may need more than a stream holds, while the whole picture is within what
+        // the whole-picture decoder takes: that one reads it.
         if (!budget.take({tileWidth, tileHeight, pixelBytes}) ||
             !budget.take({rowBytes, std::min(tileHeight, height)}))
-            return needsTooMuchMemory();
+            return std::nullopt;
     }
 
     ShrunkPicture result;

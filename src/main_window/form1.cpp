@@ -12,6 +12,7 @@
 #include "imaging/imagebox.h"
 #include "settings/settings.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -159,6 +160,9 @@ void Form1::makeFramingChoices()
     m_lblFraming = makeLabel(this, kLblFraming, QStringLiteral("Framing"));
     m_cboFraming = placed(new QComboBox(this), kCboFraming);
     m_cboFraming->setAccessibleName(QStringLiteral("Framing"));
+    // The list that opens is a window of its own to a screen reader, which would announce it
+    // unnamed.
+    m_cboFraming->view()->setAccessibleName(QStringLiteral("Framing"));
     m_lblFraming->setBuddy(m_cboFraming);
     m_lblFraming->setAccessibleName(m_lblFraming->text());
     for (const auto &[caption, framing] :
@@ -171,6 +175,7 @@ void Form1::makeFramingChoices()
     m_lblScreen = makeLabel(this, kLblScreen, QStringLiteral("Screen"));
     m_cboScreen = placed(new QComboBox(this), kCboScreen);
     m_cboScreen->setAccessibleName(QStringLiteral("Screen"));
+    m_cboScreen->view()->setAccessibleName(QStringLiteral("Screen"));
     m_lblScreen->setBuddy(m_cboScreen);
     m_lblScreen->setAccessibleName(m_lblScreen->text());
     const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();

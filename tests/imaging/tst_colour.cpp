@@ -4,6 +4,7 @@
 // The wide-gamut files are made at test time by Debian's own tools and profiles.
 
 #include "imaging/picture.h"
+#include "imaging/srgbchunks.h"
 #include "testsupport.h"
 
 #include <QDataStream>
@@ -19,6 +20,7 @@
 
 using namespace mirelo;
 using imaging::Picture;
+using imaging::PngColourChunks;
 
 namespace {
 
@@ -116,6 +118,8 @@ private slots:
     void greyProfileStaysGrey();
     void roundsToNearest_data();
     void roundsToNearest();
+    void pngChunksSaySrgb_data();
+    void pngChunksSaySrgb();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -421,6 +425,48 @@ void TestColour::roundsToNearest()
         QCOMPARE(int(quint8(tga.value()[at])), expected);
         QCOMPARE(int(quint8(tga.value()[at + 2])), expected);
     }
+}
+
+// The one test both PNG decoders make of a file's colour chunks: values that encoders round
+// sRGB's to are sRGB, anything further needs a conversion, and an sRGB chunk decides alone.
+void TestColour::pngChunksSaySrgb_data()
+{
+    QTest::addColumn<bool>("srgbChunk");
+    QTest::addColumn<double>("gamma");       // 0: no gAMA chunk
+    QTest::addColumn<QList<double>>("chrm"); // empty: no cHRM chunk
+    QTest::addColumn<bool>("srgb");
+
+    const QList<double> srgbPrimaries{0.64, 0.33, 0.30, 0.60, 0.15, 0.06, 0.3127, 0.3290};
+    const QList<double> adobeRgb{0.64, 0.33, 0.21, 0.71, 0.15, 0.06, 0.3127, 0.3290};
+    QTest::newRow("no chunks") << false << 0.0 << QList<double>{} << true;
+    QTest::newRow("sRGB chunk") << true << 0.0 << QList<double>{} << true;
+    QTest::newRow("sRGB chunk beside another gamma") << true << 1.0 << adobeRgb << true;
+    QTest::newRow("gAMA 45455") << false << 0.45455 << QList<double>{} << true;
+    QTest::newRow("gAMA 45600, within rounding") << false << 0.456 << QList<double>{} << true;
+    QTest::newRow("gAMA of light") << false << 1.0 << QList<double>{} << false;
+    QTest::newRow("gAMA of 1 / 1.8") << false << 1 / 1.8 << QList<double>{} << false;
+    QTest::newRow("sRGB's gAMA and cHRM") << false << 0.45455 << srgbPrimaries << true;
+    QTest::newRow("cHRM with D65 rounded otherwise")
+            << false << 0.0 << QList<double>{0.64, 0.33, 0.30, 0.60, 0.15, 0.06, 0.31271, 0.32902} << true;
+    QTest::newRow("Adobe RGB's cHRM") << false << 0.45455 << adobeRgb << false;
+    QTest::newRow("cHRM with a D50 white")
+            << false << 0.0 << QList<double>{0.64, 0.33, 0.30, 0.60, 0.15, 0.06, 0.3457, 0.3585} << false;
+}
+
+void TestColour::pngChunksSaySrgb()
+{
+    QFETCH(bool, srgbChunk);
+    QFETCH(double, gamma);
+    QFETCH(QList<double>, chrm);
+    QFETCH(bool, srgb);
+    PngColourChunks chunks;
+    chunks.srgb = srgbChunk;
+    if (gamma > 0)
+        chunks.gamma = gamma;
+    if (!chrm.isEmpty())
+        chunks.primaries = PngColourChunks::Chromaticity{chrm[0], chrm[1], chrm[2], chrm[3],
+                                                         chrm[4], chrm[5], chrm[6], chrm[7]};
+    QCOMPARE(imaging::colourChunksSaySrgb(chunks), srgb);
 }
 
 QTEST_GUILESS_MAIN(TestColour)

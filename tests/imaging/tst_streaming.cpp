@@ -11,6 +11,7 @@
 #include "testsupport.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -225,7 +226,8 @@ QImage photoLike(QSize size, bool alpha)
     return image;
 }
 
-// Writes the picture as a TIFF of the given layout, by rows of strips or by tiles.
+// Writes the picture as a TIFF of the given layout, by rows of strips or by tiles, with a colour
+// profile when one is given.
 struct TiffLayout
 {
     quint16 photometric = PHOTOMETRIC_RGB;
@@ -236,7 +238,8 @@ struct TiffLayout
     bool tiled = false;
 };
 
-void writeTiff(const QString &path, const QImage &rgba, const TiffLayout &layout)
+void writeTiff(const QString &path, const QImage &rgba, const TiffLayout &layout,
+               const QByteArray &profile = {})
 {
     TIFF *tiff = TIFFOpen(QFile::encodeName(path).constData(), "w");
     QVERIFY(tiff);
@@ -250,6 +253,8 @@ void writeTiff(const QString &path, const QImage &rgba, const TiffLayout &layout
     TIFFSetField(tiff, TIFFTAG_PHOTOMETRIC, layout.photometric);
     TIFFSetField(tiff, TIFFTAG_COMPRESSION, layout.compression);
     TIFFSetField(tiff, TIFFTAG_ORIENTATION, layout.orientation);
+    if (!profile.isEmpty())
+        TIFFSetField(tiff, TIFFTAG_ICCPROFILE, quint32(profile.size()), profile.constData());
     if (layout.samples == 4 || layout.samples == 2) {
         const quint16 extra[] = {EXTRASAMPLE_UNASSALPHA};
         TIFFSetField(tiff, TIFFTAG_EXTRASAMPLES, 1, extra);
@@ -369,6 +374,8 @@ private slots:
     void oversizedHeader();
     void corpusAgrees_data();
     void corpusAgrees();
+    void profileSurvivesStreaming_data();
+    void profileSurvivesStreaming();
     void findStaysFixed();
     void headerLies_data();
     void headerLies();
@@ -677,6 +684,65 @@ void TestStreaming::corpusAgrees()
     QVERIFY(reference);
     const double quality = psnr(streamed.value().toImage(), reference.value().toImage());
     QVERIFY2(quality >= 40.0, qPrintable(QStringLiteral("%1 dB").arg(quality)));
+}
+
+// A large picture with a colour profile goes through the streaming decoders with its profile,
+// which converts the shrunk picture as it converts the whole one. The same pixels without the
+// profile make another background, so the profile is seen to count.
+void TestStreaming::profileSurvivesStreaming_data()
+{
+    makePhotos();
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("untagged");
+    QTest::addColumn<QSize>("streamedSize"); // empty: the whole-picture JPEG decoder's size too
+
+    const QColorSpace proPhoto(QColorSpace::ProPhotoRgb);
+    const QColorSpace adobe(QColorSpace::AdobeRgb);
+    const auto qtWritten = [&](const QString &name, QImage image, const QColorSpace &space) {
+        QImageWriter untagged(path(QStringLiteral("untagged ") + name));
+        untagged.setQuality(95);
+        QVERIFY(untagged.write(image));
+        image.setColorSpace(space);
+        QImageWriter tagged(path(name));
+        tagged.setQuality(95);
+        QVERIFY(tagged.write(image));
+    };
+    qtWritten(QStringLiteral("prophoto.jpg"), m_photo.convertToFormat(QImage::Format_RGB888), proPhoto);
+    QTest::newRow("JPEG, ProPhoto") << "prophoto.jpg"
+                                    << "untagged prophoto.jpg" << QSize();
+    qtWritten(QStringLiteral("prophoto16.png"), m_photo.convertToFormat(QImage::Format_RGBA64), proPhoto);
+    QTest::newRow("16-bit PNG, ProPhoto") << "prophoto16.png"
+                                          << "untagged prophoto16.png" << QSize(1296, 960);
+    writeTiff(path(QStringLiteral("untagged adobe.tif")), m_photo, {});
+    writeTiff(path(QStringLiteral("adobe.tif")), m_photo, {}, adobe.iccProfile());
+    QTest::newRow("TIFF, Adobe RGB") << "adobe.tif"
+                                     << "untagged adobe.tif" << QSize(1296, 960);
+}
+
+void TestStreaming::profileSurvivesStreaming()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, untagged);
+    QFETCH(QSize, streamedSize);
+    const QString file = path(name);
+    if (!streamedSize.isEmpty()) {
+        const auto streamed = Picture::load(file, background::kBackgroundSize * 8 / 5);
+        QVERIFY2(streamed, qPrintable(streamed ? QString() : streamed.error().description));
+        QCOMPARE(streamed.value().size(), streamedSize);
+    }
+    const auto made = background::loadBackgroundPicture(file);
+    QVERIFY2(made, qPrintable(made ? QString() : made.error().description));
+    const QImage reference = wholePictureBackground(file);
+    QVERIFY(!reference.isNull());
+    const double quality = psnr(made.value().toImage(), reference);
+    qInfo("%s: %.1f dB against the whole picture", qPrintable(name), quality);
+    QVERIFY2(quality >= 40.0, qPrintable(QStringLiteral("%1 dB").arg(quality)));
+
+    const auto plain = background::loadBackgroundPicture(path(untagged));
+    QVERIFY(plain);
+    const double unconverted = psnr(made.value().toImage(), plain.value().toImage());
+    QVERIFY2(unconverted < 35.0,
+             qPrintable(QStringLiteral("the profile changed nothing: %1 dB").arg(unconverted)));
 }
 
 // A 1024 × 512 TIFF that declares tiles of 65413 × 65152 pixels, found by fuzzing: the decoder

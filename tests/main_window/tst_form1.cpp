@@ -10,6 +10,8 @@
 #include "main_window/form1.h"
 #include "testsupport.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -943,6 +945,14 @@ void TestForm1::framingChoices()
         QVERIFY(buddy != labels.end());
         QCOMPARE((*buddy)->text(), QLatin1String(name));
         QCOMPARE(box->accessibleName(), QLatin1String(name));
+        // The list that drops down is a window of its own, which a screen reader announces by
+        // its own name.
+        box->showPopup();
+        QTRY_VERIFY(box->view()->isVisible());
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(box->view());
+        QVERIFY(list);
+        QCOMPARE(list->text(QAccessible::Name), QLatin1String(name));
+        box->hidePopup();
     }
 }
 
