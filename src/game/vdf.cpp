@@ -21,6 +21,7 @@ struct Token
     enum Kind { End, Text, Open, Close, Damaged } kind = End;
     QString text;
     int line = 1;
+    bool quoted = false; // a quoted string is always a key or a value, whatever it holds
 };
 
 // Splits the text into quoted or bare strings and braces, dropping white space and // comments.
@@ -94,6 +95,7 @@ private:
             if (c == '"') {
                 ++m_pos;
                 token.kind = Token::Text;
+                token.quoted = true;
                 token.text = QString::fromUtf8(bytes);
                 return;
             }
@@ -173,8 +175,9 @@ public:
             } else {
                 node.value = value.text;
             }
-            // A platform condition such as [$WIN32] may follow an entry; it is not an entry.
-            if (m_ahead.kind == Token::Text && m_ahead.text.startsWith(QLatin1Char('[')) &&
+            // A platform condition such as [$WIN32] may follow an entry; it is not an entry. Only a
+            // bare word is one: "[$WIN32]" in quotes is the next key.
+            if (m_ahead.kind == Token::Text && !m_ahead.quoted && m_ahead.text.startsWith(QLatin1Char('[')) &&
                 m_ahead.text.endsWith(QLatin1Char(']')))
                 take();
             block.children.append(std::move(node));

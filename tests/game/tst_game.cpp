@@ -126,6 +126,14 @@ void TestGame::readsVdf_data()
     QTest::newRow("platform condition")
             << QByteArray("\"libraryfolders\" { \"1\" { \"path\" \"/e\" [$WIN32] } }") << path << "/e"
             << QString();
+    // Only a bare word is a condition; in quotes it is the next key, even right after an entry.
+    QTest::newRow("quoted bracket is a key")
+            << QByteArray("\"libraryfolders\" { \"1\" { \"name\" \"x\" \"[$OSX]\" \"/h\" } }")
+            << QStringList{"libraryfolders", "1", "[$OSX]"} << "/h" << QString();
+    QTest::newRow("quoted bracket after a condition")
+            << QByteArray("\"libraryfolders\" { \"1\" { \"name\" \"x\" [$OSX]\n\"[$OSX]\" \"/i\" "
+                          "\"path\" \"/j\" } }")
+            << path << "/j" << QString();
     QTest::newRow("cut short in a string")
             << QByteArray("\"libraryfolders\" { \"1\" { \"path\" \"/mnt/ga") << path << QString()
             << "ends inside a quoted string that starts on line 1";
