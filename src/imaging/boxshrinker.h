@@ -48,6 +48,7 @@ public:
     // 16 bits; keepAlpha drops a fourth or second channel that the picture does not really have.
     BoxShrinker(QSize source, QSize target, int channels, int bits, bool keepAlpha);
 
+    QSize sourceSize() const { return m_source; }
     QSize targetSize() const { return m_target; }
     // Samples a pixel in the result: 3 (RGB) or 4 (RGBA).
     int resultChannels() const { return m_alpha ? 4 : 3; }
