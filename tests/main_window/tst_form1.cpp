@@ -43,6 +43,13 @@ struct ErrorReport
     QString text;
 };
 
+// Waits until the window has shown what its work made (and any message box about it was
+// answered).
+void waitForWork(const Form1 &form)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!form.isWorking(), 30000);
+}
+
 void answerErrorMessage(ErrorReport &report)
 {
     whenModal<QMessageBox>(
@@ -161,11 +168,13 @@ void TestForm1::load(Form1 &form, const QString &folder, const QString &name,
     whenModal<frm_FileSelect>([=](frm_FileSelect *dialog) {
         QVERIFY(dialog->Dir1()->setPath(folder));
         QVERIFY(test::clickItem(dialog->File1(), name));
+        QTRY_VERIFY(!dialog->isWorking());
         if (beforeOpen)
             beforeOpen();
         QTest::mouseClick(dialog->btn_fileopen(), Qt::LeftButton);
     });
     QTest::mouseClick(form.cmdSHow(), Qt::LeftButton);
+    waitForWork(form);
 }
 
 void TestForm1::save(Form1 &form, const QString &folder, const std::function<void()> &beforeSave)
@@ -177,6 +186,7 @@ void TestForm1::save(Form1 &form, const QString &folder, const std::function<voi
         QTest::mouseClick(dialog->btnSaveImage(), Qt::LeftButton);
     });
     QTest::mouseClick(form.btnSaveImage(), Qt::LeftButton);
+    waitForWork(form);
 }
 
 void TestForm1::layout_data()
@@ -752,8 +762,8 @@ void TestForm1::openPictureAtStart()
     ErrorReport report;
     if (error)
         answerErrorMessage(report);
-    const bool loaded = m_form->openPicture(path);
-    QCOMPARE(loaded, error == 0);
+    m_form->openPicture(path);
+    waitForWork(*m_form);
     if (error) {
         QCOMPARE(report.number, error);
         QVERIFY2(report.text.contains(QDir::toNativeSeparators(path)), qPrintable(report.text));
@@ -855,7 +865,9 @@ void TestForm1::shortcuts()
 {
     QFETCH(int, key);
     QFETCH(QString, opens);
-    QVERIFY(m_form->openPicture(picture(QStringLiteral("picture.png"), 800, 600)));
+    m_form->openPicture(picture(QStringLiteral("picture.png"), 800, 600));
+    waitForWork(*m_form);
+    QCOMPARE(m_form->Xpress1()->picture().size(), QSize(800, 600));
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     // Shortcuts, not access keys: the captions keep no marks.
     for (const QPushButton *button : {m_form->cmdSHow(), m_form->btnSaveImage(), m_form->cmdQuit()})
@@ -948,6 +960,7 @@ void TestForm1::displayShowsEachFraming()
     QComboBox *screenBox = m_form->cboScreen();
     screenBox->setCurrentIndex(screenBox->findData(screen));
     m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(framingName));
+    waitForWork(*m_form);
 
     const framing::Frame frame{
             *framing::parseFraming(framingName), *framing::parseScreenShape(screen), {0.5, 0.5}};
@@ -989,6 +1002,7 @@ void TestForm1::dragMovesFillsArea()
         QTest::mouseMove(display, centre + by / 2);
         QTest::mouseMove(display, centre + by);
         QTest::mouseRelease(display, Qt::LeftButton, {}, centre + by);
+        waitForWork(*m_form);
     };
     const auto sourceArea = [&] { return framing::frameArea(QSize(1600, 900), m_form->frame()).source; };
 
@@ -998,6 +1012,7 @@ void TestForm1::dragMovesFillsArea()
     QCOMPARE(pixelsOf(display->picture()), stretched);
 
     m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
+    waitForWork(*m_form);
     QCOMPARE(sourceArea(), QRect(200, 0, 1200, 900));
     const QImage centred = pixelsOf(display->picture());
     // Dragging the picture left shows more of its right: the picture follows the pointer.
