@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -114,6 +115,13 @@ private Q_SLOTS:
     void savedTilesMatchAReferenceCrop_data();
     void savedTilesMatchAReferenceCrop();
 
+    void newerLoadSupersedesOlder_data();
+    void newerLoadSupersedesOlder();
+    void cancelledLoadShowsNothing();
+    void closingDuringSaveWaitsForWholeTiles_data();
+    void closingDuringSaveWaitsForWholeTiles();
+    void dragShowsDraftsThenTheFullFrame();
+
 private:
     QString picture(const QString &name, int width, int height);
     // "Load Image", picking name in folder and pressing "Open".
@@ -206,6 +214,9 @@ void TestForm1::layout_data()
     QTest::newRow("cboFraming") << QRect(72, 540, 145, 25) << QString();
     QTest::newRow("lblScreen") << QRect(232, 544, 56, 17) << QStringLiteral("Screen");
     QTest::newRow("cboScreen") << QRect(288, 540, 185, 25) << QString();
+    // Shown only while work runs.
+    QTest::newRow("cmdCancel") << QRect(648, 569, 145, 25) << QStringLiteral("Cancel");
+    QTest::newRow("prgWork") << QRect(488, 598, 305, 17) << QString();
 }
 
 void TestForm1::layout()
@@ -726,6 +737,8 @@ void TestForm1::accessibleNames_data()
     QTest::newRow("btnSaveImage") << QStringLiteral("Save to Directory....");
     QTest::newRow("cmdQuit") << QStringLiteral("Quit");
     QTest::newRow("Label1") << QStringLiteral("Mirelo - CS Background Changer");
+    QTest::newRow("cmdCancel") << QStringLiteral("Cancel");
+    QTest::newRow("prgWork") << QStringLiteral("Progress");
 }
 
 void TestForm1::accessibleNames()
@@ -1121,6 +1134,146 @@ void TestForm1::savedTilesMatchAReferenceCrop()
     painter.end();
     const double quality = test::psnr(saved, reference);
     QVERIFY2(quality >= 35.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
+}
+
+void TestForm1::newerLoadSupersedesOlder_data()
+{
+    QTest::addColumn<bool>("olderFails");
+    QTest::newRow("older would load") << false;
+    QTest::newRow("older would fail") << true;
+}
+
+// A newer load drops the older one: its picture is never shown, nor its error.
+void TestForm1::newerLoadSupersedesOlder()
+{
+    QFETCH(bool, olderFails);
+    const QString older = olderFails ? m_dir->filePath(QStringLiteral("missing.png"))
+                                     : test::saveImage(test::photoLike(3000, 2000), m_dir->filePath(QStringLiteral("older.png")));
+    const QString newer = picture(QStringLiteral("newer.png"), 640, 480);
+    ErrorReport report;
+    answerErrorMessage(report);
+
+    m_form->openPicture(older);
+    QVERIFY(m_form->isWorking());
+    QVERIFY(!m_form->btnSaveImage()->isEnabled());
+    m_form->openPicture(newer);
+    waitForWork(*m_form);
+    // Room for a late result of the older load to arrive, were it not dropped.
+    QTest::qWait(200);
+
+    QCOMPARE(report.number, 0);
+    QCOMPARE(m_form->strImagePath(), newer);
+    const auto expected = framing::loadFramedPicture(newer, m_form->frame());
+    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()), pixelsOf(expected.value()));
+    QVERIFY(m_form->btnSaveImage()->isEnabled());
+    QVERIFY(m_form->cmdCancel()->isHidden());
+    QVERIFY(m_form->prgWork()->isHidden());
+    QVERIFY(!QApplication::overrideCursor() || QApplication::overrideCursor()->shape() != Qt::BusyCursor);
+}
+
+// Cancel drops a load at once: the display keeps its picture, no message, every button back.
+void TestForm1::cancelledLoadShowsNothing()
+{
+    const QString first = picture(QStringLiteral("first.png"), 800, 600);
+    m_form->openPicture(first);
+    waitForWork(*m_form);
+    const QImage before = pixelsOf(m_form->Xpress1()->picture());
+    ErrorReport report;
+    answerErrorMessage(report);
+
+    const QString large =
+            test::saveImage(test::photoLike(2400, 1800), m_dir->filePath(QStringLiteral("large.png")));
+    m_form->openPicture(large);
+    QVERIFY(m_form->isWorking());
+    // Cancel shows only from 300 ms on, but works from the start.
+    QVERIFY(m_form->cmdCancel()->isHidden());
+    m_form->cmdCancel()->click();
+    QVERIFY(!m_form->isWorking());
+    QTest::qWait(500);
+
+    QCOMPARE(report.number, 0);
+    QCOMPARE(m_form->strImagePath(), first);
+    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()), before);
+    QVERIFY(m_form->cmdCancel()->isHidden());
+    QVERIFY(m_form->prgWork()->isHidden());
+    for (QWidget *control : std::initializer_list<QWidget *>{m_form->cmdSHow(), m_form->btnSaveImage(),
+                                                             m_form->cboFraming(), m_form->cboScreen()})
+        QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+}
+
+void TestForm1::closingDuringSaveWaitsForWholeTiles_data()
+{
+    QTest::addColumn<bool>("byFrame");
+    QTest::newRow("Quit") << false;
+    QTest::newRow("frame close") << true;
+}
+
+// Quitting while the tiles are written waits for the save, then ends: twelve whole tiles.
+void TestForm1::closingDuringSaveWaitsForWholeTiles()
+{
+    QFETCH(bool, byFrame);
+    test::saveImage(test::photoLike(1600, 1200), m_dir->filePath(QStringLiteral("picture.png")));
+    load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
+    const QImage whole = pixelsOf(m_form->Xpress1()->picture());
+    const QString folder = m_dir->filePath(QStringLiteral("background"));
+    QVERIFY(QDir().mkdir(folder));
+
+    Form1 *form = m_form.get();
+    bool busyWhileSaving = false;
+    whenModal<frmSaveImage>([&, form](frmSaveImage *dialog) {
+        QVERIFY(dialog->Dir1()->setPath(folder));
+        QTest::mouseClick(dialog->btnSaveImage(), Qt::LeftButton);
+        // Right after "Save", once the dialog is gone: the save runs, and the window is asked
+        // to end.
+        QTimer::singleShot(0, form, [&, form] {
+            busyWhileSaving = form->isWorking() && !form->cmdSHow()->isEnabled() && form->cmdCancel()->isHidden();
+            if (byFrame)
+                form->windowHandle()->close();
+            else
+                QTest::mouseClick(form->cmdQuit(), Qt::LeftButton);
+        });
+    });
+    QTimer::singleShot(0, form, [form] { QTest::mouseClick(form->btnSaveImage(), Qt::LeftButton); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    watchdog.start(20000);
+    QCOMPARE(QApplication::exec(), 0);
+
+    QVERIFY(busyWhileSaving);
+    QVERIFY(!form->isWorking());
+    for (const background::Tile &tile : background::tiles()) {
+        const auto written = imaging::Picture::load(QDir(folder).filePath(tile.fileName()));
+        QVERIFY2(written.ok(), qPrintable(tile.fileName()));
+        QCOMPARE(pixelsOf(written.value()), whole.copy(tile.area));
+    }
+}
+
+// Each step of a drag shows a draft of the frame at once; once the picture stays put the
+// display holds the full frame of the area chosen.
+void TestForm1::dragShowsDraftsThenTheFullFrame()
+{
+    test::saveImage(test::photoLike(1600, 900), m_dir->filePath(QStringLiteral("wide.png")));
+    load(*m_form, m_dir->path(), QStringLiteral("wide.png"));
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("4:3")));
+    m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
+    waitForWork(*m_form);
+    imaging::ImageBox *display = m_form->Xpress1();
+    QVERIFY(!display->showsDraft());
+
+    const QPoint centre = display->shownArea().center();
+    QTest::mousePress(display, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(display, centre + QPoint(-40, 0));
+    QVERIFY(display->showsDraft());
+    // The draft shows the area now chosen, near enough to its full frame.
+    const QImage grabbed = display->grab(display->shownArea()).toImage().convertToFormat(QImage::Format_RGB32);
+    const auto full = framing::framePicture(imaging::Picture::fromImage(test::photoLike(1600, 900)), m_form->frame());
+    const QImage reference = pixelsOf(full.value()).scaled(grabbed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY2(test::psnr(grabbed, reference) >= 25.0, qPrintable(QString::number(test::psnr(grabbed, reference))));
+    QTest::mouseRelease(display, Qt::LeftButton, {}, centre + QPoint(-40, 0));
+    waitForWork(*m_form);
+    QVERIFY(!display->showsDraft());
+    QCOMPARE(pixelsOf(display->picture()), pixelsOf(full.value()));
 }
 
 QTEST_MAIN(TestForm1)
