@@ -51,7 +51,7 @@ std::uint8_t *ShrinkPipe::rowToFill()
 
 void ShrinkPipe::rowFilled()
 {
-    if (++m_rowsRead % kRowsPerBatch == 0)
+    if (++m_rowsRead % kRowsPerBatch == 0 || m_rowsRead == m_shrinker.sourceSize().height())
         reportRows();
     if (!m_worker.joinable()) {
         m_shrinker.addRow(m_buffers.data());
