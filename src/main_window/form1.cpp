@@ -333,6 +333,11 @@ bool Form1::isWorking() const
 
 void Form1::workChanged()
 {
+    // Work cancelled ends here, without its continuation.
+    if (!m_work->isBusy()) {
+        m_loading = false;
+        m_saving = false;
+    }
     // While a picture is written nothing may start that would change what is written; while one
     // is read, there is nothing to save yet.
     const bool saving = m_saving && m_work->isBusy();

@@ -1199,6 +1199,11 @@ void TestForm1::cancelledLoadShowsNothing()
     for (QWidget *control : std::initializer_list<QWidget *>{m_form->cmdSHow(), m_form->btnSaveImage(),
                                                              m_form->cboFraming(), m_form->cboScreen()})
         QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+    // The picture kept is framed anew as before.
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
+    m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fit")));
+    waitForWork(*m_form);
+    QVERIFY(pixelsOf(m_form->Xpress1()->picture()) != before);
 }
 
 void TestForm1::closingDuringSaveWaitsForWholeTiles_data()
