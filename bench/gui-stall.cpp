@@ -1,7 +1,9 @@
 // How long the GUI thread stays busy while the main window and the open dialog work on a
 // picture: a timer set to fire every 10 ms notes how late each firing comes, and the longest
-// delay is the longest time the window could not answer. Prints, for each step, the longest
-// stall and the time the step took, in milliseconds.
+// delay is the longest time the window could not answer. On a busy machine that delay also
+// holds the time other processes had the core, so the GUI thread's own CPU time between two
+// firings is noted too: the longest of those is what the window itself spent. Prints, for each
+// step, both and the time the step took, in milliseconds.
 //
 //   mirelo-gui-stall-bench preview|load|drag|save PICTURE
 #include "dialogs/dirlistbox.h"
@@ -25,9 +27,28 @@
 #include <cstdio>
 #include <functional>
 
+#if defined(Q_OS_UNIX)
+#include <time.h>
+#endif
+
 namespace {
 
-// Notes the longest gap between firings of a 10 ms timer beyond its 10 ms.
+// CPU time of the calling thread; wall time where the system cannot tell.
+double threadMs()
+{
+#if defined(Q_OS_UNIX)
+    timespec now{};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) == 0)
+        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+#endif
+    static QElapsedTimer wall;
+    if (!wall.isValid())
+        wall.start();
+    return wall.nsecsElapsed() / 1e6;
+}
+
+// Notes the longest gap between firings of a 10 ms timer beyond its 10 ms, and the most CPU
+// time the thread spent between two firings.
 class Watchdog
 {
 public:
@@ -38,24 +59,32 @@ public:
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
             m_longest = std::max(m_longest, m_since.nsecsElapsed() / 1e6 - 10.0);
             m_since.restart();
+            const double cpu = threadMs();
+            m_longestCpu = std::max(m_longestCpu, cpu - m_cpu);
+            m_cpu = cpu;
         });
     }
     void start()
     {
         m_longest = 0;
+        m_longestCpu = 0;
+        m_cpu = threadMs();
         m_since.start();
         m_timer.start();
     }
-    double stop()
+    std::pair<double, double> stop()
     {
         m_timer.stop();
-        return std::max(m_longest, m_since.nsecsElapsed() / 1e6 - 10.0);
+        return {std::max(m_longest, m_since.nsecsElapsed() / 1e6 - 10.0),
+                std::max(m_longestCpu, threadMs() - m_cpu)};
     }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_since;
     double m_longest = 0;
+    double m_longestCpu = 0;
+    double m_cpu = 0;
 };
 
 // Runs the event loop until done() holds.
@@ -65,9 +94,10 @@ void waitUntil(const std::function<bool()> &done)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
 }
 
-void report(const char *step, double stall, double ms)
+void report(const char *step, std::pair<double, double> stall, double ms)
 {
-    std::printf("%s: longest stall %.1f ms, %.1f ms in all\n", step, stall, ms);
+    std::printf("%s: longest stall %.1f ms (GUI thread's own CPU %.1f ms), %.1f ms in all\n", step, stall.first,
+                stall.second, ms);
 }
 
 void move(QWidget *display, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
@@ -119,7 +149,7 @@ int main(int argc, char *argv[])
     clock.start();
     window.openPicture(picture.absoluteFilePath());
     waitUntil([&] { return !window.isWorking(); });
-    const double loadStall = watchdog.stop();
+    const auto loadStall = watchdog.stop();
     const double loadMs = clock.nsecsElapsed() / 1e6;
     if (window.Xpress1()->picture().size() != QSize(800, 600)) {
         std::fprintf(stderr, "%s: %s did not load\n", argv[0], argv[2]);
@@ -136,6 +166,7 @@ int main(int argc, char *argv[])
         mirelo::imaging::ImageBox *display = window.Xpress1();
         QPoint at = display->shownArea().center();
         double longestStep = 0;
+        double longestStepCpu = 0;
         watchdog.start();
         clock.start();
         move(display, QEvent::MouseButtonPress, at, Qt::LeftButton);
@@ -144,9 +175,11 @@ int main(int argc, char *argv[])
             at += QPoint(i < 15 ? -4 : 4, 0);
             QElapsedTimer one;
             one.start();
+            const double cpu = threadMs();
             move(display, QEvent::MouseMove, at, Qt::LeftButton);
             QApplication::processEvents(); // the repaint of the step
             longestStep = std::max(longestStep, one.nsecsElapsed() / 1e6);
+            longestStepCpu = std::max(longestStepCpu, threadMs() - cpu);
             // A pointer reports about every 16 ms.
             QElapsedTimer pause;
             pause.start();
@@ -155,7 +188,7 @@ int main(int argc, char *argv[])
         move(display, QEvent::MouseButtonRelease, at, Qt::NoButton);
         waitUntil([&] { return !window.isWorking(); });
         report("drag", watchdog.stop(), clock.nsecsElapsed() / 1e6);
-        std::printf("drag: longest step %.1f ms\n", longestStep);
+        std::printf("drag: longest step %.1f ms (GUI thread's own CPU %.1f ms)\n", longestStep, longestStepCpu);
         return 0;
     }
 
