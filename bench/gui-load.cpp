@@ -38,6 +38,9 @@ int main(int argc, char *argv[])
         dialog->btn_fileopen_Click();
     });
     window.cmdSHow_Click();
+    // The picture is read off the GUI thread; it is on show once the window's work has ended.
+    while (window.isWorking())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     const qint64 elapsed = sinceOpen.isValid() ? sinceOpen.nsecsElapsed() : -1;
 
     if (elapsed < 0 || window.Xpress1()->picture().size() != QSize(800, 600)) {

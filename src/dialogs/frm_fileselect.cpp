@@ -8,11 +8,13 @@
 #include "layout.h"
 #include "settings/settings.h"
 #include "startfolder.h"
+#include "workrunner.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include <algorithm>
@@ -35,7 +37,19 @@ const Placement kCancel{"bnt_filecancel", 3120, 8280, 1935, 615};
 const QString kImagePattern = QStringLiteral("*.bmp;*.jpg;*.tga;*.pcx;*.tiff;*.tif;*.rle;*.png;*.jpeg;*.jpe;*.jfif;"
                                              "*.webp;*.heic;*.heif;*.avif;*.jxl;*.gif");
 
+// The preview shows the picture scaled down, so it need not decode more than its own area.
+const QSize kPreviewDecodeHint = kPreview.pixels().size() * 2;
+
 } // namespace
+
+// What the worker finds out about the file clicked.
+struct frm_FileSelect::Preview
+{
+    std::optional<imaging::Result<imaging::FileInformation>> information;
+    std::optional<imaging::Result<imaging::Picture>> picture;
+    QImage pixels;
+    qint64 fileSize = 0; // on disk, known even when the header is not
+};
 
 frm_FileSelect::frm_FileSelect(QWidget *parent) : QDialog(parent)
 {
@@ -62,8 +76,15 @@ frm_FileSelect::frm_FileSelect(QWidget *parent) : QDialog(parent)
     QPalette red = m_Label2->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     m_Label2->setPalette(red);
-    // The preview shows the picture scaled down, so it need not decode more than its own area.
-    m_ImagXpress_Preview->setDecodeHint(kPreview.pixels().size() * 2);
+    m_ImagXpress_Preview->setDecodeHint(kPreviewDecodeHint);
+    m_previewProgress = new QProgressBar(m_ImagXpress_Preview);
+    m_previewProgress->setObjectName(QStringLiteral("previewProgress"));
+    m_previewProgress->setAccessibleName(QStringLiteral("Reading the picture"));
+    m_previewProgress->setTextVisible(false);
+    m_previewProgress->setGeometry(m_ImagXpress_Preview->rect().adjusted(8, 0, -8, -8).marginsRemoved(
+            QMargins(0, m_ImagXpress_Preview->height() - 24, 0, 0)));
+    m_work = new WorkRunner(this);
+    m_work->setIndicators(m_previewProgress, nullptr);
 
     connect(m_Dir1, &DirListBox::changed, this, &frm_FileSelect::Dir1_Change);
     connect(m_Drive1, &DriveListBox::changed, this, [this](const QString &root) { m_Dir1->setPath(root); });
@@ -90,6 +111,7 @@ void frm_FileSelect::Form_Load()
 
 void frm_FileSelect::Dir1_Change()
 {
+    m_work->cancel();
     m_File1->setFolder(m_Dir1->path());
     m_File1->setPattern(kImagePattern);
     m_File1->refresh();
@@ -103,24 +125,47 @@ void frm_FileSelect::File1_Click()
         return;
     const QString path = QDir(QDir::fromNativeSeparators(m_Dir1->path())).filePath(fileName);
 
-    const BusyPointer busy;
-    const auto info = m_ImagXpress_Preview->fileInformation(path);
+    m_work->start<Preview>(
+            [path](imaging::Progress &) {
+                Preview preview;
+                preview.fileSize = QFileInfo(path).size();
+                preview.information = imaging::readFileInformation(path);
+                if (*preview.information) {
+                    preview.picture = imaging::Picture::load(path, kPreviewDecodeHint);
+                    if (*preview.picture)
+                        preview.pixels = preview.picture->value().toImage();
+                }
+                return preview;
+            },
+            [this, fileName](Preview preview) { showPreview(fileName, preview); });
+}
+
+bool frm_FileSelect::isWorking() const
+{
+    return m_work->isBusy();
+}
+
+void frm_FileSelect::showPreview(const QString &fileName, const Preview &preview)
+{
+    const auto &info = *preview.information;
     // A file whose header reads well may still fail to decode, so the preview is read before the
     // text is written and its error is the one shown. A file that cannot be read leaves the
     // preview empty rather than showing the last one.
     std::optional<imaging::ImagingError> failure;
     if (!info)
         failure = info.error();
-    else if (const auto loaded = m_ImagXpress_Preview->loadPicture(path); !loaded)
-        failure = loaded.error();
-    if (failure)
+    else if (!preview.picture || !*preview.picture)
+        failure = preview.picture ? std::optional(preview.picture->error()) : std::nullopt;
+    if (info && !failure)
+        m_ImagXpress_Preview->takePicture(preview.picture->value(), preview.pixels);
+    else
         m_ImagXpress_Preview->clearPicture();
     const auto errorCode = qint16(failure ? failure->number : 0);
     imaging::FileInformation values = info ? info.value() : imaging::FileInformation{};
     // The size on disk is known even when the header is not.
     if (!info)
         values.fileSize =
-                qint32(std::clamp<qint64>(QFileInfo(path).size(), 0, std::numeric_limits<qint32>::max()));
+                qint32(std::clamp<qint64>(preview.fileSize, 0, std::numeric_limits<qint32>::max()));
     m_Label1->setText(informationText(fileName, values, errorCode));
     fitText(m_Label1);
     QPalette colours = m_Label2->palette();
@@ -144,12 +189,14 @@ void frm_FileSelect::btn_fileopen_Click()
 {
     if (m_File1->fileName().isEmpty())
         return;
+    m_work->cancel();
     rememberFolder();
     QDialog::accept();
 }
 
 void frm_FileSelect::bnt_filecancel_Click()
 {
+    m_work->cancel();
     m_File1->setFileName(QString());
     m_btn_fileopen->setEnabled(false);
     m_File1->setEnabled(false);

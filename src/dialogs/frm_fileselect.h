@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class QProgressBar;
 class QPushButton;
 
 namespace mirelo {
@@ -13,10 +14,13 @@ class ImageBox;
 class DirListBox;
 class DriveListBox;
 class FileListBox;
+class WorkRunner;
 
 // The dialog in which the user picks the picture to load: folders, the picture files of the
 // current folder, and for the selected file its information, a resize notice and a preview.
 // "Open" and "Cancel" only hide it; the file list's enabled state tells the caller which.
+// The preview and the information are made off the GUI thread: clicking another file, "Open" or
+// "Cancel" drops the one being made.
 class frm_FileSelect : public QDialog
 {
     Q_OBJECT
@@ -41,7 +45,12 @@ public:
 
     void reject() override;
 
+    // Whether the preview of the file last clicked is still being made.
+    bool isWorking() const;
+
 private:
+    struct Preview;
+    void showPreview(const QString &fileName, const Preview &preview);
     void Form_Load();
     void rememberFolder();
 
@@ -53,6 +62,9 @@ private:
     QLabel *m_Label2;
     QPushButton *m_btn_fileopen;
     QPushButton *m_bnt_filecancel;
+    // Drawn over the bottom of the preview while a large file is read.
+    QProgressBar *m_previewProgress;
+    WorkRunner *m_work;
 };
 
 } // namespace mirelo

@@ -53,6 +53,7 @@ public:
     // sizes from a file; false when it does not fit.
     static bool reserve(StreamBudget &budget, QSize source, QSize target, int channels);
 
+    QSize sourceSize() const { return m_source; }
     QSize targetSize() const { return m_target; }
     // Samples a pixel in the result: 3 (RGB) or 4 (RGBA).
     int resultChannels() const { return m_alpha ? 4 : 3; }

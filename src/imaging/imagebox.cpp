@@ -59,13 +59,28 @@ Result<Picture> ImageBox::copySelection()
 
 void ImageBox::takePicture(const Picture &picture)
 {
+    takePicture(picture, QImage());
+}
+
+void ImageBox::takePicture(const Picture &picture, const QImage &pixels)
+{
     m_picture = picture;
+    m_pixels = pixels;
+    m_draft = QImage();
+    pictureChanged();
+}
+
+void ImageBox::showDraft(const QImage &draft)
+{
+    m_draft = draft;
     pictureChanged();
 }
 
 void ImageBox::clearPicture()
 {
     m_picture = Picture();
+    m_pixels = QImage();
+    m_draft = QImage();
     m_selection = QRect();
     pictureChanged();
 }
@@ -121,8 +136,12 @@ void ImageBox::paintEvent(QPaintEvent *event)
         const QSize target = shape.scaled(area.size() * ratio, Qt::KeepAspectRatio);
         if (target.isEmpty())
             return;
-        m_scaled = QPixmap::fromImage(
-                m_picture.toImage().scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        if (m_draft.isNull() && m_pixels.isNull())
+            m_pixels = m_picture.toImage();
+        const QImage &source = m_draft.isNull() ? m_pixels : m_draft;
+        m_scaled = QPixmap::fromImage(source.size() == target
+                                              ? source
+                                              : source.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         m_scaled.setDevicePixelRatio(ratio);
     }
     QPainter painter(this);

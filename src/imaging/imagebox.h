@@ -32,6 +32,13 @@ public:
     QRect selectedArea() const { return m_selection; }
     Result<Picture> copySelection();
     void takePicture(const Picture &picture);
+    // Takes the picture with its pixels for display (picture.toImage()), made beforehand off
+    // the GUI thread, so that showing it never waits for the imaging library.
+    void takePicture(const Picture &picture, const QImage &pixels);
+    // Shows a quick draft of the picture to come (at the shown shape, about the box's size in
+    // device pixels) in place of the picture, until the next picture is taken.
+    void showDraft(const QImage &draft);
+    bool showsDraft() const { return !m_draft.isNull(); }
     void clearPicture();
     void setOutputPath(const QString &path) { m_outputPath = path; }
     QString outputPath() const { return m_outputPath; }
@@ -56,6 +63,8 @@ private:
     void pictureChanged();
 
     Picture m_picture;
+    QImage m_pixels; // of m_picture, made when first needed
+    QImage m_draft;
     QSize m_decodeHint;
     QSize m_shownShape;
     QRect m_selection;

@@ -24,6 +24,7 @@ namespace mirelo::imaging {
 //  10  the system ran out of memory or another resource
 //  11  the name is a folder, not a file
 //  12  the file is empty
+//  13  the work was cancelled (never shown: whoever cancelled it drops the result)
 enum class ErrorCode : int {
     None = 0,
     NotFound = 1,
@@ -38,6 +39,7 @@ enum class ErrorCode : int {
     OutOfResources = 10,
     IsAFolder = 11,
     EmptyFile = 12,
+    Cancelled = 13,
 };
 
 struct ImagingError

@@ -90,6 +90,7 @@ Picture::Picture(std::shared_ptr<const Data> data) : m_data(std::move(data)) { }
 
 Picture Picture::fromImage(const QImage &source)
 {
+    const LibraryLock lock(libraryLock());
     if (source.isNull())
         return {};
     initialiseLibrary();
@@ -162,6 +163,7 @@ Result<Picture> Picture::changedCopy(const QString &what, Change change) const
 
 Result<Picture> Picture::resized(QSize target) const
 {
+    const LibraryLock lock(libraryLock());
     if (!m_data)
         return noPicture(QStringLiteral("resize"));
     if (target.isEmpty()) {
@@ -183,6 +185,7 @@ Result<Picture> Picture::resized(QSize target) const
 
 Result<Picture> Picture::shrunk(QSize target) const
 {
+    const LibraryLock lock(libraryLock());
     if (!m_data)
         return noPicture(QStringLiteral("shrink"));
     if (target.isEmpty() || target.width() > size().width() || target.height() > size().height()) {
@@ -207,6 +210,7 @@ Result<Picture> Picture::shrunk(QSize target) const
 
 Result<Picture> Picture::copyArea(const QRect &area) const
 {
+    const LibraryLock lock(libraryLock());
     if (!m_data)
         return noPicture(QStringLiteral("copy an area"));
     if (area.isEmpty() || !QRect(QPoint(0, 0), size()).contains(area)) {
@@ -228,6 +232,7 @@ Result<Picture> Picture::copyArea(const QRect &area) const
 
 Result<Picture> Picture::framedArea(const QRect &area) const
 {
+    const LibraryLock lock(libraryLock());
     if (!m_data)
         return noPicture(QStringLiteral("frame the picture"));
     const QRect whole(QPoint(0, 0), size());
@@ -255,6 +260,7 @@ Result<Picture> Picture::framedArea(const QRect &area) const
 
 Result<Picture> Picture::pasted(const Picture &piece, QPoint at) const
 {
+    const LibraryLock lock(libraryLock());
     if (!m_data || !piece.m_data)
         return noPicture(QStringLiteral("put a picture into another"));
     const QRect area(at, piece.size());
@@ -284,6 +290,7 @@ Result<Picture> Picture::pasted(const Picture &piece, QPoint at) const
 
 QImage Picture::toImage() const
 {
+    const LibraryLock lock(libraryLock());
     if (!m_data)
         return {};
     try {

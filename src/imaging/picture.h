@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imagingerror.h"
+#include "progress.h"
 
 #include <QImage>
 #include <QPoint>
@@ -11,6 +12,12 @@
 
 #include <memory>
 
+// Threads: every function here may be called from any thread. The imaging libraries behind
+// them (GraphicsMagick, Little CMS and the streaming decoders) are used by one thread at a time:
+// the layer takes one lock around each call, so calls from several threads wait for each other,
+// and a long decode holds up any other call until it ends or is cancelled (see ProgressScope).
+// Pictures are never changed once made; they may be copied, handed between threads and dropped
+// on any thread.
 namespace mirelo::imaging {
 
 // Format codes that file information reports.
@@ -84,7 +91,8 @@ public:
     // that size in either direction (JPEG decodes at 1/2, 1/4 or 1/8 scale this way). Larger
     // PNG, TIFF and baseline JPEG pictures are then averaged down row by row while they are
     // decoded, keeping their aspect, so that the whole picture never exists in memory; a caller
-    // that will cut an area out asks for correspondingly more.
+    // that will cut an area out asks for correspondingly more. Within a ProgressScope the
+    // decoders report the rows read and stop once the scope's progress is cancelled.
     static Result<Picture> load(const QString &path, QSize decodeAtLeast = {});
     // A picture of the given pixels, for pictures made in memory.
     static Picture fromImage(const QImage &image);

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <mutex>
 #include <optional>
 
 namespace mirelo::imaging {
@@ -27,6 +28,15 @@ struct Picture::Data
 
 // Starts the library once, with our limits on memory and disk.
 void initialiseLibrary();
+
+// Held by every public operation of the layer while it uses the libraries (see picture.h);
+// recursive, since operations build on each other.
+std::recursive_mutex &libraryLock();
+using LibraryLock = std::lock_guard<std::recursive_mutex>;
+
+// The error of work given up because it was cancelled (see ProgressScope).
+ImagingError cancelled();
+bool isCancelled();
 
 // A path as the user's system writes it.
 QString shown(const QString &path);

@@ -5,6 +5,7 @@
 #include "pngchunks.h"
 #include "picturefile.h"
 #include "pixelmemory.h"
+#include "shrinkpipe.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -15,6 +16,44 @@
 #include <optional>
 
 namespace mirelo::imaging {
+
+namespace {
+
+// Set while this thread decodes, so that only the decoder's steps move the progress on.
+thread_local bool decodingPixels = false;
+
+// The library calls this between rows of most of its work; failing makes it stop.
+MagickPassFail followWork(const char *, const MagickLib::magick_int64_t quantum,
+                                     const MagickLib::magick_uint64_t span, MagickLib::ExceptionInfo *)
+{
+    Progress *progress = ProgressScope::current();
+    if (!progress)
+        return MagickPass;
+    if (progress->isCancelled())
+        return MagickFail;
+    if (decodingPixels && span > 0)
+        progress->report(double(quantum + 1) / double(span));
+    return MagickPass;
+}
+
+} // namespace
+
+std::recursive_mutex &libraryLock()
+{
+    static std::recursive_mutex lock;
+    return lock;
+}
+
+bool isCancelled()
+{
+    const Progress *progress = ProgressScope::current();
+    return progress && progress->isCancelled();
+}
+
+ImagingError cancelled()
+{
+    return ImagingError::make(ErrorCode::Cancelled, QStringLiteral("The work was cancelled."));
+}
 
 void initialiseLibrary()
 {
@@ -32,6 +71,7 @@ void initialiseLibrary()
         MagickLib::SetMagickResourceLimit(MagickLib::MemoryResource, memory);
         // Never page a picture out to a temporary file on disk: it is slow and fills /tmp.
         MagickLib::SetMagickResourceLimit(MagickLib::DiskResource, 0);
+        MagickLib::SetMonitorHandler(followWork);
     });
 }
 
@@ -406,14 +446,28 @@ Result<Pinged> ping(const QString &path)
 
 Result<Picture> Picture::load(const QString &path, QSize decodeAtLeast)
 {
-    auto streamed = loadStreamed(path, decodeAtLeast);
-    if (!streamed)
-        return streamed.error();
-    if (streamed.value()) {
-        auto data = std::make_shared<Data>();
-        data->image = std::move(*streamed.value());
-        return Picture(std::move(data));
+    const LibraryLock lock(libraryLock());
+    if (isCancelled())
+        return cancelled();
+    struct Decoding
+    {
+        Decoding() { decodingPixels = true; }
+        ~Decoding() { decodingPixels = false; }
+    } decoding;
+    try {
+        auto streamed = loadStreamed(path, decodeAtLeast);
+        if (!streamed)
+            return streamed.error();
+        if (streamed.value()) {
+            auto data = std::make_shared<Data>();
+            data->image = std::move(*streamed.value());
+            return Picture(std::move(data));
+        }
+    } catch (const WorkCancelled &) {
+        return cancelled();
     }
+    if (isCancelled())
+        return cancelled();
     auto pinged = ping(path);
     if (!pinged)
         return pinged.error();
@@ -429,7 +483,11 @@ Result<Picture> Picture::load(const QString &path, QSize decodeAtLeast)
             hint = QSize();
     }
     auto data = std::make_shared<Data>();
-    if (auto failed = decodeFile(data->image, p.bytes, p.type, DecodePixels, hint, path, &data->warnings))
+    const auto failed = decodeFile(data->image, p.bytes, p.type, DecodePixels, hint, path, &data->warnings);
+    // A decoder stopped halfway fails or hands back part of the picture: neither counts.
+    if (isCancelled())
+        return cancelled();
+    if (failed)
         return *failed;
     return Picture(std::move(data));
 }

@@ -205,6 +205,9 @@ qint16 resolutionUnitOf(const Magick::Image &header)
 
 Result<FileInformation> readFileInformation(const QString &path)
 {
+    const LibraryLock lock(libraryLock());
+    if (isCancelled())
+        return cancelled();
     auto pinged = ping(path);
     if (!pinged)
         return pinged.error();

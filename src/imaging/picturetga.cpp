@@ -10,6 +10,7 @@ constexpr qsizetype kTgaHeaderBytes = 18;
 
 Result<QByteArray> Picture::encodeTga() const
 {
+    const LibraryLock lock(libraryLock());
     if (!m_data)
         return noPicture(QStringLiteral("write a TGA file"));
     try {

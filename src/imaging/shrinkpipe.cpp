@@ -1,5 +1,7 @@
 #include "shrinkpipe.h"
 
+#include "progress.h"
+
 #include <system_error>
 
 namespace mirelo::imaging {
@@ -54,12 +56,28 @@ std::uint8_t *ShrinkPipe::rowToFill()
 
 void ShrinkPipe::rowFilled()
 {
+    if (++m_rowsRead % kRowsPerBatch == 0 || m_rowsRead == m_shrinker.sourceSize().height())
+        reportRows();
     if (!m_worker.joinable()) {
         m_shrinker.addRow(m_buffers.data());
         return;
     }
     if (++m_filledRows == kRowsPerBatch)
         handOver();
+}
+
+void ShrinkPipe::reportRows()
+{
+    Progress *progress = ProgressScope::current();
+    if (!progress)
+        return;
+    // Checked between batches: a cancelled decode stops within a few rows, and its buffers go
+    // with the pipe and the decoder as the exception leaves them.
+    if (progress->isCancelled())
+        throw WorkCancelled();
+    const int rows = m_shrinker.sourceSize().height();
+    if (rows > 0)
+        progress->report(double(m_rowsRead) / rows);
 }
 
 void ShrinkPipe::handOver()

@@ -11,6 +11,12 @@
 
 namespace mirelo::imaging {
 
+// Thrown out of a decoder's row loop once the work of its thread is cancelled (see
+// ProgressScope); the load that ran the decoder turns it into ErrorCode::Cancelled.
+struct WorkCancelled
+{
+};
+
 // Carries a decoder's rows to a BoxShrinker that works on a thread of its own, so that on a
 // machine with two cores or more, inflating or decoding the next rows and averaging the last
 // ones overlap. Rows travel in small batches through a few buffers, so the memory stays a few
@@ -28,7 +34,8 @@ public:
     ShrinkPipe(const ShrinkPipe &) = delete;
     ShrinkPipe &operator=(const ShrinkPipe &) = delete;
 
-    // Where the decoder writes the next row; then it calls rowFilled().
+    // Where the decoder writes the next row; then it calls rowFilled(), which also reports the
+    // rows read to the thread's progress and throws WorkCancelled once that is cancelled.
     std::uint8_t *rowToFill();
     void rowFilled();
     // Waits until every filled row has been shrunk. Without it, a pipe drops what it holds.
@@ -39,6 +46,7 @@ private:
     static constexpr int kBatches = 4;
 
     void shrinkBatches();
+    void reportRows();
     void handOver();
     std::uint8_t *slot(int batch, int row);
 
@@ -47,6 +55,7 @@ private:
     std::vector<std::uint8_t> m_buffers;
     int m_rowsInBatch[kBatches] = {};
     int m_filledRows = 0;       // of the batch being filled
+    long long m_rowsRead = 0;
     long long m_handedOver = 0; // batches
     long long m_shrunk = 0;     // batches
     bool m_stop = false;        // every row is in: shrink what waits, then end

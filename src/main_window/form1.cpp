@@ -7,6 +7,7 @@
 #include "dialogs/frm_fileselect.h"
 #include "dialogs/frmsaveimage.h"
 #include "dialogs/layout.h"
+#include "dialogs/workrunner.h"
 #include "errormessage.h"
 #include "game/game.h"
 #include "imaging/imagebox.h"
@@ -25,10 +26,17 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace mirelo {
 
@@ -91,6 +99,74 @@ QString withQuotedNamesWhole(const QString &plain)
     return html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }
 
+// Shown only while work runs: Cancel for a load, the progress for any work.
+const Placement kCmdCancel{"cmdCancel", 9720, 8535, 2175, 375};
+const Placement kPrgWork{"prgWork", 7320, 8970, 4575, 255};
+
+// A drag's full-quality frame is made once the picture has stayed put this long.
+constexpr int kSettleMs = 150;
+
+// What the worker hands back: a frame and its pixels for display, or the error.
+struct Framed
+{
+    std::optional<imaging::Result<imaging::Picture>> picture;
+    QImage pixels;
+    framing::Frame frame;
+};
+
+struct Loaded
+{
+    Framed framed;
+    imaging::Picture decoded;
+    QImage working;
+    double workingScale = 1.0;
+};
+
+struct Saved
+{
+    std::optional<imaging::Status> written;
+    Framed framed;
+    imaging::Picture tile;
+    QImage tilePixels;
+};
+
+Framed makeFramed(const imaging::Picture &picture, const framing::Frame &frame)
+{
+    Framed made;
+    made.frame = frame;
+    made.picture = framing::framePicture(picture, frame);
+    if (*made.picture)
+        made.pixels = made.picture->value().toImage();
+    return made;
+}
+
+// The working copy: large enough that every listed frame's area covers the display (in device
+// pixels), never larger than the picture.
+std::pair<QImage, double> workingCopy(const imaging::Picture &decoded, QSize display)
+{
+    const QSize size = decoded.size();
+    if (size.isEmpty() || display.isEmpty())
+        return {};
+    double scale = 0.0;
+    for (const framing::Frame &frame : framing::listedFrames()) {
+        const QRect source = framing::frameArea(size, frame).source;
+        const QSize shown = QSize(frame.screen.width, frame.screen.height).scaled(display, Qt::KeepAspectRatio);
+        if (!source.isEmpty())
+            scale = std::max({scale, double(shown.width()) / source.width(), double(shown.height()) / source.height()});
+    }
+    scale = std::min(scale, 1.0);
+    const QSize target(std::max(1, int(std::ceil(size.width() * scale))), std::max(1, int(std::ceil(size.height() * scale))));
+    const auto shrunk = target == size ? imaging::Result<imaging::Picture>(decoded) : decoded.shrunk(target);
+    if (!shrunk)
+        return {};
+    return {shrunk.value().toImage(), double(target.width()) / size.width()};
+}
+
+bool isCancelled(const imaging::ImagingError &error)
+{
+    return error.code() == imaging::ErrorCode::Cancelled;
+}
+
 // How far one press of an arrow key moves Fill's area: a twentieth of its own extent.
 constexpr double kFocusStep = 0.05;
 
@@ -125,12 +201,23 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     m_Label1->setAccessibleName(m_Label1->text());
     m_Label2->setAccessibleName(m_Label2->text());
     makeFramingChoices();
+    m_cmdCancel = makeButton(this, kCmdCancel, QStringLiteral("Cancel"));
+    m_prgWork = placed(new QProgressBar(this), kPrgWork);
+    m_prgWork->setAccessibleName(QStringLiteral("Progress"));
+    m_prgWork->setTextVisible(false);
+    m_work = new WorkRunner(this);
+    m_work->setIndicators(m_prgWork, m_cmdCancel);
+    connect(m_work, &WorkRunner::busyChanged, this, &Form1::workChanged);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(kSettleMs);
+    connect(&m_settle, &QTimer::timeout, this, &Form1::makeFrame);
 
     setTabOrder(m_btnSaveImage, m_tempooo);
     setTabOrder(m_tempooo, m_Xpress1);
     setTabOrder(m_Xpress1, m_cboFraming);
     setTabOrder(m_cboFraming, m_cboScreen);
-    setTabOrder(m_cboScreen, m_cmdQuit);
+    setTabOrder(m_cboScreen, m_cmdCancel);
+    setTabOrder(m_cmdCancel, m_cmdQuit);
     setTabOrder(m_cmdQuit, m_cmdSHow);
     m_btnSaveImage->setFocus();
 
@@ -257,14 +344,86 @@ void Form1::showFrame()
     const framing::Frame chosen = frame();
     m_Xpress1->setShownShape(QSize(chosen.screen.width, chosen.screen.height));
     showFramingNote();
-    if (m_decoded.isNull())
+    // A load on its way frames its picture as the choices say when it ends.
+    if (m_decoded.isNull() || m_loading)
         return;
-    // No busy pointer: framing a decoded picture takes a moment, and a drag calls this often.
-    const auto framed = framing::framePicture(m_decoded, chosen);
-    if (framed)
-        m_Xpress1->takePicture(framed.value());
-    else
-        showError(this, framed.error());
+    m_settle.stop();
+    showDraft();
+    makeFrame();
+}
+
+bool Form1::showsChosen(const framing::Frame &made) const
+{
+    const framing::Frame chosen = frame();
+    return made.framing == chosen.framing && made.screen == chosen.screen &&
+           framing::frameArea(m_decoded.size(), made) == framing::frameArea(m_decoded.size(), chosen);
+}
+
+void Form1::showDraft()
+{
+    const QRect shown = m_Xpress1->shownArea();
+    if (m_working.isNull() || shown.isEmpty())
+        return;
+    // The frame as the display shows it, straight from the working copy: the area scaled into
+    // the screen's shape, black where Fit puts bars.
+    const framing::FramedArea area = framing::frameArea(m_decoded.size(), frame());
+    const QRectF whole = area.frame();
+    const qreal ratio = m_Xpress1->devicePixelRatioF();
+    QImage draft((QSizeF(shown.size()) * ratio).toSize(), QImage::Format_RGB32);
+    draft.fill(Qt::black);
+    const double sx = draft.width() / whole.width();
+    const double sy = draft.height() / whole.height();
+    const QRectF source = area.source;
+    const QRectF target((source.x() - whole.x()) * sx, (source.y() - whole.y()) * sy, source.width() * sx,
+                        source.height() * sy);
+    QPainter painter(&draft);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, m_working,
+                      QRectF(source.topLeft() * m_workingScale, source.size() * m_workingScale));
+    painter.end();
+    m_Xpress1->showDraft(draft);
+}
+
+void Form1::makeFrame()
+{
+    if (m_decoded.isNull() || m_loading || m_saving)
+        return;
+    const imaging::Picture decoded = m_decoded;
+    const framing::Frame chosen = frame();
+    m_work->start<Framed>([decoded, chosen](imaging::Progress &) { return makeFramed(decoded, chosen); },
+                          [this](Framed made) {
+                              if (!*made.picture) {
+                                  if (!isCancelled(made.picture->error()))
+                                      showError(this, made.picture->error());
+                                  return;
+                              }
+                              // A frame for choices changed meanwhile is never shown; theirs follows.
+                              if (showsChosen(made.frame))
+                                  m_Xpress1->takePicture(made.picture->value(), made.pixels);
+                          });
+}
+
+bool Form1::isWorking() const
+{
+    return m_work->isBusy() || m_settle.isActive() || (m_fileSelect && m_fileSelect->isWorking());
+}
+
+void Form1::workChanged()
+{
+    // Work cancelled ends here, without its continuation.
+    if (!m_work->isBusy()) {
+        m_loading = false;
+        m_saving = false;
+    }
+    // While a picture is written nothing may start that would change what is written; while one
+    // is read, there is nothing to save yet.
+    const bool saving = m_saving && m_work->isBusy();
+    m_cmdSHow->setEnabled(!saving);
+    m_btnSaveImage->setEnabled(!m_work->isBusy() || (!m_loading && !m_saving));
+    m_cboFraming->setEnabled(!saving);
+    m_cboScreen->setEnabled(!saving);
+    if (!m_work->isBusy() && m_arrowPointerWanted)
+        keepArrowPointer();
 }
 
 QSizeF Form1::fillAreaPart() const
@@ -283,13 +442,17 @@ void Form1::moveFocus(QPointF byPicturePart)
     const QPointF reachable = framing::reachableFocus(m_decoded.size(), moved);
     const QRect before = framing::frameArea(m_decoded.size(), frame()).source;
     m_focus = reachable;
-    if (framing::frameArea(m_decoded.size(), moved).source != before)
-        showFrame();
+    if (framing::frameArea(m_decoded.size(), moved).source != before) {
+        // Each step shows the draft at once; the full frame waits until the picture stays put.
+        showDraft();
+        m_settle.start();
+    }
 }
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
     const bool movable = watched == m_Xpress1 && !m_decoded.isNull() && !m_decoded.isFinishedFrame() &&
+                         !m_loading && !m_saving &&
                          frame().framing == framing::Framing::Fill;
     if (!movable)
         return QWidget::eventFilter(watched, event);
@@ -366,44 +529,55 @@ bool Form1::procSelectFile()
     return dialog.File1()->isEnabled();
 }
 
-bool Form1::openPicture(const QString &path, Whole whole)
+void Form1::openPicture(const QString &path, Whole whole)
 {
     framing::Frame chosen = frame();
     chosen.focus = QPointF(0.5, 0.5);
-    std::optional<imaging::ImagingError> failure;
-    QStringList warnings;
-    {
-        BusyPointer busy;
-        // Decoded once, finely enough for any framing the choices offer.
-        auto loaded = whole == Whole::TileSet ? background::loadTileSetPicture(QFileInfo(path).path())
-                                              : framing::loadForFrames(path, framing::listedFrames());
-        auto framed = loaded ? framing::framePicture(loaded.value(), chosen) : loaded;
-        if (framed) {
-            m_strImagePath = path;
-            m_decoded = loaded.value();
-            m_focus = chosen.focus;
-            m_Xpress1->takePicture(framed.value());
-            warnings = m_decoded.warnings();
-        } else {
-            failure = framed.error();
-        }
-    }
-    if (failure) {
-        showError(this, *failure);
-        return false;
-    }
-    showFramingNote();
-    if (!warnings.isEmpty()) {
-        // The picture is on show; the player should know that what looks odd in it is in the file.
-        const QString text = QStringLiteral("The picture was loaded, but part of it is damaged:\n\n%1")
-                                     .arg(warnings.join(QStringLiteral("\n\n")));
-        QMessageBox box(QMessageBox::Warning, QStringLiteral(MIRELO_PRODUCT_NAME), withQuotedNamesWhole(text),
-                        QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("loadWarning"));
-        box.setTextFormat(Qt::RichText);
-        box.exec();
-    }
-    return true;
+    const QSize display = m_Xpress1->contentsRect().size() * m_Xpress1->devicePixelRatioF();
+    const bool started = m_work->start<Loaded>(
+            [path, whole, chosen, display](imaging::Progress &) {
+                Loaded result;
+                // Decoded once, finely enough for any framing the choices offer.
+                auto decoded = whole == Whole::TileSet ? background::loadTileSetPicture(QFileInfo(path).path())
+                                                       : framing::loadForFrames(path, framing::listedFrames());
+                if (!decoded) {
+                    result.framed.picture = decoded.error();
+                    return result;
+                }
+                result.framed = makeFramed(decoded.value(), chosen);
+                if (*result.framed.picture) {
+                    result.decoded = decoded.value();
+                    std::tie(result.working, result.workingScale) = workingCopy(result.decoded, display);
+                }
+                return result;
+            },
+            [this, path](Loaded loaded) {
+                m_loading = false;
+                const auto &framed = *loaded.framed.picture;
+                if (!framed) {
+                    workChanged();
+                    if (!isCancelled(framed.error()))
+                        showError(this, framed.error());
+                    return;
+                }
+                m_strImagePath = path;
+                m_decoded = loaded.decoded;
+                m_working = loaded.working;
+                m_workingScale = loaded.workingScale;
+                m_focus = loaded.framed.frame.focus;
+                m_Xpress1->takePicture(framed.value(), loaded.framed.pixels);
+                // Choices changed while the picture was read are framed now.
+                if (!showsChosen(loaded.framed.frame))
+                    showFrame();
+                workChanged();
+                showFramingNote();
+                showLoadWarnings(m_decoded.warnings());
+            });
+    if (!started)
+        return;
+    m_loading = true;
+    m_settle.stop();
+    workChanged();
 }
 
 void Form1::cmdSHow_Click()
@@ -411,7 +585,9 @@ void Form1::cmdSHow_Click()
     if (procSelectFile()) {
         const frm_FileSelect &dialog = *m_fileSelect;
         const QString path = QDir(dialog.Dir1()->path()).filePath(dialog.File1()->fileName());
-        openPicture(path, askLoadWholeBackground(path) ? Whole::TileSet : Whole::File);
+        const Whole whole = askLoadWholeBackground(path) ? Whole::TileSet : Whole::File;
+        keepArrowPointer();
+        openPicture(path, whole);
     }
     keepArrowPointer();
 }
@@ -445,22 +621,73 @@ void Form1::btnSaveImage_Click()
         return;
     const QString folder = dialog.Dir1()->path();
 
-    const imaging::Picture picture = m_Xpress1->picture();
+    // Saved is always the full-quality frame of the choices shown, whatever draft is on show.
+    const imaging::Picture decoded = m_decoded;
+    const imaging::Picture shown = m_Xpress1->picture();
+    const framing::Frame chosen = frame();
     const background::Tile &last = background::tiles().back();
-    auto written = [&] {
-        BusyPointer busy;
-        return backup::saveBackground(picture, folder);
-    }();
-    if (!written) {
-        showError(this, written.error());
+    m_settle.stop();
+    const bool started = m_work->start<Saved>(
+            [decoded, shown, chosen, folder, area = last.area](imaging::Progress &) {
+                Saved saved;
+                if (decoded.isNull()) {
+                    saved.framed.picture = shown;
+                    saved.framed.frame = chosen;
+                } else {
+                    saved.framed = makeFramed(decoded, chosen);
+                }
+                if (!*saved.framed.picture) {
+                    saved.written = saved.framed.picture->error();
+                    return saved;
+                }
+                const imaging::Picture &picture = saved.framed.picture->value();
+                saved.written = backup::saveBackground(picture, folder);
+                if (*saved.written) {
+                    if (auto tile = picture.copyArea(area)) {
+                        saved.tile = tile.value();
+                        saved.tilePixels = saved.tile.toImage();
+                    }
+                }
+                return saved;
+            },
+            [this, folder, area = last.area](Saved saved) {
+                m_saving = false;
+                workChanged();
+                if (!*saved.written) {
+                    showError(this, saved.written->error());
+                } else {
+                    if (!m_decoded.isNull() && showsChosen(saved.framed.frame) && !saved.framed.pixels.isNull())
+                        m_Xpress1->takePicture(saved.framed.picture->value(), saved.framed.pixels);
+                    // The scratch box ends up holding the last tile written, as a sign of what was
+                    // saved.
+                    m_Xpress1->selectArea(area);
+                    if (!saved.tile.isNull())
+                        m_tempooo->takePicture(saved.tile, saved.tilePixels);
+                    showSaveStatus(folder, backup::SaveKind::Saved);
+                    reportGameCheck(folder);
+                }
+                if (m_quitWhenSaved)
+                    cmdQuit_Click();
+            },
+            WorkRunner::Cancel::NotAllowed);
+    if (!started)
         return;
-    }
-    // The scratch box ends up holding the last tile written, as a sign of what was saved.
-    m_Xpress1->selectArea(last.area);
-    if (auto tile = m_Xpress1->copySelection())
-        m_tempooo->takePicture(tile.value());
-    showSaveStatus(folder, backup::SaveKind::Saved);
-    reportGameCheck(folder);
+    m_saving = true;
+    workChanged();
+}
+
+void Form1::showLoadWarnings(const QStringList &warnings)
+{
+    if (warnings.isEmpty())
+        return;
+    // The picture is on show; the player should know that what looks odd in it is in the file.
+    const QString text = QStringLiteral("The picture was loaded, but part of it is damaged:\n\n%1")
+                                 .arg(warnings.join(QStringLiteral("\n\n")));
+    QMessageBox box(QMessageBox::Warning, QStringLiteral(MIRELO_PRODUCT_NAME), withQuotedNamesWhole(text),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("loadWarning"));
+    box.setTextFormat(Qt::RichText);
+    box.exec();
 }
 
 void Form1::showSaveStatus(const QString &folder, backup::SaveKind kind)
@@ -492,6 +719,12 @@ void Form1::reportGameCheck(const QString &folder)
 
 void Form1::cmdQuit_Click()
 {
+    // A save is never cut short: the application ends once the tiles are written.
+    if (m_saving) {
+        m_quitWhenSaved = true;
+        return;
+    }
+    m_work->cancel();
     // Every window closes with the application, the hidden dialogs included.
     if (m_fileSelect)
         m_fileSelect->close();
@@ -502,6 +735,11 @@ void Form1::cmdQuit_Click()
 
 void Form1::closeEvent(QCloseEvent *event)
 {
+    if (m_saving) {
+        event->ignore();
+        m_quitWhenSaved = true;
+        return;
+    }
     event->accept();
     cmdQuit_Click();
 }
@@ -528,7 +766,10 @@ void Form1::dropEvent(QDropEvent *event)
 void Form1::keepArrowPointer()
 {
     // From the first "Load Image" on, the pointer over every window of the application is the
-    // ordinary arrow.
+    // ordinary arrow. Set beneath the busy pointer of work that runs, once it has ended.
+    m_arrowPointerWanted = true;
+    if (m_work->isBusy())
+        return;
     if (!m_arrowPointerSet) {
         QApplication::setOverrideCursor(Qt::ArrowCursor);
         m_arrowPointerSet = true;

@@ -3,9 +3,12 @@
 #include "framing/framing.h"
 #include "imaging/picture.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QPointF>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -13,6 +16,7 @@
 
 class QComboBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 
 namespace mirelo {
@@ -25,10 +29,12 @@ class ImageBox;
 }
 class frm_FileSelect;
 class frmSaveImage;
+class WorkRunner;
 
 // The main window: the picture on show as the game will show it, the scratch box that holds a
 // tile, the three commands "Load Image", "Save to Directory...." and "Quit", and the choices of
-// framing and screen shape.
+// framing and screen shape. Reading, framing and saving run off the GUI thread (see WorkRunner):
+// the window answers meanwhile, shows a progress bar and, for a load, Cancel.
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -48,6 +54,8 @@ public:
     QComboBox *cboScreen() const { return m_cboScreen; }
     QLabel *lblFramingNote() const { return m_lblFramingNote; }
     QLabel *lblStatus() const { return m_lblStatus; }
+    QPushButton *cmdCancel() const { return m_cmdCancel; }
+    QProgressBar *prgWork() const { return m_prgWork; }
 
     // The frame chosen now: framing, screen shape and, for Fill, the focus point.
     framing::Frame frame() const;
@@ -60,11 +68,15 @@ public:
     frmSaveImage *saveImageDialog() const { return m_saveImage.get(); }
 
     // What a path stands for: its own picture, or the whole background whose tile it is.
+    // Starts loading the picture at path into the display, as "Load Image" does once a file is
+    // chosen, superseding any load still running: on failure the error is shown when the work
+    // ends and the display keeps what it held. The start-up argument and a dropped file come
+    // this way too.
     enum class Whole { File, TileSet };
-    // Loads the picture at path into the display, as "Load Image" does once a file is chosen:
-    // on failure the error is shown and the display keeps what it held. The start-up argument
-    // and a dropped file come this way too.
-    bool openPicture(const QString &path, Whole whole = Whole::File);
+    void openPicture(const QString &path, Whole whole = Whole::File);
+
+    // Whether a load, a frame or a save is still being made.
+    bool isWorking() const;
 
     void cmdSHow_Click();
     void btnSaveImage_Click();
@@ -94,6 +106,14 @@ private:
     void showFrame();
     // The note above the choices: that they do not apply, or that Stretch will distort.
     void showFramingNote();
+    // Says, after a load, that part of the picture on show is damaged in its file.
+    void showLoadWarnings(const QStringList &warnings);
+    // The frame of the chosen framing at once, drawn from the working copy.
+    void showDraft();
+    // The full-quality frame of the chosen framing, made in the background.
+    void makeFrame();
+    void workChanged();
+    bool showsChosen(const framing::Frame &made) const;
 
     // Fill's area as a part of the decoded picture: its width and height from 0 to 1.
     QSizeF fillAreaPart() const;
@@ -111,11 +131,25 @@ private:
     QComboBox *m_cboScreen;
     QLabel *m_lblFramingNote;
     QLabel *m_lblStatus;
+    QPushButton *m_cmdCancel;
+    QProgressBar *m_prgWork;
+    WorkRunner *m_work;
 
     QString m_strImagePath;
     // The picture as decoded, kept so that a change of framing, screen or focus shows at once,
     // without reading the file again. Decoded finely enough for every framing and listed shape.
     imaging::Picture m_decoded;
+    // The decoded picture brought down to about the display's size in device pixels, from which
+    // a drag or a change of choice draws its frame at once; workingScale is its size to the
+    // decoded picture's.
+    QImage m_working;
+    double m_workingScale = 1.0;
+    // After a drag or key step the full-quality frame is made once the area has stayed put.
+    QTimer m_settle;
+    bool m_loading = false;
+    bool m_saving = false;
+    bool m_quitWhenSaved = false;
+    bool m_arrowPointerWanted = false;
     QPointF m_focus{0.5, 0.5};
     std::optional<QPoint> m_dragFrom;
     // Shown with no owner window, as top-level windows of their own; the main window keeps

@@ -199,6 +199,7 @@ void TestFileSelect::startFolder()
                 QTest::mouseClick(shown->bnt_filecancel(), Qt::LeftButton);
             } else {
                 QVERIFY(clickItem(shown->File1(), QStringLiteral("beach.png")));
+                QTRY_VERIFY(!shown->isWorking());
                 QTest::mouseClick(shown->btn_fileopen(), Qt::LeftButton);
             }
         });
@@ -294,6 +295,7 @@ void TestFileSelect::showsInformationOfSelectedFile()
     frm_FileSelect dialog;
     showIn(dialog);
     QVERIFY(clickItem(dialog.File1(), QStringLiteral("shown.png")));
+    QTRY_VERIFY(!dialog.isWorking());
 
     const auto info = imaging::readFileInformation(path);
     QVERIFY(info.ok());
@@ -319,6 +321,7 @@ void TestFileSelect::informationUsesTheLocale()
     frm_FileSelect dialog;
     showIn(dialog);
     QVERIFY(clickItem(dialog.File1(), QStringLiteral("dense.png")));
+    QTRY_VERIFY(!dialog.isWorking());
     QLocale::setDefault(before);
     QVERIFY2(dialog.Label1()->text().contains(QLatin1String("\nResUnits: 2\nResX: 28,35\nResY: 28,35\n")),
              qPrintable(dialog.Label1()->text()));
@@ -342,6 +345,7 @@ void TestFileSelect::resizeNotice()
     for (const Case &c : cases) {
         const QString name = QStringLiteral("%1x%2.png").arg(c.width).arg(c.height);
         QVERIFY(clickItem(dialog.File1(), name));
+        QTRY_VERIFY(!dialog.isWorking());
         QCOMPARE(dialog.File1()->fileName(), name);
         QCOMPARE(dialog.Label2()->text(), c.notice ? QStringLiteral("Image will be Re-sized") : QString());
         QCOMPARE(dialog.Label2()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
@@ -399,11 +403,13 @@ void TestFileSelect::unreadableFile()
     frm_FileSelect dialog;
     showIn(dialog);
     QVERIFY(clickItem(dialog.File1(), QStringLiteral("good.png")));
+    QTRY_VERIFY(!dialog.isWorking());
     QVERIFY(!dialog.ImagXpress_Preview()->picture().isNull());
     if (damage == Damage::Vanished)
         QVERIFY(QFile::remove(path));
 
     QVERIFY(clickItem(dialog.File1(), QStringLiteral("bad.png")));
+    QTRY_VERIFY(!dialog.isWorking());
     const QStringList lines = dialog.Label1()->text().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 10);
     QCOMPARE(lines.first(), QStringLiteral("FileName: bad.png"));
@@ -444,6 +450,7 @@ void TestFileSelect::folderListShowsChainAndOpensFolders()
     QCOMPARE(itemTexts(dialog.File1()), QStringList{"top.png"});
 
     QVERIFY(clickItem(dialog.File1(), QStringLiteral("top.png")));
+    QTRY_VERIFY(!dialog.isWorking());
     QVERIFY(dialog.btn_fileopen()->isEnabled());
 
     QSignalSpy changed(dirs, &DirListBox::changed);
@@ -492,6 +499,7 @@ void TestFileSelect::cancelThenReopen()
     QSize previewed;
     whenModal<frm_FileSelect>([&](frm_FileSelect *shown) {
         QVERIFY(clickItem(shown->File1(), QStringLiteral("big.png")));
+        QTRY_VERIFY(!shown->isWorking());
         previewed = shown->ImagXpress_Preview()->picture().size();
         QTest::mouseClick(shown->bnt_filecancel(), Qt::LeftButton);
     });
@@ -534,6 +542,7 @@ void TestFileSelect::openThenReopen()
     whenModal<frm_FileSelect>([](frm_FileSelect *shown) {
         // A double-click selects, and does nothing more.
         QVERIFY(clickItem(shown->File1(), QStringLiteral("b.png"), true));
+        QTRY_VERIFY(!shown->isWorking());
         QVERIFY(shown->isVisible());
         QTest::mouseClick(shown->btn_fileopen(), Qt::LeftButton);
     });
@@ -574,6 +583,7 @@ void TestFileSelect::closeWithoutButtons()
 
     whenModal<frm_FileSelect>([byFrame](frm_FileSelect *shown) {
         QVERIFY(clickItem(shown->File1(), QStringLiteral("a.png")));
+        QTRY_VERIFY(!shown->isWorking());
         if (byFrame)
             shown->windowHandle()->close();
         else

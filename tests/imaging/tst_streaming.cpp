@@ -20,7 +20,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
 #include <vector>
 
 #include <sys/resource.h>
@@ -379,6 +381,8 @@ private slots:
     void findStaysFixed();
     void headerLies_data();
     void headerLies();
+    void cancelledDecodeStops_data();
+    void cancelledDecodeStops();
 
 private:
     QString path(const QString &name) const { return m_folder.filePath(name); }
@@ -402,6 +406,71 @@ void TestStreaming::makePhotos()
 }
 
 // Averages by hand: a pixel on a border is shared by the parts in each target pixel.
+enum class CancelWhen { Never, Before, MidWay };
+Q_DECLARE_METATYPE(CancelWhen)
+
+void TestStreaming::cancelledDecodeStops_data()
+{
+    makePhotos();
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<CancelWhen>("when");
+    QTest::addColumn<bool>("rowsReported");
+    test::saveImage(m_photo, path(QStringLiteral("cancel.png")));
+    test::saveImage(m_photo, path(QStringLiteral("cancel.jpg")), "JPEG");
+    test::saveImage(m_photo, path(QStringLiteral("cancel.bmp")), "BMP");
+    for (const auto &[name, rows] : {std::pair{"cancel.png", true}, std::pair{"cancel.jpg", true},
+                                     std::pair{"cancel.bmp", false}}) {
+        for (const auto &[tag, when] : {std::pair{"finished", CancelWhen::Never},
+                                        std::pair{"cancelled before", CancelWhen::Before},
+                                        std::pair{"cancelled mid-way", CancelWhen::MidWay}}) {
+            if (when == CancelWhen::MidWay && !rows)
+                continue; // the whole-picture decoder may not report before its end
+            QTest::addRow("%s %s", name, tag) << QString::fromLatin1(name) << when << rows;
+        }
+    }
+}
+
+// Within a progress scope the decoders report the rows they read, and once the scope's progress
+// is cancelled they stop and fail with the error that says so, whichever way the file is read.
+void TestStreaming::cancelledDecodeStops()
+{
+    QFETCH(QString, name);
+    QFETCH(CancelWhen, when);
+    QFETCH(bool, rowsReported);
+    imaging::Progress progress;
+    if (when == CancelWhen::Before)
+        progress.cancel();
+    std::atomic<bool> loaded = false;
+    std::thread canceller;
+    if (when == CancelWhen::MidWay) {
+        canceller = std::thread([&] {
+            while (progress.done() <= 0 && !loaded)
+                std::this_thread::yield();
+            progress.cancel();
+        });
+    }
+    const auto result = [&] {
+        const imaging::ProgressScope scope(progress);
+        return Picture::load(path(name), QSize(800, 600));
+    }();
+    loaded = true;
+    if (canceller.joinable())
+        canceller.join();
+
+    if (when == CancelWhen::Never) {
+        QVERIFY2(result.ok(), result.ok() ? "" : qPrintable(result.error().description));
+        if (rowsReported)
+            QCOMPARE(progress.done(), 1.0);
+        // Outside a scope nothing reports or stops.
+        QVERIFY(Picture::load(path(name), QSize(800, 600)).ok());
+    } else {
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error().code(), ErrorCode::Cancelled);
+        if (when == CancelWhen::MidWay)
+            QVERIFY2(progress.done() < 1.0, qPrintable(QString::number(progress.done())));
+    }
+}
+
 void TestStreaming::shrinkerShares_data()
 {
     QTest::addColumn<QSize>("source");

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QProgressBar>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -47,6 +48,13 @@ struct ErrorReport
     int number = 0;
     QString text;
 };
+
+// Waits until the window has shown what its work made (and any message box about it was
+// answered).
+void waitForWork(const Form1 &form)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!form.isWorking(), 30000);
+}
 
 void answerErrorMessage(ErrorReport &report)
 {
@@ -116,6 +124,13 @@ private Q_SLOTS:
     void statusLineSaysWhereTheSaveWent();
     void damagedPictureLoadsWithAWarning();
 
+    void newerLoadSupersedesOlder_data();
+    void newerLoadSupersedesOlder();
+    void cancelledLoadShowsNothing();
+    void closingDuringSaveWaitsForWholeTiles_data();
+    void closingDuringSaveWaitsForWholeTiles();
+    void dragShowsDraftsThenTheFullFrame();
+
 private:
     QString picture(const QString &name, int width, int height);
     // "Load Image", picking name in folder and pressing "Open".
@@ -170,11 +185,13 @@ void TestForm1::load(Form1 &form, const QString &folder, const QString &name,
     whenModal<frm_FileSelect>([=](frm_FileSelect *dialog) {
         QVERIFY(dialog->Dir1()->setPath(folder));
         QVERIFY(test::clickItem(dialog->File1(), name));
+        QTRY_VERIFY(!dialog->isWorking());
         if (beforeOpen)
             beforeOpen();
         QTest::mouseClick(dialog->btn_fileopen(), Qt::LeftButton);
     });
     QTest::mouseClick(form.cmdSHow(), Qt::LeftButton);
+    waitForWork(form);
 }
 
 void TestForm1::save(Form1 &form, const QString &folder, const std::function<void()> &beforeSave)
@@ -186,6 +203,7 @@ void TestForm1::save(Form1 &form, const QString &folder, const std::function<voi
         QTest::mouseClick(dialog->btnSaveImage(), Qt::LeftButton);
     });
     QTest::mouseClick(form.btnSaveImage(), Qt::LeftButton);
+    waitForWork(form);
 }
 
 void TestForm1::layout_data()
@@ -207,6 +225,9 @@ void TestForm1::layout_data()
     QTest::newRow("cboScreen") << QRect(288, 540, 185, 25) << QString();
     QTest::newRow("lblFramingNote") << QRect(8, 522, 777, 17) << QString();
     QTest::newRow("lblStatus") << QRect(8, 598, 777, 17) << QString();
+    // Shown only while work runs.
+    QTest::newRow("cmdCancel") << QRect(648, 569, 145, 25) << QStringLiteral("Cancel");
+    QTest::newRow("prgWork") << QRect(488, 598, 305, 17) << QString();
 }
 
 void TestForm1::layout()
@@ -750,6 +771,8 @@ void TestForm1::accessibleNames_data()
     QTest::newRow("Label1") << QStringLiteral("Mirelo - CS Background Changer");
     QTest::newRow("lblFramingNote") << QStringLiteral("Framing note");
     QTest::newRow("lblStatus") << QStringLiteral("Save status");
+    QTest::newRow("cmdCancel") << QStringLiteral("Cancel");
+    QTest::newRow("prgWork") << QStringLiteral("Progress");
 }
 
 void TestForm1::accessibleNames()
@@ -786,8 +809,8 @@ void TestForm1::openPictureAtStart()
     ErrorReport report;
     if (error)
         answerErrorMessage(report);
-    const bool loaded = m_form->openPicture(path);
-    QCOMPARE(loaded, error == 0);
+    m_form->openPicture(path);
+    waitForWork(*m_form);
     if (error) {
         QCOMPARE(report.number, error);
         QVERIFY2(report.text.contains(QDir::toNativeSeparators(path)), qPrintable(report.text));
@@ -889,7 +912,9 @@ void TestForm1::shortcuts()
 {
     QFETCH(int, key);
     QFETCH(QString, opens);
-    QVERIFY(m_form->openPicture(picture(QStringLiteral("picture.png"), 800, 600)));
+    m_form->openPicture(picture(QStringLiteral("picture.png"), 800, 600));
+    waitForWork(*m_form);
+    QCOMPARE(m_form->Xpress1()->picture().size(), QSize(800, 600));
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     // Shortcuts, not access keys: the captions keep no marks.
     for (const QPushButton *button : {m_form->cmdSHow(), m_form->btnSaveImage(), m_form->cmdQuit()})
@@ -990,6 +1015,7 @@ void TestForm1::displayShowsEachFraming()
     QComboBox *screenBox = m_form->cboScreen();
     screenBox->setCurrentIndex(screenBox->findData(screen));
     m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(framingName));
+    waitForWork(*m_form);
 
     const framing::Frame frame{
             *framing::parseFraming(framingName), *framing::parseScreenShape(screen), {0.5, 0.5}};
@@ -1032,6 +1058,7 @@ void TestForm1::dragMovesFillsArea()
         QTest::mouseMove(display, centre + by / 2);
         QTest::mouseMove(display, centre + by);
         QTest::mouseRelease(display, Qt::LeftButton, {}, centre + by);
+        waitForWork(*m_form);
     };
     const auto sourceArea = [&] { return framing::frameArea(QSize(1600, 900), m_form->frame()).source; };
 
@@ -1041,6 +1068,7 @@ void TestForm1::dragMovesFillsArea()
     QCOMPARE(pixelsOf(display->picture()), stretched);
 
     m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
+    waitForWork(*m_form);
     QCOMPARE(sourceArea(), QRect(200, 0, 1200, 900));
     const QImage centred = pixelsOf(display->picture());
     // Dragging the picture left shows more of its right: the picture follows the pointer.
@@ -1277,6 +1305,151 @@ void TestForm1::damagedPictureLoadsWithAWarning()
     QVERIFY2(told.startsWith(QLatin1String("The picture was loaded, but part of it is damaged:")),
              qPrintable(told));
     QVERIFY2(told.contains(QDir::toNativeSeparators(damaged)), qPrintable(told));
+}
+
+void TestForm1::newerLoadSupersedesOlder_data()
+{
+    QTest::addColumn<bool>("olderFails");
+    QTest::newRow("older would load") << false;
+    QTest::newRow("older would fail") << true;
+}
+
+// A newer load drops the older one: its picture is never shown, nor its error.
+void TestForm1::newerLoadSupersedesOlder()
+{
+    QFETCH(bool, olderFails);
+    const QString older = olderFails ? m_dir->filePath(QStringLiteral("missing.png"))
+                                     : test::saveImage(test::photoLike(3000, 2000), m_dir->filePath(QStringLiteral("older.png")));
+    const QString newer = picture(QStringLiteral("newer.png"), 640, 480);
+    ErrorReport report;
+    answerErrorMessage(report);
+
+    m_form->openPicture(older);
+    QVERIFY(m_form->isWorking());
+    QVERIFY(!m_form->btnSaveImage()->isEnabled());
+    m_form->openPicture(newer);
+    waitForWork(*m_form);
+    // Room for a late result of the older load to arrive, were it not dropped.
+    QTest::qWait(200);
+
+    QCOMPARE(report.number, 0);
+    QCOMPARE(m_form->strImagePath(), newer);
+    const auto expected = framing::loadFramedPicture(newer, m_form->frame());
+    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()), pixelsOf(expected.value()));
+    QVERIFY(m_form->btnSaveImage()->isEnabled());
+    QVERIFY(m_form->cmdCancel()->isHidden());
+    QVERIFY(m_form->prgWork()->isHidden());
+    QVERIFY(!QApplication::overrideCursor() || QApplication::overrideCursor()->shape() != Qt::BusyCursor);
+}
+
+// Cancel drops a load at once: the display keeps its picture, no message, every button back.
+void TestForm1::cancelledLoadShowsNothing()
+{
+    const QString first = picture(QStringLiteral("first.png"), 800, 600);
+    m_form->openPicture(first);
+    waitForWork(*m_form);
+    const QImage before = pixelsOf(m_form->Xpress1()->picture());
+    ErrorReport report;
+    answerErrorMessage(report);
+
+    const QString large =
+            test::saveImage(test::photoLike(2400, 1800), m_dir->filePath(QStringLiteral("large.png")));
+    m_form->openPicture(large);
+    QVERIFY(m_form->isWorking());
+    // Cancel shows only from 300 ms on, but works from the start.
+    QVERIFY(m_form->cmdCancel()->isHidden());
+    m_form->cmdCancel()->click();
+    QVERIFY(!m_form->isWorking());
+    QTest::qWait(500);
+
+    QCOMPARE(report.number, 0);
+    QCOMPARE(m_form->strImagePath(), first);
+    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()), before);
+    QVERIFY(m_form->cmdCancel()->isHidden());
+    QVERIFY(m_form->prgWork()->isHidden());
+    for (QWidget *control : std::initializer_list<QWidget *>{m_form->cmdSHow(), m_form->btnSaveImage(),
+                                                             m_form->cboFraming(), m_form->cboScreen()})
+        QVERIFY2(control->isEnabled(), qPrintable(control->objectName()));
+    // The picture kept is framed anew as before.
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
+    m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fit")));
+    waitForWork(*m_form);
+    QVERIFY(pixelsOf(m_form->Xpress1()->picture()) != before);
+}
+
+void TestForm1::closingDuringSaveWaitsForWholeTiles_data()
+{
+    QTest::addColumn<bool>("byFrame");
+    QTest::newRow("Quit") << false;
+    QTest::newRow("frame close") << true;
+}
+
+// Quitting while the tiles are written waits for the save, then ends: twelve whole tiles.
+void TestForm1::closingDuringSaveWaitsForWholeTiles()
+{
+    QFETCH(bool, byFrame);
+    test::saveImage(test::photoLike(1600, 1200), m_dir->filePath(QStringLiteral("picture.png")));
+    load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
+    const QImage whole = pixelsOf(m_form->Xpress1()->picture());
+    const QString folder = m_dir->filePath(QStringLiteral("background"));
+    QVERIFY(QDir().mkdir(folder));
+
+    Form1 *form = m_form.get();
+    bool busyWhileSaving = false;
+    whenModal<frmSaveImage>([&, form](frmSaveImage *dialog) {
+        QVERIFY(dialog->Dir1()->setPath(folder));
+        QTest::mouseClick(dialog->btnSaveImage(), Qt::LeftButton);
+        // Right after "Save", once the dialog is gone: the save runs, and the window is asked
+        // to end.
+        QTimer::singleShot(0, form, [&, form] {
+            busyWhileSaving = form->isWorking() && !form->cmdSHow()->isEnabled() && form->cmdCancel()->isHidden();
+            if (byFrame)
+                form->windowHandle()->close();
+            else
+                QTest::mouseClick(form->cmdQuit(), Qt::LeftButton);
+        });
+    });
+    QTimer::singleShot(0, form, [form] { QTest::mouseClick(form->btnSaveImage(), Qt::LeftButton); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    watchdog.start(20000);
+    QCOMPARE(QApplication::exec(), 0);
+
+    QVERIFY(busyWhileSaving);
+    QVERIFY(!form->isWorking());
+    for (const background::Tile &tile : background::tiles()) {
+        const auto written = imaging::Picture::load(QDir(folder).filePath(tile.fileName()));
+        QVERIFY2(written.ok(), qPrintable(tile.fileName()));
+        QCOMPARE(pixelsOf(written.value()), whole.copy(tile.area));
+    }
+}
+
+// Each step of a drag shows a draft of the frame at once; once the picture stays put the
+// display holds the full frame of the area chosen.
+void TestForm1::dragShowsDraftsThenTheFullFrame()
+{
+    test::saveImage(test::photoLike(1600, 900), m_dir->filePath(QStringLiteral("wide.png")));
+    load(*m_form, m_dir->path(), QStringLiteral("wide.png"));
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("4:3")));
+    m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
+    waitForWork(*m_form);
+    imaging::ImageBox *display = m_form->Xpress1();
+    QVERIFY(!display->showsDraft());
+
+    const QPoint centre = display->shownArea().center();
+    QTest::mousePress(display, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(display, centre + QPoint(-40, 0));
+    QVERIFY(display->showsDraft());
+    // The draft shows the area now chosen, near enough to its full frame.
+    const QImage grabbed = display->grab(display->shownArea()).toImage().convertToFormat(QImage::Format_RGB32);
+    const auto full = framing::framePicture(imaging::Picture::fromImage(test::photoLike(1600, 900)), m_form->frame());
+    const QImage reference = pixelsOf(full.value()).scaled(grabbed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY2(test::psnr(grabbed, reference) >= 25.0, qPrintable(QString::number(test::psnr(grabbed, reference))));
+    QTest::mouseRelease(display, Qt::LeftButton, {}, centre + QPoint(-40, 0));
+    waitForWork(*m_form);
+    QVERIFY(!display->showsDraft());
+    QCOMPARE(pixelsOf(display->picture()), pixelsOf(full.value()));
 }
 
 QTEST_MAIN(TestForm1)
