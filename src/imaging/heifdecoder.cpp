@@ -1,4 +1,5 @@
 #include "directdecoding.h"
+#include "picturefile.h"
 
 #include <QtEndian>
 
