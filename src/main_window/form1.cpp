@@ -5,8 +5,10 @@
 #include "dialogs/dirlistbox.h"
 #include "dialogs/filelistbox.h"
 #include "dialogs/frm_fileselect.h"
+#include "dialogs/frmkeptbackgrounds.h"
 #include "dialogs/frmsaveimage.h"
 #include "dialogs/layout.h"
+#include "dialogs/startfolder.h"
 #include "errormessage.h"
 #include "game/game.h"
 #include "imaging/imagebox.h"
@@ -56,6 +58,7 @@ const Placement kLblFraming{"lblFraming", 120, 8160, 960, 255};
 const Placement kCboFraming{"cboFraming", 1080, 8100, 2175, 375};
 const Placement kLblScreen{"lblScreen", 3480, 8160, 840, 255};
 const Placement kCboScreen{"cboScreen", 4320, 8100, 2775, 375};
+const Placement kBtnKeptBackgrounds{"btnKeptBackgrounds", 7320, 8535, 2175, 375};
 
 // How far one press of an arrow key moves Fill's area: a twentieth of its own extent.
 constexpr double kFocusStep = 0.05;
@@ -91,18 +94,21 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     m_Label1->setAccessibleName(m_Label1->text());
     m_Label2->setAccessibleName(m_Label2->text());
     makeFramingChoices();
+    m_btnKeptBackgrounds = makeButton(this, kBtnKeptBackgrounds, QStringLiteral("Kept backgrounds..."));
 
     setTabOrder(m_btnSaveImage, m_tempooo);
     setTabOrder(m_tempooo, m_Xpress1);
     setTabOrder(m_Xpress1, m_cboFraming);
     setTabOrder(m_cboFraming, m_cboScreen);
-    setTabOrder(m_cboScreen, m_cmdQuit);
+    setTabOrder(m_cboScreen, m_btnKeptBackgrounds);
+    setTabOrder(m_btnKeptBackgrounds, m_cmdQuit);
     setTabOrder(m_cmdQuit, m_cmdSHow);
     m_btnSaveImage->setFocus();
 
     connect(m_cmdSHow, &QPushButton::clicked, this, &Form1::cmdSHow_Click);
     connect(m_btnSaveImage, &QPushButton::clicked, this, &Form1::btnSaveImage_Click);
     connect(m_cmdQuit, &QPushButton::clicked, this, &Form1::cmdQuit_Click);
+    connect(m_btnKeptBackgrounds, &QPushButton::clicked, this, &Form1::btnKeptBackgrounds_Click);
 
     // Shortcuts rather than access keys, so that the captions stay as they are.
     const std::pair<QKeySequence, QPushButton *> shortcuts[] = {
@@ -390,6 +396,39 @@ void Form1::reportGameCheck(const QString &folder)
     const QString failure = game::repairLayouts(check);
     if (!failure.isEmpty())
         showError(this, imaging::ImagingError::make(imaging::ErrorCode::CannotWrite, failure));
+}
+
+QString Form1::keptBackgroundsFolder() const
+{
+    return m_saveImage ? m_saveImage->Dir1()->path() : saveStartFolder();
+}
+
+void Form1::btnKeptBackgrounds_Click()
+{
+    const QString folder = QDir::fromNativeSeparators(keptBackgroundsFolder());
+    frmKeptBackgrounds dialog(folder, this);
+    dialog.exec();
+    const auto chosen = dialog.chosen();
+    switch (dialog.choice()) {
+    case frmKeptBackgrounds::Choice::Nothing:
+        break;
+    case frmKeptBackgrounds::Choice::BringBack: {
+        auto restored = [&] {
+            BusyPointer busy;
+            return backup::restoreSet(folder, *chosen->set);
+        }();
+        if (!restored) {
+            showError(this, restored.error());
+            break;
+        }
+        reportGameCheck(folder);
+        break;
+    }
+    case frmKeptBackgrounds::Choice::Open:
+        openPicture(QDir(chosen->tileFolder).filePath(background::tiles().front().fileName()),
+                    Whole::TileSet);
+        break;
+    }
 }
 
 void Form1::cmdQuit_Click()

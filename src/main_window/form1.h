@@ -43,6 +43,7 @@ public:
     QLabel *Label2() const { return m_Label2; }
     QComboBox *cboFraming() const { return m_cboFraming; }
     QComboBox *cboScreen() const { return m_cboScreen; }
+    QPushButton *btnKeptBackgrounds() const { return m_btnKeptBackgrounds; }
 
     // The frame chosen now: framing, screen shape and, for Fill, the focus point.
     framing::Frame frame() const;
@@ -64,7 +65,14 @@ public:
     void cmdSHow_Click();
     void btnSaveImage_Click();
     void cmdQuit_Click();
+    // Shows the backgrounds kept for the folder the save dialog would open at, and brings back
+    // or opens the one chosen.
+    void btnKeptBackgrounds_Click();
     bool procSelectFile();
+
+    // The folder whose kept backgrounds "Kept backgrounds..." shows: where the save dialog would
+    // open now.
+    QString keptBackgroundsFolder() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -100,6 +108,7 @@ private:
     QComboBox *m_cboFraming;
     QLabel *m_lblScreen;
     QComboBox *m_cboScreen;
+    QPushButton *m_btnKeptBackgrounds;
 
     QString m_strImagePath;
     // The picture as decoded, kept so that a change of framing, screen or focus shows at once,
