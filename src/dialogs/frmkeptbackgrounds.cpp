@@ -31,7 +31,7 @@ const QString kNothingKept = QStringLiteral(
         "Nothing has been kept for this folder yet. Every save keeps the background it replaces, "
         "and it is listed here.");
 
-// A cell whose tile is not there, or cannot be shown, is crossed out: grey for a missing file,
+// A cell whose tile is not there, or cannot be shown, is cross-hatched: grey for a missing file,
 // red for one that is damaged or not a picture.
 void markTiles(QImage &picture, const backup::BackgroundPicture &tiles)
 {
@@ -45,8 +45,16 @@ void markTiles(QImage &picture, const backup::BackgroundPicture &tiles)
         const QColor ink =
                 tiles.tiles[i] == backup::TileState::Missing ? QColor(128, 128, 128) : QColor(220, 40, 40);
         painter.fillRect(cell, QColor(40, 40, 40));
-        painter.fillRect(cell, QBrush(ink, Qt::DiagCrossPattern));
         painter.setPen(ink);
+        painter.setClipRect(cell);
+        const double step = 8;
+        for (double d = -cell.height(); d < cell.width(); d += step) {
+            painter.drawLine(QPointF(cell.left() + d, cell.top()),
+                             QPointF(cell.left() + d + cell.height(), cell.bottom()));
+            painter.drawLine(QPointF(cell.left() + d, cell.bottom()),
+                             QPointF(cell.left() + d + cell.height(), cell.top()));
+        }
+        painter.setClipping(false);
         painter.drawRect(cell);
     }
 }
