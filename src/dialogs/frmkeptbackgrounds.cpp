@@ -163,8 +163,7 @@ void frmKeptBackgrounds::listBackgrounds()
     m_shown.resize(m_listed.size());
     const QPixmap waiting = QPixmap::fromImage(placeholder());
     for (int row = 0; row < m_listed.size(); ++row) {
-        auto *item = new QListWidgetItem(QIcon(waiting), QString(), m_lstBackgrounds);
-        Q_UNUSED(item);
+        new QListWidgetItem(QIcon(waiting), QString(), m_lstBackgrounds);
         showEntry(row);
     }
     // The newest kept set is the likeliest choice; with none kept, the background of now.
