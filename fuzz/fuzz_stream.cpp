@@ -1,7 +1,9 @@
 // Fuzzes one streaming decoder (chosen when it is built, by MIRELO_FUZZ_DECODER) on any bytes.
 // Besides crashes and sanitizer reports, it stops on a broken promise: a picture delivered
 // smaller than the plan asked for or more than twice its size (a decoder's own reduced scale may
-// land in between and is kept), or with the wrong number of samples.
+// land in between and is kept), with the wrong number of samples, or a refusal for another
+// reason than a file too large or damaged. Run with -malloc_limit_mb: a decoder bounds every
+// buffer it makes, however large the sizes that the file gives.
 
 #include "imaging/picturestream.h"
 
@@ -46,7 +48,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             planned = *target;
         return target;
     };
-    const std::optional<ShrunkPicture> picture = MIRELO_FUZZ_DECODER(file, plan);
+    const StreamResult picture = MIRELO_FUZZ_DECODER(file, plan);
+    if (const auto &refusal = picture.refusal()) {
+        if (refusal->code() != ErrorCode::TooLarge && refusal->code() != ErrorCode::Damaged)
+            brokenPromise("a refusal that is neither too large nor damaged");
+        return 0;
+    }
     if (!picture)
         return 0;
     const QSize got = picture->size;

@@ -3,8 +3,8 @@
 #   scripts/mirelo.sh run      installs what is missing, builds Mirelo and starts it
 #   scripts/mirelo.sh test     installs what is missing, builds and runs every test, again under
 #                              the sanitizers, checks the Debian package (see check_package), then
-#                              fuzzes the picture loader for a minute and each streaming
-#                              decoder for twenty seconds
+#                              fuzzes the picture loader for a minute, and each streaming
+#                              decoder and each reader of the game's files for twenty seconds
 #   scripts/mirelo.sh package  installs what is missing and builds the Debian package into
 #                              build/package
 set -euo pipefail
@@ -85,13 +85,19 @@ test)
     check_package
 
     # A minute of fuzzing the way from a file's bytes to written tiles, seeded with the shared
-    # picture corpus. New inputs and any crashing one stay in build-fuzz.
+    # picture corpus and with every input that once broke a decoder (../shared/finds), so that a
+    # find, once fixed, stays fixed. New inputs and any crashing one stay in build-fuzz.
     cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
         -DMIRELO_FUZZ=ON -DMIRELO_SANITIZE=ON -DMIRELO_TESTS=OFF >/dev/null
+    # The readers of the game's and Steam's text files; a new reader of the game's files is added
+    # here by its name, with its target in fuzz/CMakeLists.txt and its seeds in fuzz/seeds/<name>.
+    readers=(vdf layout)
     cmake --build build-fuzz --parallel "$jobs" --target fuzz_background fuzz_pngstream fuzz_tiffstream \
-        fuzz_jpegstream
+        fuzz_jpegstream "${readers[@]/#/fuzz_}"
     mkdir -p build-fuzz/corpus
-    seeds=()
+    finds=()
+    [ -d ../shared/finds ] && finds+=(../shared/finds)
+    seeds=("${finds[@]}")
     [ -d ../shared/corpus ] && seeds+=(../shared/corpus)
     # One decoder thread: the fuzzer runs inputs one at a time. Scratch files go to memory when
     # it can, since every input that loads writes twelve tiles, and go away even after a crash.
@@ -100,15 +106,22 @@ test)
     OMP_NUM_THREADS=1 TMPDIR=$scratch build-fuzz/fuzz/fuzz_background \
         -max_total_time=60 -timeout=60 -rss_limit_mb=5120 -malloc_limit_mb=2048 \
         -artifact_prefix=build-fuzz/ -print_final_stats=1 build-fuzz/corpus "${seeds[@]}"
-    # Each streaming decoder on its own, seeded with the corpus pictures of its type.
+    # Each streaming decoder on its own, seeded with the finds and the corpus pictures of its type.
     for decoder in png:png tiff:tiff jpeg:jpg; do
         name=${decoder%%:*}
         mkdir -p "build-fuzz/corpus-$name"
-        seeds=()
+        seeds=("${finds[@]}")
         [ -d "../shared/corpus/${decoder#*:}" ] && seeds+=("../shared/corpus/${decoder#*:}")
         "build-fuzz/fuzz/fuzz_${name}stream" -max_total_time=20 -timeout=30 -rss_limit_mb=2048 \
             -malloc_limit_mb=1024 -artifact_prefix=build-fuzz/ -print_final_stats=1 \
             "build-fuzz/corpus-$name" "${seeds[@]}"
+    done
+    # Each reader of the game's files for twenty seconds, seeded with real-shaped files.
+    for reader in "${readers[@]}"; do
+        mkdir -p "build-fuzz/corpus-$reader"
+        "build-fuzz/fuzz/fuzz_$reader" -max_total_time=20 -timeout=30 -rss_limit_mb=2048 \
+            -malloc_limit_mb=1024 -artifact_prefix=build-fuzz/ -print_final_stats=1 \
+            "build-fuzz/corpus-$reader" "fuzz/seeds/$reader"
     done
     ;;
 package)

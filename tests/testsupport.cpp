@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
@@ -175,6 +176,36 @@ quint32 crc32(const QByteArray &bytes)
 }
 
 } // namespace
+
+QByteArray damagedJpeg(JpegDamage damage, int width, int height)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!photoLike(width, height).save(&buffer, "JPG", 90))
+        return {};
+    const qsizetype table = bytes.indexOf("\xff\xdb");
+    const qsizetype scan = bytes.indexOf("\xff\xda");
+    if (table < 0 || scan < 0)
+        return {};
+    switch (damage) {
+    case JpegDamage::BrokenMarker:
+        bytes[table + 1] = '\x45';
+        break;
+    case JpegDamage::NoScan:
+        bytes = bytes.left(scan) + QByteArray("\xff\xd9", 2);
+        break;
+    case JpegDamage::MarkerInData: {
+        // Half-way through the coded data, where no 0xff byte is near to change its meaning.
+        qsizetype at = (scan + bytes.size()) / 2;
+        while (uchar(bytes.at(at - 1)) == 0xff || uchar(bytes.at(at)) == 0xff)
+            ++at;
+        bytes.insert(at, QByteArray("\xff\xd0", 2));
+        break;
+    }
+    }
+    return bytes;
+}
 
 QByteArray pngChunk(const char *type, const QByteArray &data)
 {

@@ -46,6 +46,12 @@ QString makeFakeGame(const QString &library);
 // fixed on first use.
 void useTestHome(const QString &home);
 
+// A JPEG of photoLike() damaged as real files are: a broken marker in its header ("Unsupported
+// marker type"), its scan dropped ("missing SOS marker"), or a marker in the middle of its data,
+// which the decoder works around with made-up pixels for the rest of the picture.
+enum class JpegDamage { BrokenMarker, NoScan, MarkerInData };
+QByteArray damagedJpeg(JpegDamage damage, int width = 320, int height = 240);
+
 // A PNG chunk: its length, type, data and checksum, for pictures put together byte by byte.
 QByteArray pngChunk(const char *type, const QByteArray &data);
 

@@ -242,7 +242,8 @@ Result<Picture> loadTileSetPicture(const QString &folder)
             return placed.error();
         whole = std::move(placed).value();
     }
-    return whole;
+    // The tiles are the game's frame already: framed again, the background would change.
+    return whole.markedAsFinishedFrame();
 }
 
 Result<TileFiles> encodeTileSet(const Picture &picture)

@@ -48,7 +48,8 @@ Result<Picture> loadBackgroundPicture(const QString &path);
 bool holdsTileSet(const QString &folder);
 
 // Reads the twelve tiles in folder as one 800 × 600 picture, each in its place. A missing tile,
-// or one that is not exactly its cell's size, is an error naming it.
+// or one that is not exactly its cell's size, is an error naming it. The picture is marked as a
+// finished frame: no framing changes it, so saved again it gives the same tiles.
 Result<Picture> loadTileSetPicture(const QString &folder);
 
 // Cuts an 800 × 600 picture into the twelve tiles, encoded as the game reads them.

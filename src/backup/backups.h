@@ -105,5 +105,12 @@ struct BackgroundPicture
 // Reads the twelve files of a listed background. Made to run off the GUI thread: it touches
 // nothing but the files it reads, and any number may run at once.
 BackgroundPicture backgroundPicture(const ListedBackground &background);
+// What a save or a restore into folder did, in one sentence for the player: where it went, when
+// (for the window, which stays open), and whether the background it replaced is kept, with how
+// to bring that back, as the front-end that shows the sentence offers it. Reads the kept sets,
+// so it is asked right after the save.
+enum class SaveKind { Saved, Restored };
+enum class Front { Window, CommandLine };
+QString saveReport(const QString &folder, SaveKind kind, const QDateTime &when, Front front);
 
 } // namespace mirelo::backup

@@ -11,8 +11,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
 
 namespace mirelo {
 
@@ -103,20 +108,36 @@ void frm_FileSelect::File1_Click()
     // A file whose header reads well may still fail to decode, so the preview is read before the
     // text is written and its error is the one shown. A file that cannot be read leaves the
     // preview empty rather than showing the last one.
-    if (!info || !m_ImagXpress_Preview->loadPicture(path))
+    std::optional<imaging::ImagingError> failure;
+    if (!info)
+        failure = info.error();
+    else if (const auto loaded = m_ImagXpress_Preview->loadPicture(path); !loaded)
+        failure = loaded.error();
+    if (failure)
         m_ImagXpress_Preview->clearPicture();
-    const auto errorCode = qint16(m_ImagXpress_Preview->lastError());
-    const imaging::FileInformation values = info ? info.value() : imaging::FileInformation{};
+    const auto errorCode = qint16(failure ? failure->number : 0);
+    imaging::FileInformation values = info ? info.value() : imaging::FileInformation{};
+    // The size on disk is known even when the header is not.
+    if (!info)
+        values.fileSize =
+                qint32(std::clamp<qint64>(QFileInfo(path).size(), 0, std::numeric_limits<qint32>::max()));
     m_Label1->setText(informationText(fileName, values, errorCode));
     fitText(m_Label1);
-    if (values.width == 800 && values.height == 600) {
-        m_Label2->clear();
+    QPalette colours = m_Label2->palette();
+    if (failure) {
+        // A file that cannot be read will not be resized either: the notice says why instead.
+        colours.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
+        m_Label2->setText(imaging::errorSummary(failure->number));
+        m_Label2->setToolTip(failure->description);
     } else {
-        QPalette red = m_Label2->palette();
-        red.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        m_Label2->setPalette(red);
-        m_Label2->setText(QStringLiteral("Image will be Re-sized"));
+        colours.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        m_Label2->setText(values.width == 800 && values.height == 600
+                                  ? QString()
+                                  : QStringLiteral("Image will be Re-sized"));
+        m_Label2->setToolTip(QString());
     }
+    m_Label2->setPalette(colours);
+    fitText(m_Label2);
 }
 
 void frm_FileSelect::btn_fileopen_Click()

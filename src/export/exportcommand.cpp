@@ -5,6 +5,7 @@
 #include "framing/framing.h"
 #include "game/game.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,8 +17,8 @@ namespace mirelo {
 namespace {
 
 const char kUsage[] =
-        "Usage: mirelo-export [FRAMING] [--game DIR] [--] PICTURE [FOLDER]\n"
-        "       mirelo-export [FRAMING] [--game DIR] [--] FOLDER_WITH_TILES [FOLDER]\n"
+        "Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]\n"
+        "       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]\n"
         "       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]\n"
         "       mirelo-export --list-games\n"
         "Writes the twelve Counter-Strike menu background tiles (800_<row>_<column>_loading.tga)\n"
@@ -27,8 +28,10 @@ const char kUsage[] =
         "replaced; no other file in FOLDER is touched, and the files a save replaces are kept\n"
         "first in Mirelo's data folder. Without FOLDER the tiles go to cstrike/resource/background\n"
         "of the one Counter-Strike installation found in Steam's libraries (the folder is created\n"
-        "if missing). After the save, what would stop the game from showing the tiles is reported\n"
-        "on standard error as lines starting 'mirelo-export: warning:'.\n"
+        "if missing). A save or a restore prints one line on standard output naming the folder\n"
+        "(unless --quiet). After it, what would stop the game from showing the tiles is reported\n"
+        "on standard error as lines starting 'mirelo-export: warning:', as is damage the picture\n"
+        "loaded with. A folder of tiles is the game's frame already: FRAMING does not apply to it.\n"
         "\n"
         "FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made\n"
         "for the player's screen shape so that the picture keeps its proportions there:\n"
@@ -37,7 +40,8 @@ const char kUsage[] =
         "  --frame fit         the whole picture, with black bars to the screen's shape\n"
         "  --screen W:H        the screen's shape, from 1:4 to 4:1 (default 4:3)\n"
         "  --focus X,Y         the point that fill centres on, as fractions of the picture's\n"
-        "                      width and height, 0,0 the top left (default 0.5,0.5)\n"
+        "                      width and height, 0,0 the top left (default 0.5,0.5); only\n"
+        "                      with --frame fill\n"
         "\n"
         "  --game DIR          the game to write into (or work on): a cstrike folder holding\n"
         "                      liblist.gam, or the Half-Life folder above it\n"
@@ -46,6 +50,7 @@ const char kUsage[] =
         "  --restore           put back the files that the last save into FOLDER replaced\n"
         "  --restore-original  put back the first files ever kept for FOLDER\n"
         "  --backups           list the sets kept for FOLDER, newest first\n"
+        "  --quiet             print nothing on standard output after a save or a restore\n"
         "  --help              show this text and exit\n"
         "  --version           show the version and exit\n"
         "  --                  treat every following argument as a name, even one starting\n"
@@ -183,6 +188,9 @@ struct Request
     QStringList names;
     QString gameDir;
     framing::Frame frame;
+    bool framingGiven = false; // any of --frame, --screen, --focus
+    bool focusGiven = false;
+    bool quiet = false;
 };
 
 // The folder an action works on: the one named, or else the background folder of the game
@@ -215,10 +223,20 @@ int check(const Request &request, std::FILE *err)
     return ExportOk;
 }
 
+// The one line on standard output that says where a save or a restore went, unless asked to
+// be quiet.
+void reportSave(const Request &request, const QString &folder, backup::SaveKind kind, std::FILE *out)
+{
+    if (!request.quiet)
+        print(out,
+              backup::saveReport(folder, kind, QDateTime::currentDateTime(), backup::Front::CommandLine) +
+                      QLatin1Char('\n'));
+}
+
 // Writes the tiles made from the first name into the folder named after it, or else into the
 // game's background folder, keeping what they replace, then reports what would stop the game
 // from showing them.
-int exportPicture(const Request &request, std::FILE *err)
+int exportPicture(const Request &request, std::FILE *out, std::FILE *err)
 {
     std::optional<game::Installation> game;
     const auto folder = targetFolder(request, 1, err, &game);
@@ -227,12 +245,20 @@ int exportPicture(const Request &request, std::FILE *err)
     // A folder stands for the picture its twelve tiles make, so that a background can be copied
     // from one installation to another.
     const QString &source = request.names.at(0);
-    auto picture = [&]() -> imaging::Result<imaging::Picture> {
-        if (!QFileInfo(source).isDir())
-            return framing::loadFramedPicture(source, request.frame);
-        auto tiles = background::loadTileSetPicture(source);
-        return tiles ? framing::framePicture(tiles.value(), request.frame) : tiles;
-    }();
+    const bool tileSet = QFileInfo(source).isDir();
+    auto loaded = tileSet ? background::loadTileSetPicture(source)
+                          : framing::loadForFrames(source, {request.frame});
+    if (!loaded)
+        return failed(err, loaded.error());
+    printLines(err, QStringLiteral("warning: "), loaded.value().warnings());
+    // The tiles of a background are the game's frame already; framing them again would lose it.
+    if (loaded.value().isFinishedFrame() && request.framingGiven) {
+        printLines(err, QStringLiteral("warning: "),
+                   {QStringLiteral("\"%1\" holds a whole background, which is the game's frame already: "
+                                   "--frame, --screen and --focus do not apply to it and are ignored.")
+                            .arg(QDir::toNativeSeparators(source))});
+    }
+    const auto picture = framing::framePicture(loaded.value(), request.frame);
     if (!picture)
         return failed(err, picture.error());
     if (game) {
@@ -242,6 +268,7 @@ int exportPicture(const Request &request, std::FILE *err)
     const auto written = backup::saveBackground(picture.value(), *folder);
     if (!written)
         return failed(err, written.error());
+    reportSave(request, *folder, backup::SaveKind::Saved, out);
     printCheck(*folder, err);
     return ExportOk;
 }
@@ -257,6 +284,7 @@ int restoreOrList(const Request &request, std::FILE *out, std::FILE *err)
                                                             : backup::restoreOriginal(*folder);
     if (!restored)
         return failed(err, restored.error());
+    reportSave(request, *folder, backup::SaveKind::Restored, out);
     printCheck(*folder, err);
     return ExportOk;
 }
@@ -297,6 +325,8 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
                 request.gameDir = value;
                 continue;
             }
+            request.framingGiven = true;
+            request.focusGiven = request.focusGiven || option == QLatin1String("--focus");
             const QString wrong = applyFrameOption(option, value, request.frame);
             if (!wrong.isEmpty())
                 return usageError(
@@ -307,6 +337,8 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
                 return usageError(
                         err, QStringLiteral("'%1' cannot be combined with another action").arg(argument));
             request.action = action->second;
+        } else if (argument == QLatin1String("--quiet")) {
+            request.quiet = true;
         } else if (argument == QLatin1String("--help")) {
             print(out, QString::fromLatin1(kUsage));
             return ExportOk;
@@ -317,6 +349,11 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
             return usageError(err, QStringLiteral("unknown option '%1'").arg(argument));
         }
     }
+
+    // Only Fill has a point to centre on; a focus that would be ignored is a mistake to say.
+    if (request.focusGiven && request.frame.framing != framing::Framing::Fill)
+        return usageError(err,
+                          QStringLiteral("'--focus' needs '--frame fill': only fill centres on a point"));
 
     const qsizetype names = request.names.size();
     switch (request.action) {
@@ -340,7 +377,7 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
 
     switch (request.action) {
     case Action::Export:
-        return exportPicture(request, err);
+        return exportPicture(request, out, err);
     case Action::Check:
         return check(request, err);
     case Action::ListGames:

@@ -93,6 +93,40 @@ ScreenShape nearestListedShape(QSize screen)
             [&](const ScreenShape &a, const ScreenShape &b) { return distance(a) < distance(b); });
 }
 
+QString shapeName(QSize picture)
+{
+    if (picture.isEmpty())
+        return QString();
+    const double ratio = double(picture.width()) / picture.height();
+    // The shapes of screens first, so that 1920 × 1200 is 16:10 and not 8:5; then the common
+    // shapes of photos, upright or turned.
+    std::vector<ScreenShape> named = listedShapes();
+    for (const ScreenShape &shape : listedShapes())
+        named.push_back(ScreenShape{shape.height, shape.width});
+    for (const ScreenShape &shape :
+         {ScreenShape{1, 1}, ScreenShape{3, 2}, ScreenShape{2, 3}, ScreenShape{2, 1}, ScreenShape{1, 2},
+          ScreenShape{3, 1}, ScreenShape{1, 3}})
+        named.push_back(shape);
+    for (const ScreenShape &shape : named)
+        if (std::abs(shape.ratio() / ratio - 1.0) <= 0.01)
+            return shape.toString();
+    return ratio >= 1.0 ? QStringLiteral("%1:1").arg(ratio, 0, 'f', 2)
+                        : QStringLiteral("1:%1").arg(1.0 / ratio, 0, 'f', 2);
+}
+
+QString stretchHint(QSize picture, const Frame &frame)
+{
+    if (picture.isEmpty() || frame.framing != Framing::Stretch)
+        return QString();
+    const double ratio = double(picture.width()) / picture.height();
+    const double change = frame.screen.ratio() / ratio;
+    if (std::abs(change - 1.0) <= kStretchTolerance)
+        return QString();
+    return QStringLiteral("This picture is %1 and the screen %2: Stretch %3 it; Fill or Fit keep its shape")
+            .arg(shapeName(picture), frame.screen.toString(),
+                 change > 1.0 ? QStringLiteral("widens") : QStringLiteral("narrows"));
+}
+
 std::optional<QPointF> parseFocus(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(','));
@@ -202,6 +236,8 @@ Result<Picture> framePicture(const Picture &picture, const Frame &frame)
 {
     if (picture.isNull())
         return picture.resized(kBackgroundSize); // the error for a missing picture
+    if (picture.isFinishedFrame() && picture.size() == kBackgroundSize)
+        return picture;
     const FramedArea area = frameArea(picture.size(), frame);
     const QRect placed = placedInFrame(picture.size(), frame);
     auto shown = picture.framedArea(area.source);

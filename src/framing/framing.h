@@ -64,6 +64,18 @@ struct Frame
     QPointF focus = {0.5, 0.5}; // used by Fill only
 };
 
+// A picture's shape as a player names it: "4:3", "16:9", "3:2", or "2.37:1" when no common
+// shape comes within 1 %.
+QString shapeName(QSize picture);
+
+// How far a picture's shape may differ from the screen's before Stretch visibly distorts it.
+inline constexpr double kStretchTolerance = 0.03;
+
+// One line telling that Stretch will distort a picture of that size on the frame's screen, and
+// what keeps its shape instead; empty when the framing is not Stretch or the shapes are within
+// kStretchTolerance of each other.
+QString stretchHint(QSize picture, const Frame &frame);
+
 // Where the frame lies on the picture, in the picture's pixels.
 struct FramedArea
 {
@@ -95,6 +107,8 @@ QRect placedInFrame(QSize picture, const Frame &frame);
 // The 800 × 600 frame of a decoded picture: the area cut out, one Lanczos resize to its place
 // in the frame, black bars around it. A large picture is averaged down to twice the final size
 // first, which costs little and stays within 40 dB of resizing every pixel.
+// A picture marked as a finished frame (a background put together from its tiles) is the frame
+// already and comes back as it is, whatever the frame asks.
 Result<Picture> framePicture(const Picture &picture, const Frame &frame);
 
 // Every framing on every listed shape (focus centred; it does not change what a frame needs):

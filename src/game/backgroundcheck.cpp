@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
+#include <iterator>
+#include <optional>
+
 namespace mirelo::game {
 
 namespace {
@@ -42,7 +46,14 @@ struct Screen
 
 constexpr Screen kScreens[] = {
         {"main menu", "BackgroundLayout.txt", "HD_BackgroundLayout.txt"},
-        {"start-up and loading screen", "BackgroundLoadingLayout.txt", "HD_BackgroundLoadingLayout.txt"},
+        {"loading screen", "BackgroundLoadingLayout.txt", "HD_BackgroundLoadingLayout.txt"},
+};
+
+// Why a screen will not, or may not, show the saved tiles.
+struct LayoutTrouble
+{
+    bool certain = false; // it will not show them, rather than it may not
+    QString cause;        // one or two sentences
 };
 
 // The game reads its high-resolution layouts instead when liblist.gam says hd_background "1".
@@ -67,7 +78,8 @@ bool usesHdLayouts(const Installation &installation)
     return false;
 }
 
-void checkLayout(const Installation &installation, const Screen &screen, bool hd, CheckResult &result)
+std::optional<LayoutTrouble> checkLayout(const Installation &installation, const Screen &screen, bool hd,
+                                         CheckResult &result)
 {
     const QString name = QLatin1String(hd ? screen.hdLayoutName : screen.layoutName);
     const QString cstrikeResource = entryIn(installation.gameFolder, QStringLiteral("resource"));
@@ -76,45 +88,58 @@ void checkLayout(const Installation &installation, const Screen &screen, bool hd
     const QString inCstrike = entryIn(cstrikeResource, name);
     const QString inValve = entryIn(valveResource, name);
     const QString inForce = !inCstrike.isEmpty() ? inCstrike : inValve;
-    const QString description = QLatin1String(screen.description);
 
     if (inForce.isEmpty()) {
-        result.warnings.append(
-                QStringLiteral("The game has no layout for its %1: neither \"%2\" nor \"%3\" exists, so it "
-                               "may not draw the saved tiles.")
-                        .arg(description,
-                             shown(QDir(installation.gameFolder)
-                                           .filePath(QStringLiteral("resource/") + name)),
-                             shown(QDir(installation.halfLifeFolder())
-                                           .filePath(QStringLiteral("valve/resource/") + name))));
-        return;
+        return LayoutTrouble{
+                false, QStringLiteral("The game has no layout for it: neither \"%1\" nor \"%2\" exists.")
+                               .arg(shown(QDir(installation.gameFolder)
+                                                  .filePath(QStringLiteral("resource/") + name)),
+                                    shown(QDir(installation.halfLifeFolder())
+                                                  .filePath(QStringLiteral("valve/resource/") + name)))};
     }
     QFile file(inForce);
     if (!QFileInfo(inForce).isFile() || !file.open(QIODevice::ReadOnly)) {
-        result.warnings.append(
-                QStringLiteral("The %1 layout \"%2\" cannot be read (%3), so what the game draws "
-                               "there is not known.")
-                        .arg(description, shown(inForce),
-                             QFileInfo(inForce).isDir() ? QStringLiteral("it is a folder")
-                                                        : file.errorString()));
-        return;
+        return LayoutTrouble{false, QStringLiteral("Its layout \"%1\" cannot be read (%2).")
+                                            .arg(shown(inForce), QFileInfo(inForce).isDir()
+                                                                         ? QStringLiteral("it is a folder")
+                                                                         : file.errorString())};
     }
     const QString difference = differenceFromStandard(parseLayout(file.read(1024 * 1024)));
     if (difference.isEmpty())
-        return;
-    QString warning =
-            QStringLiteral("The %1 layout \"%2\" does not draw the saved tiles at their places: %3.")
-                    .arg(description, shown(inForce), difference);
+        return std::nullopt;
+    QString cause = QStringLiteral("Its layout \"%1\" does not draw the saved tiles at their places: %2.")
+                            .arg(shown(inForce), difference);
     if (inForce == inCstrike) {
         result.repairableLayouts.append(inForce);
     } else {
-        warning +=
-                QStringLiteral(" Mirelo never changes the files in valve; a standard layout saved as \"%1\" "
-                               "would be read in its place.")
-                        .arg(shown(
-                                QDir(installation.gameFolder).filePath(QStringLiteral("resource/") + name)));
+        cause += QStringLiteral(" Mirelo never changes the files in valve; a standard layout saved as \"%1\" "
+                                "would be read in its place.")
+                         .arg(shown(
+                                 QDir(installation.gameFolder).filePath(QStringLiteral("resource/") + name)));
     }
-    result.warnings.append(warning);
+    return LayoutTrouble{true, cause};
+}
+
+// Each screen's trouble, worded by what the player will see: which screen will not show the new
+// background, and which one still will.
+void checkLayouts(const Installation &installation, bool hd, CheckResult &result)
+{
+    constexpr std::size_t kCount = std::size(kScreens);
+    std::array<std::optional<LayoutTrouble>, kCount> troubles;
+    for (std::size_t i = 0; i < kCount; ++i)
+        troubles[i] = checkLayout(installation, kScreens[i], hd, result);
+    for (std::size_t i = 0; i < kCount; ++i) {
+        if (!troubles[i])
+            continue;
+        QString effect =
+                QStringLiteral("The %1 %2 show the new background")
+                        .arg(QLatin1String(kScreens[i].description),
+                             troubles[i]->certain ? QStringLiteral("will not") : QStringLiteral("may not"));
+        for (std::size_t other = 0; other < kCount; ++other)
+            if (other != i && !troubles[other])
+                effect += QStringLiteral("; the %1 will").arg(QLatin1String(kScreens[other].description));
+        result.warnings.append(effect + QStringLiteral(". ") + troubles[i]->cause);
+    }
 }
 
 // Folders the game searches before cstrike: the add-on folder and the language folders.
@@ -136,14 +161,15 @@ void checkEarlierFolders(const Installation &installation, CheckResult &result)
                 held.append(tile.fileName());
         if (held.isEmpty())
             continue;
+        const QString tiles =
+                held.size() == 1 ? QStringLiteral("a tile") : QStringLiteral("%1 tiles").arg(held.size());
         result.warnings.append(
-                QStringLiteral("The game looks in \"%1\" before cstrike, and it holds %2 of the "
-                               "same name%3 (%4), which the game shows instead of the saved "
-                               "one%3.")
-                        .arg(shown(path),
-                             held.size() == 1 ? QStringLiteral("a tile")
-                                              : QStringLiteral("%1 tiles").arg(held.size()),
-                             held.size() == 1 ? QString() : QStringLiteral("s"), shortList(held)));
+                QStringLiteral(
+                        "The main menu and the loading screen will show %1 from \"%2\" in place of the new "
+                        "background's: the game looks in that folder before cstrike, and it holds %1 of "
+                        "the same name%3 (%4).")
+                        .arg(tiles, shown(path), held.size() == 1 ? QString() : QStringLiteral("s"),
+                             shortList(held)));
     }
 }
 
@@ -168,14 +194,13 @@ CheckResult checkBackground(const QString &folder)
     const Installation &installation = *result.installation;
     if (!sameFolder(folder, installation.backgroundFolder())) {
         result.warnings.append(
-                QStringLiteral("The tiles were saved into \"%1\", but this game reads its menu "
-                               "background from \"%2\".")
+                QStringLiteral(
+                        "The game will not show the new background: it was saved into \"%1\", but this "
+                        "game reads its menu background from \"%2\".")
                         .arg(shown(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())),
                              shown(installation.backgroundFolder())));
     }
-    const bool hd = usesHdLayouts(installation);
-    for (const Screen &screen : kScreens)
-        checkLayout(installation, screen, hd, result);
+    checkLayouts(installation, usesHdLayouts(installation), result);
     checkEarlierFolders(installation, result);
     return result;
 }

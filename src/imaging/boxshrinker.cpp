@@ -22,6 +22,21 @@ BoxShrinker::BoxShrinker(QSize source, QSize target, int channels, int bits, boo
     adviseLargePages(m_pixels.data(), m_pixels.size() * sizeof(std::uint16_t));
 }
 
+bool BoxShrinker::reserve(StreamBudget &budget, QSize source, QSize target, int channels)
+{
+    target = target.boundedTo(source);
+    if (source.isEmpty() || target.isEmpty() || channels < 1 || channels > 4)
+        return false;
+    const auto width = std::uint64_t(target.width());
+    const auto height = std::uint64_t(target.height());
+    // The result, the spans of every source row and column (those of the columns only while
+    // the runs are made), the runs, and three rows of sums.
+    return budget.take({width, height, 4, sizeof(std::uint16_t)}) &&
+           budget.take({std::uint64_t(source.height()), sizeof(Span)}) &&
+           budget.take({std::uint64_t(source.width()), sizeof(Span)}) && budget.take({width, sizeof(Run)}) &&
+           budget.take({width + 1, 3, std::uint64_t(channels), sizeof(float)});
+}
+
 // Source pixel i covers [i * to, (i + 1) * to) and target pixel j covers [j * from, (j + 1) * from),
 // in whole units, so the shares come out exact whatever the two sizes.
 std::vector<BoxShrinker::Span> BoxShrinker::spans(int from, int to)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "streambudget.h"
+
 #include <QSize>
 
 #include <cstdint>
@@ -47,6 +49,9 @@ public:
     // Source rows hold channels samples a pixel (1 grey, 2 grey and alpha, 3 RGB, 4 RGBA) of 8 or
     // 16 bits; keepAlpha drops a fourth or second channel that the picture does not really have.
     BoxShrinker(QSize source, QSize target, int channels, int bits, bool keepAlpha);
+    // Takes what a shrinker of these sizes holds from budget, before a decoder makes one with
+    // sizes from a file; false when it does not fit.
+    static bool reserve(StreamBudget &budget, QSize source, QSize target, int channels);
 
     QSize targetSize() const { return m_target; }
     // Samples a pixel in the result: 3 (RGB) or 4 (RGBA).

@@ -2,6 +2,7 @@
 
 #include <libheif/heif.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct ImageReleaser
 std::unique_ptr<heif_context, ContextFreer> contextOf(const QByteArray &bytes)
 {
     std::unique_ptr<heif_context, ContextFreer> context(heif_context_alloc());
+    if (context)
+        limitHeifContext(context.get());
     if (!context || heif_context_read_from_memory_without_copy(context.get(), bytes.constData(),
                                                                size_t(bytes.size()), nullptr)
                                     .code != heif_error_Ok)
@@ -38,6 +41,12 @@ std::unique_ptr<heif_context, ContextFreer> contextOf(const QByteArray &bytes)
 }
 
 } // namespace
+
+void limitHeifContext(heif_context *context)
+{
+    // The library refuses a side that reaches its limit; ours may be as long as kMaxPictureSide.
+    heif_context_set_maximum_image_size_limit(context, kMaxPictureSide + 1);
+}
 
 bool isHeifCollection(const QByteArray &bytes)
 {
@@ -56,20 +65,27 @@ void readHeifPrimary(Magick::Image &image, const QByteArray &bytes, bool headerO
         fail(error);
     const std::unique_ptr<heif_image_handle, HandleReleaser> handle(rawHandle);
     const bool alpha = heif_image_handle_has_alpha_channel(handle.get());
+    const int handleWidth = heif_image_handle_get_width(handle.get());
+    const int handleHeight = heif_image_handle_get_height(handle.get());
 
     if (headerOnly) {
         // What a ping gives: the size (upright: libheif applies the file's turns), no pixels.
         MagickLib::Image *header = MagickLib::AllocateImage(image.imageInfo());
         if (!header)
             throw std::bad_alloc();
-        header->columns = unsigned(heif_image_handle_get_width(handle.get()));
-        header->rows = unsigned(heif_image_handle_get_height(handle.get()));
+        header->columns = unsigned(std::max(handleWidth, 0));
+        header->rows = unsigned(std::max(handleHeight, 0));
         header->depth = 8;
         header->matte = alpha ? MagickTrue : MagickFalse;
         image.replaceImage(header);
         return;
     }
 
+    // Its header has been checked against our limits before the pixels are asked for; one
+    // that passed is decoded to that size and no other.
+    if (handleWidth <= 0 || handleHeight <= 0 || handleWidth > kMaxPictureSide ||
+        handleHeight > kMaxPictureSide || qint64(handleWidth) * handleHeight > kMaxPicturePixels)
+        throw Magick::ErrorCorruptImage("the HEIF file gives its picture no size Mirelo reads");
     heif_image *rawDecoded = nullptr;
     if (const heif_error error = heif_decode_image(
                 handle.get(), &rawDecoded, heif_colorspace_RGB,
@@ -83,6 +99,8 @@ void readHeifPrimary(Magick::Image &image, const QByteArray &bytes, bool headerO
     const uint8_t *plane = heif_image_get_plane_readonly(decoded.get(), heif_channel_interleaved, &stride);
     if (!plane || width <= 0 || height <= 0)
         throw Magick::ErrorCorruptImage("the HEIF file holds no picture");
+    if (width != handleWidth || height != handleHeight || stride < width * (alpha ? 4 : 3))
+        throw Magick::ErrorCorruptImage("the HEIF picture is not the size its header gives");
     const int channels = alpha ? 4 : 3;
     // The library takes packed rows; libheif's may be padded.
     std::vector<uint8_t> packed(size_t(width) * size_t(height) * size_t(channels));
@@ -93,7 +111,9 @@ void readHeifPrimary(Magick::Image &image, const QByteArray &bytes, bool headerO
                           packed.data());
     image.matte(alpha);
 
-    if (const size_t length = heif_image_handle_get_raw_color_profile_size(handle.get()); length > 0) {
+    // A profile is a box of the file, so it cannot be larger than the file.
+    if (const size_t length = heif_image_handle_get_raw_color_profile_size(handle.get());
+        length > 0 && length <= size_t(bytes.size())) {
         std::vector<unsigned char> profile(length);
         if (heif_image_handle_get_raw_color_profile(handle.get(), profile.data()).code == heif_error_Ok) {
             image.modifyImage();

@@ -52,6 +52,35 @@ struct ImagingError
     ErrorCode code() const { return static_cast<ErrorCode>(number); }
 };
 
+// What an error number means, in a few words for a place too small for the description.
+inline QString errorSummary(int number)
+{
+    switch (static_cast<ErrorCode>(number)) {
+    case ErrorCode::None:
+        return QString();
+    case ErrorCode::NotFound:
+        return QStringLiteral("The file is not there");
+    case ErrorCode::CannotOpen:
+        return QStringLiteral("The file cannot be opened");
+    case ErrorCode::NotAPicture:
+        return QStringLiteral("Not a picture Mirelo reads");
+    case ErrorCode::Unsupported:
+        return QStringLiteral("A kind Mirelo cannot read");
+    case ErrorCode::Damaged:
+        return QStringLiteral("The file is damaged");
+    case ErrorCode::TooLarge:
+        return QStringLiteral("The picture is too large");
+    case ErrorCode::OutOfResources:
+        return QStringLiteral("Not enough memory to read it");
+    case ErrorCode::IsAFolder:
+        return QStringLiteral("This is a folder");
+    case ErrorCode::EmptyFile:
+        return QStringLiteral("The file is empty");
+    default:
+        return QStringLiteral("The file cannot be read");
+    }
+}
+
 // Either a value or the error that prevented it. Operations of the imaging layer and the core
 // never throw; they hand one of these back.
 template<typename T>

@@ -23,6 +23,7 @@ struct Reader
     bool ranOut = false;
     JDIMENSION rowsWhenRanOut = 0;
     bool lackedBits = false;
+    QString damage;
     std::vector<JSAMPLE> row;
     static const JOCTET kEndOfImage[2];
 };
@@ -68,11 +69,43 @@ void skip(j_decompress_ptr info, long count)
     std::longjmp(readerOf(info).failed, 1);
 }
 
-// Warnings are not shown; one of them says that a block needed bits past the end of the data.
+// Whether the warning means that pixels inside the picture were made up or shifted: a block
+// that ran into a marker before the data ended, a restart marker lost or out of its place, a
+// code that means nothing, a progressive scan out of order. Junk between the markers of the
+// header or after the last row harms no pixel; before a restart marker it is what is left of a
+// damaged stretch of data.
+bool meansDamage(j_common_ptr info, const Reader &reader)
+{
+    switch (info->err->msg_code) {
+    case JWRN_HIT_MARKER:
+        return !reader.ranOut;
+    case JWRN_MUST_RESYNC:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_BOGUS_PROGRESSION:
+        return true;
+    case JWRN_EXTRANEOUS_DATA: {
+        const int marker = info->err->msg_parm.i[1];
+        return marker >= JPEG_RST0 && marker <= JPEG_RST0 + 7;
+    }
+    default:
+        return false;
+    }
+}
+
+// Warnings are not shown; they are noted: one says that a block needed bits past the end of the
+// data, others that the data is damaged inside.
 void noteWarning(j_common_ptr info, int level)
 {
-    if (level < 0 && info->err->msg_code == JWRN_HIT_MARKER)
-        readerOf(info).lackedBits = true;
+    if (level >= 0)
+        return;
+    Reader &reader = readerOf(info);
+    if (info->err->msg_code == JWRN_HIT_MARKER)
+        reader.lackedBits = true;
+    if (reader.damage.isEmpty() && meansDamage(info, reader)) {
+        char words[JMSG_LENGTH_MAX] = {};
+        info->err->format_message(info, words);
+        reader.damage = QString::fromLatin1(words);
+    }
 }
 
 void quiet(j_common_ptr)
@@ -80,7 +113,7 @@ void quiet(j_common_ptr)
 
 } // namespace
 
-bool jpegRowsComplete(const QByteArray &bytes)
+JpegDataCheck checkJpegData(const QByteArray &bytes)
 {
     jpeg_decompress_struct info{};
     Reader reader;
@@ -89,10 +122,12 @@ bool jpegRowsComplete(const QByteArray &bytes)
     reader.errors.output_message = quiet;
     reader.errors.emit_message = noteWarning;
     info.client_data = &reader;
+    // Declared before the jump point, so that a jump back to it leaves nothing half-built.
+    JpegDataCheck check;
     if (setjmp(reader.failed)) {
         jpeg_destroy_decompress(&info);
         // What the decoder could not even start on is for the main decoder to report.
-        return true;
+        return {};
     }
     jpeg_create_decompress(&info);
     info.client_data = &reader;
@@ -105,7 +140,6 @@ bool jpegRowsComplete(const QByteArray &bytes)
     reader.source.term_source = noOperation;
     info.src = &reader.source;
 
-    bool complete = true;
     if (jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK) {
         // The smallest scale: each block gives a single pixel, so the check costs little more
         // than reading the entropy-coded data.
@@ -123,10 +157,11 @@ bool jpegRowsComplete(const QByteArray &bytes)
         // there may lack no more than an end marker: it does when no block needed bits past the
         // end. Earlier, whole rows are missing and would be made up.
         const JDIMENSION lastRow = info.total_iMCU_rows > 0 ? info.total_iMCU_rows - 1 : 0;
-        complete = !reader.ranOut || (reader.rowsWhenRanOut >= lastRow && !reader.lackedBits);
+        check.complete = !reader.ranOut || (reader.rowsWhenRanOut >= lastRow && !reader.lackedBits);
+        check.damage = reader.damage;
     }
     jpeg_destroy_decompress(&info);
-    return complete;
+    return check;
 }
 
 } // namespace mirelo::imaging

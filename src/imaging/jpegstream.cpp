@@ -12,12 +12,21 @@
 #include <memory>
 
 #include <jpeglib.h>
+// After jpeglib.h, which it needs: the message codes.
+#include <jerror.h>
 
 namespace mirelo::imaging {
 
 namespace {
 
 constexpr std::size_t kReadBytes = 64 * 1024;
+// The EXIF and profile markers kept, in all: a profile in full (255 markers of 64 KiB) and the
+// EXIF block. A file that carries more is refused rather than held.
+constexpr unsigned kMaxMarkerBytes = 20 * 1024 * 1024;
+// What the decoder holds besides the markers: tables, and a few rows of blocks of each colour
+// (at most three, 16 rows a block row, three buffers of them), counted by the picture's width.
+constexpr std::uint64_t kLibraryBytesPerColumn = 3 * 16 * 3 * 4;
+constexpr std::uint64_t kLibraryTableBytes = 1024 * 1024;
 
 // The decoder's complaints: an error jumps back out of it; a warning means damaged data (the
 // decoder would go on with made-up pixels), which makes the stream step aside.
@@ -83,6 +92,64 @@ void skipInput(j_decompress_ptr info, long count)
 void termSource(j_decompress_ptr)
 {}
 
+// Our source never suspends: a byte is always there, or the end marker made up in its place.
+unsigned nextByte(j_decompress_ptr info)
+{
+    if (info->src->bytes_in_buffer == 0)
+        info->src->fill_input_buffer(info);
+    --info->src->bytes_in_buffer;
+    return *info->src->next_input_byte++;
+}
+
+// What the marker reader below needs to know of the decode it serves.
+struct MarkerTally
+{
+    unsigned kept = 0;
+    bool overflowed = false;
+};
+
+// Keeps an EXIF or profile marker in the decoder's own memory and list, where the library's own
+// saving would keep them, but only up to kMaxMarkerBytes in all: the library saves any number
+// of them.
+boolean keepMarker(j_decompress_ptr info)
+{
+    auto &tally = *static_cast<MarkerTally *>(info->client_data);
+    const unsigned high = nextByte(info);
+    const unsigned length = (high << 8) | nextByte(info);
+    if (length < 2) {
+        info->err->msg_code = JERR_BAD_LENGTH;
+        info->err->error_exit(reinterpret_cast<j_common_ptr>(info));
+    }
+    const unsigned size = length - 2;
+    if (size > kMaxMarkerBytes - tally.kept) {
+        tally.overflowed = true;
+        skipInput(info, long(size));
+        return TRUE;
+    }
+    tally.kept += size;
+    auto *marker = static_cast<jpeg_saved_marker_ptr>(info->mem->alloc_large(
+            reinterpret_cast<j_common_ptr>(info), JPOOL_IMAGE, sizeof(jpeg_marker_struct) + size));
+    marker->next = nullptr;
+    marker->marker = UINT8(info->unread_marker);
+    marker->original_length = size;
+    marker->data_length = size;
+    marker->data = reinterpret_cast<JOCTET *>(marker + 1);
+    for (unsigned copied = 0; copied < size;) {
+        if (info->src->bytes_in_buffer == 0)
+            info->src->fill_input_buffer(info);
+        const std::size_t step = std::min<std::size_t>(size - copied, info->src->bytes_in_buffer);
+        std::memcpy(marker->data + copied, info->src->next_input_byte, step);
+        info->src->next_input_byte += step;
+        info->src->bytes_in_buffer -= step;
+        copied += unsigned(step);
+    }
+    jpeg_saved_marker_ptr *end = &info->marker_list;
+    while (*end)
+        end = &(*end)->next;
+    *end = marker;
+    return TRUE;
+}
+
 // Unsigned integers of an EXIF block in its own byte order; 0 past its end.
 unsigned exifNumber(const JOCTET *data, std::size_t size, std::size_t at, int bytes, bool bigEndian)
 {
@@ -127,6 +194,7 @@ struct Decoding
     jpeg_decompress_struct info;
     ErrorManager errors;
     DeviceSource source;
+    MarkerTally markers;
     bool created = false;
 
     ~Decoding()
@@ -154,6 +222,7 @@ bool create(Decoding &d, QIODevice &file)
     d.source.base.next_input_byte = nullptr;
     d.source.file = &file;
     d.info.src = &d.source.base;
+    d.info.client_data = &d.markers;
     return true;
 }
 
@@ -161,8 +230,8 @@ bool readHeader(Decoding &d)
 {
     if (setjmp(d.errors.failed))
         return false;
-    jpeg_save_markers(&d.info, JPEG_APP0 + 1, 0xffff);
-    jpeg_save_markers(&d.info, JPEG_APP0 + 2, 0xffff);
+    jpeg_set_marker_processor(&d.info, JPEG_APP0 + 1, keepMarker);
+    jpeg_set_marker_processor(&d.info, JPEG_APP0 + 2, keepMarker);
     return jpeg_read_header(&d.info, TRUE) == JPEG_HEADER_OK;
 }
 
@@ -205,12 +274,23 @@ bool readProfile(Decoding &d, QByteArray &profile)
 
 } // namespace
 
-std::optional<ShrunkPicture> decodeJpegStream(QIODevice &file, const ShrinkPlan &plan)
+StreamResult decodeJpegStream(QIODevice &file, const ShrinkPlan &plan)
 {
+    StreamBudget budget;
+    // The markers, the profile put together from them, and our copy of it.
+    budget.take({3, kMaxMarkerBytes});
+    budget.take({kLibraryTableBytes});
     const auto d = std::make_unique<Decoding>();
     if (!create(*d, file))
         return std::nullopt;
-    if (!readHeader(*d) || d->errors.warned)
+    const bool headerRead = readHeader(*d);
+    if (d->markers.overflowed) {
+        return StreamResult::refused(ErrorCode::TooLarge,
+                                     QStringLiteral("it carries more than the %1 MiB of EXIF data and colour "
+                                                    "profile that Mirelo reads")
+                                             .arg(kMaxMarkerBytes / (1024 * 1024)));
+    }
+    if (!headerRead || d->errors.warned)
         return std::nullopt;
     // A progressive file needs every coefficient of the picture at once, and CMYK the library's
     // own colour conversion: both are left to the whole-picture decoder.
@@ -241,12 +321,17 @@ std::optional<ShrunkPicture> decodeJpegStream(QIODevice &file, const ShrinkPlan 
            (scaled(scale).width() < target->width() || scaled(scale).height() < target->height()))
         scale /= 2;
     const bool grey = d->info.jpeg_color_space == JCS_GRAYSCALE;
+    if (!budget.take({d->info.image_width, kLibraryBytesPerColumn}))
+        return needsTooMuchMemory();
     if (!start(*d, scale, grey ? JCS_GRAYSCALE : JCS_RGB) || d->errors.warned)
         return std::nullopt;
     const QSize decoded(int(d->info.output_width), int(d->info.output_height));
     const QSize shrinkTo = decoded.width() <= 2 * target->width() && decoded.height() <= 2 * target->height()
                                    ? decoded
                                    : *target;
+    if (!BoxShrinker::reserve(budget, decoded, shrinkTo, grey ? 1 : 3) ||
+        !ShrinkPipe::reserve(budget, std::uint64_t(decoded.width()) * (grey ? 1 : 3)))
+        return needsTooMuchMemory();
     BoxShrinker shrinker(decoded, shrinkTo, grey ? 1 : 3, 8, false);
     {
         ShrinkPipe pipe(shrinker, std::size_t(shrinker.rowSamples()));

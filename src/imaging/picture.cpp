@@ -75,6 +75,26 @@ Picture Picture::fromImage(const QImage &source)
     return Picture(std::move(data));
 }
 
+QStringList Picture::warnings() const
+{
+    return m_data ? m_data->warnings : QStringList();
+}
+
+bool Picture::isFinishedFrame() const
+{
+    return m_data && m_data->finishedFrame;
+}
+
+Picture Picture::markedAsFinishedFrame() const
+{
+    if (!m_data)
+        return {};
+    // The library's picture is shared, not copied: only the mark is new.
+    auto data = std::make_shared<Data>(*m_data);
+    data->finishedFrame = true;
+    return Picture(std::move(data));
+}
+
 bool Picture::isNull() const
 {
     return !m_data;

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -91,6 +92,17 @@ public:
     bool isNull() const;
     QSize size() const;
     bool hasAlpha() const;
+
+    // What the decoder had to say about a file it could read all the same: damage it worked
+    // around, which shows as shifted, repeated or made-up pixels. Plain sentences naming the
+    // file. Only the picture as loaded carries them, not pictures made from it.
+    QStringList warnings() const;
+
+    // Whether this picture is already the finished result, pixel for pixel, that no later step
+    // may change (a background put together from its own tiles is already the game's frame).
+    // Only the picture marked carries the mark, not pictures made from it.
+    bool isFinishedFrame() const;
+    Picture markedAsFinishedFrame() const;
 
     // Stretches to exactly the given size with a Lanczos filter, ignoring the aspect ratio.
     Result<Picture> resized(QSize size) const;

@@ -11,14 +11,19 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
+
+struct heif_context;
 
 namespace mirelo::imaging {
 
 struct Picture::Data
 {
     Magick::Image image;
+    QStringList warnings;
+    bool finishedFrame = false;
 };
 
 // Starts the library once, with our limits on memory and disk.
@@ -31,6 +36,12 @@ QString shown(const QString &path);
 QString reasonOf(const Magick::Exception &e);
 
 ImagingError noPicture(const QString &what);
+
+// The error for a file whose decoder refused it with these words, sorted by the cause they
+// name: damage (5, the default), a variant Mirelo cannot read (4) or a size beyond what it
+// reads (6). The description says the cause in plain words, the decoder's own following in
+// parentheses. Every decoder's refusal goes through here.
+ImagingError decoderError(const QString &path, const QString &decoderWords);
 
 // The library keeps 16-bit samples, and its own conversions to 8 bits cut (v / 257): every
 // picture would come out on average half a level too dark. Every 8-bit value we hand out
@@ -56,6 +67,8 @@ void attachNclxProfile(Magick::Image &image, const QByteArray &bytes);
 // refuses whole. Their primary picture is read with libheif instead: its upright size only, as
 // a ping would, or its pixels and colour profile. Throws the library's exceptions on failure.
 bool isHeifCollection(const QByteArray &bytes);
+// Sets libheif's own limits on a new context to ours, before it reads a file.
+void limitHeifContext(heif_context *context);
 void readHeifPrimary(Magick::Image &image, const QByteArray &bytes, bool headerOnly);
 
 // A file read and its header parsed, before any pixel is decoded.
@@ -78,8 +91,9 @@ Result<Pinged> ping(const QString &path);
 
 // A large picture of a type that can be read a few rows at a time, shrunk while it is decoded
 // to no less than atLeast and turned upright; nullopt when the file has no such path or the
-// streaming decoder steps aside, leaving the file to the whole-picture decoder.
-std::optional<Magick::Image> loadStreamed(const QString &path, QSize atLeast);
+// streaming decoder steps aside, leaving the file to the whole-picture decoder; an error when
+// the streaming decoder refuses the file.
+Result<std::optional<Magick::Image>> loadStreamed(const QString &path, QSize atLeast);
 
 // Header reading that the decoding steps need.
 int headerBitsPerPixel(const QByteArray &bytes, const QString &type);

@@ -310,6 +310,7 @@ void attachNclxProfile(Magick::Image &image, const QByteArray &bytes)
     heif_context *context = heif_context_alloc();
     if (!context)
         return;
+    limitHeifContext(context);
     heif_image_handle *handle = nullptr;
     heif_color_profile_nclx *nclx = nullptr;
     if (heif_context_read_from_memory_without_copy(context, bytes.constData(), size_t(bytes.size()), nullptr)

@@ -59,36 +59,94 @@ QString reasonOf(const Magick::Exception &e)
 
 namespace {
 
+// What a decoder's words say the cause is. The libraries raise one class of exception for a
+// variant they lack and for data that breaks the format's rules, and libjpeg even calls a broken
+// marker "unsupported", so the cause is read from the words, most telling ones first.
+struct Cause
+{
+    const char *words; // lower case, found anywhere in the decoder's message
+    ErrorCode code;
+    const char *plain;
+};
+
+const char kBroken[] = "the file is damaged: its picture data is broken";
+const char kCutShort[] = "the file is damaged: it ends before the picture does";
+const char kStructure[] = "the file is damaged: its structure is broken";
+const char kVariant[] = "the picture is stored in a way that Mirelo cannot read";
+const char kTooLarge[] = "the picture is larger than Mirelo can read";
+
+const Cause kCauses[] = {
+        {"unsupported marker", ErrorCode::Damaged, kStructure},
+        {"maximum supported image dimension", ErrorCode::TooLarge, kTooLarge},
+        {"exceeds limit", ErrorCode::TooLarge, kTooLarge},
+        {"exceeds the limit", ErrorCode::TooLarge, kTooLarge},
+        {"premature end", ErrorCode::Damaged, kCutShort},
+        {"insufficient image data", ErrorCode::Damaged, kCutShort},
+        {"unexpected end", ErrorCode::Damaged, kCutShort},
+        {"end of file", ErrorCode::Damaged, kCutShort},
+        {"cut short", ErrorCode::Damaged, kCutShort},
+        {"truncated", ErrorCode::Damaged, kCutShort},
+        {"not supported", ErrorCode::Unsupported, kVariant},
+        {"unsupported", ErrorCode::Unsupported, kVariant},
+        {"not implemented", ErrorCode::Unsupported, kVariant},
+        {"not configured", ErrorCode::Unsupported, kVariant},
+        {"marker", ErrorCode::Damaged, kStructure},
+        {"file structure", ErrorCode::Damaged, kStructure},
+        {"ihdr", ErrorCode::Damaged, kStructure},
+        {"out of place", ErrorCode::Damaged, kStructure},
+        {"not a jpeg file", ErrorCode::Damaged, kStructure},
+        {"header", ErrorCode::Damaged, kStructure},
+};
+
+// The description for a file the decoder refused for the given cause, its own words following.
+QString refused(const QString &path, const QString &plain, const QString &decoderWords)
+{
+    QString words = decoderWords.trimmed();
+    while (words.endsWith(QLatin1Char('.')))
+        words.chop(1);
+    return QStringLiteral("Cannot read \"%1\": %2 (%3).").arg(shown(path), plain, words);
+}
+
 // The one place that decides what a decoder complaint means. Damage and resource exhaustion
 // always fail; warnings about damaged data fail too, because such a file decodes to a picture
 // with made-up pixels, which is not what the player chose. Other warnings (an unknown tag, an
 // odd profile) leave a good picture and are ignored by the caller.
 ImagingError readError(const Magick::Exception &e, const QString &path)
 {
-    QString reason = reasonOf(e);
-    const QString what = QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path));
-    ErrorCode code = ErrorCode::Damaged;
-    if (dynamic_cast<const Magick::ErrorMissingDelegate *>(&e)) {
-        code = ErrorCode::NotAPicture;
-    } else if (dynamic_cast<const Magick::ErrorResourceLimit *>(&e)
-               || dynamic_cast<const Magick::WarningResourceLimit *>(&e)) {
+    const QString reason = reasonOf(e);
+    if (dynamic_cast<const Magick::ErrorResourceLimit *>(&e) ||
+        dynamic_cast<const Magick::WarningResourceLimit *>(&e)) {
         // The library blames the disk, since it would page out if we let it.
-        code = ErrorCode::OutOfResources;
-        reason = QStringLiteral("it needs more memory than the %1 MiB that Mirelo uses for pictures")
-                         .arg(kMaxPixelMemoryBytes / (1024 * 1024));
-    } else if (dynamic_cast<const Magick::ErrorCoder *>(&e)) {
-        // Decoders raise the same class for a variant they lack and for data that breaks the
-        // format's rules; only the first kind says so.
-        if (reason.contains(QLatin1String("support"), Qt::CaseInsensitive))
-            code = ErrorCode::Unsupported;
-    } else if (dynamic_cast<const Magick::ErrorFileOpen *>(&e)) {
-        code = ErrorCode::CannotOpen;
+        return ImagingError::make(ErrorCode::OutOfResources,
+                                  QStringLiteral("Cannot read \"%1\": it needs more memory than the %2 MiB "
+                                                 "that Mirelo uses for pictures.")
+                                          .arg(shown(path))
+                                          .arg(kMaxPixelMemoryBytes / (1024 * 1024)));
     }
-    // The PNG reader says no more than this about data that ends early or fails its checks.
-    if (reason.compare(QLatin1String("Read Exception"), Qt::CaseInsensitive) == 0)
-        reason = QStringLiteral("the picture data is damaged or cut short");
-    return ImagingError::make(code, what.arg(reason));
+    if (dynamic_cast<const Magick::ErrorFileOpen *>(&e))
+        return ImagingError::make(ErrorCode::CannotOpen,
+                                  refused(path, QStringLiteral("the file cannot be opened"), reason));
+    if (dynamic_cast<const Magick::ErrorMissingDelegate *>(&e)) {
+        return ImagingError::make(
+                ErrorCode::NotAPicture,
+                refused(path, QStringLiteral("it is not a picture of a type that Mirelo reads"), reason));
+    }
+    return decoderError(path, reason);
 }
+
+} // namespace
+
+ImagingError decoderError(const QString &path, const QString &decoderWords)
+{
+    const QString lower = decoderWords.toLower();
+    for (const Cause &cause : kCauses) {
+        if (lower.contains(QLatin1String(cause.words)))
+            return ImagingError::make(cause.code, refused(path, QLatin1String(cause.plain), decoderWords));
+    }
+    return ImagingError::make(ErrorCode::Damaged, refused(path, QLatin1String(kBroken), decoderWords));
+}
+
+namespace {
 
 bool isHarmlessWarning(const Magick::Warning &w)
 {
@@ -175,7 +233,8 @@ bool decode(Magick::Image &image, const QByteArray &bytes, DecodeDepth depth)
 // Decodes the file's bytes as a picture of the given type, by the warning policy above. A full
 // decode also turns the picture upright. An empty hint decodes every pixel.
 std::optional<ImagingError> decodeFile(Magick::Image &image, const QByteArray &bytes, const QString &type,
-                                       DecodeDepth depth, QSize hint, const QString &path)
+                                       DecodeDepth depth, QSize hint, const QString &path,
+                                       QStringList *warnings = nullptr)
 {
     try {
         image.quiet(true);
@@ -194,17 +253,30 @@ std::optional<ImagingError> decodeFile(Magick::Image &image, const QByteArray &b
             warned = true;
         }
         // The JPEG decoder makes up the rows of data that ends early and warns just as it does
-        // for a file that lacks only its end marker: the rows it could read decide.
-        if (warned && depth == DecodePixels && type == QLatin1String("JPEG") && !jpegRowsComplete(bytes)) {
-            return ImagingError::make(ErrorCode::Damaged,
-                                      QStringLiteral("Cannot read \"%1\": the picture data is cut short.")
-                                              .arg(shown(path)));
+        // for a file that lacks only its end marker: the rows it could read decide. Damage
+        // inside the data it works around, as viewers do; the picture loads, with a warning.
+        if (warned && depth == DecodePixels && type == QLatin1String("JPEG")) {
+            const JpegDataCheck check = checkJpegData(bytes);
+            if (!check.complete) {
+                return ImagingError::make(
+                        ErrorCode::Damaged,
+                        QStringLiteral(
+                                "Cannot read \"%1\": the file is damaged: it ends before the picture does.")
+                                .arg(shown(path)));
+            }
+            if (!check.damage.isEmpty() && warnings) {
+                warnings->append(
+                        QStringLiteral("The picture \"%1\" is damaged in part, so some of it may show "
+                                       "shifted, repeated or grey blocks (%2).")
+                                .arg(shown(path), check.damage));
+            }
         }
         if (depth == DecodePixels) {
             if (image.columns() == 0 || image.rows() == 0) {
-                return ImagingError::make(ErrorCode::Damaged,
-                                          QStringLiteral("Cannot read \"%1\": the file holds no picture.")
-                                                  .arg(shown(path)));
+                return ImagingError::make(
+                        ErrorCode::Damaged,
+                        QStringLiteral("Cannot read \"%1\": the file is damaged: it holds no picture.")
+                                .arg(shown(path)));
             }
             if (isHeifFamily(type))
                 attachNclxProfile(image, bytes);
@@ -254,9 +326,10 @@ Result<Pinged> ping(const QString &path)
     const qint64 columns = p.header.columns();
     const qint64 rows = p.header.rows();
     if (columns <= 0 || rows <= 0) {
-        return ImagingError::make(ErrorCode::Damaged,
-                                  QStringLiteral("Cannot read \"%1\": the file gives the picture no size.")
-                                          .arg(shown(path)));
+        return ImagingError::make(
+                ErrorCode::Damaged,
+                QStringLiteral("Cannot read \"%1\": the file is damaged: it gives the picture no size.")
+                        .arg(shown(path)));
     }
     if (columns > kMaxPictureSide || rows > kMaxPictureSide || columns * rows > kMaxPicturePixels)
         return tooLarge(path, QSize(int(std::min<qint64>(columns, INT_MAX)), int(std::min<qint64>(rows, INT_MAX))));
@@ -267,9 +340,12 @@ Result<Pinged> ping(const QString &path)
 
 Result<Picture> Picture::load(const QString &path, QSize decodeAtLeast)
 {
-    if (auto streamed = loadStreamed(path, decodeAtLeast)) {
+    auto streamed = loadStreamed(path, decodeAtLeast);
+    if (!streamed)
+        return streamed.error();
+    if (streamed.value()) {
         auto data = std::make_shared<Data>();
-        data->image = std::move(*streamed);
+        data->image = std::move(*streamed.value());
         return Picture(std::move(data));
     }
     auto pinged = ping(path);
@@ -287,7 +363,7 @@ Result<Picture> Picture::load(const QString &path, QSize decodeAtLeast)
             hint = QSize();
     }
     auto data = std::make_shared<Data>();
-    if (auto failed = decodeFile(data->image, p.bytes, p.type, DecodePixels, hint, path))
+    if (auto failed = decodeFile(data->image, p.bytes, p.type, DecodePixels, hint, path, &data->warnings))
         return *failed;
     return Picture(std::move(data));
 }

@@ -3,17 +3,22 @@
 // What the streaming decoders share. A streaming decoder reads a picture file a few rows at a
 // time and hands each row to a BoxShrinker, so that a large picture is never held whole. It
 // either delivers the shrunk picture or steps aside, leaving the file to the whole-picture
-// decoder, which then also decides the error of a file it cannot read. None of this sees the
-// imaging library.
+// decoder, which then also decides the error of a file it cannot read; only a file that asks
+// for more memory than any picture within our limits needs is refused outright. None of this
+// sees the imaging library.
 
 #include "boxshrinker.h"
+#include "imagingerror.h"
+#include "streambudget.h"
 
 #include <QByteArray>
 #include <QSize>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QIODevice;
@@ -50,10 +55,40 @@ struct ShrunkPicture
     }
 };
 
-// Each decoder reads from the start of file; nullopt means it steps aside. The JPEG decoder
-// also uses the decoder's own reduced scales on the way.
-std::optional<ShrunkPicture> decodePngStream(QIODevice &file, const ShrinkPlan &plan);
-std::optional<ShrunkPicture> decodeTiffStream(QIODevice &file, const ShrinkPlan &plan);
-std::optional<ShrunkPicture> decodeJpegStream(QIODevice &file, const ShrinkPlan &plan);
+// What a streaming decoder gives: the shrunk picture; nothing, when it steps aside; or the
+// error of a file whose header asks for buffers that no picture within our limits needs (a tile
+// larger than the picture, more memory than kMaxStreamBytes), which no decoder should then try.
+// An error's description is the reason alone; the caller names the file.
+class StreamResult
+{
+public:
+    StreamResult(std::nullopt_t) {}
+    StreamResult(ShrunkPicture picture) : m_picture(std::move(picture)) {}
+    static StreamResult refused(ErrorCode code, QString reason)
+    {
+        StreamResult result(std::nullopt);
+        result.m_refusal = ImagingError::make(code, std::move(reason));
+        return result;
+    }
+
+    explicit operator bool() const { return m_picture.has_value(); }
+    ShrunkPicture *operator->() { return &*m_picture; }
+    const ShrunkPicture *operator->() const { return &*m_picture; }
+    ShrunkPicture &operator*() { return *m_picture; }
+    const std::optional<ImagingError> &refusal() const { return m_refusal; }
+
+private:
+    std::optional<ShrunkPicture> m_picture;
+    std::optional<ImagingError> m_refusal;
+};
+
+// The refusal of a decode that needs more memory than kMaxStreamBytes.
+StreamResult needsTooMuchMemory();
+
+// Each decoder reads from the start of file. The JPEG decoder also uses the decoder's own
+// reduced scales on the way.
+StreamResult decodePngStream(QIODevice &file, const ShrinkPlan &plan);
+StreamResult decodeTiffStream(QIODevice &file, const ShrinkPlan &plan);
+StreamResult decodeJpegStream(QIODevice &file, const ShrinkPlan &plan);
 
 } // namespace mirelo::imaging

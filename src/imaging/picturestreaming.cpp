@@ -12,7 +12,7 @@ namespace mirelo::imaging {
 
 namespace {
 
-using StreamDecoder = std::optional<ShrunkPicture> (*)(QIODevice &, const ShrinkPlan &);
+using StreamDecoder = StreamResult (*)(QIODevice &, const ShrinkPlan &);
 
 StreamDecoder streamDecoderFor(const QString &type)
 {
@@ -51,28 +51,42 @@ std::optional<QSize> shrinkTarget(const StreamHeader &header, QSize atLeast)
 
 } // namespace
 
-std::optional<Magick::Image> loadStreamed(const QString &path, QSize atLeast)
+StreamResult needsTooMuchMemory()
 {
+    return StreamResult::refused(ErrorCode::TooLarge,
+                                 QStringLiteral("reading it would take more than the %1 MiB that Mirelo "
+                                                "decodes a picture in")
+                                         .arg(kMaxStreamBytes / (1024 * 1024)));
+}
+
+Result<std::optional<Magick::Image>> loadStreamed(const QString &path, QSize atLeast)
+{
+    const std::optional<Magick::Image> notStreamed;
     if (!atLeast.isValid() || atLeast.isEmpty())
-        return std::nullopt;
+        return notStreamed;
     // Whatever is odd about the file (not there, empty, too big), the whole-picture path names.
     const QFileInfo info(path);
     if (!info.isFile() || info.size() <= 0 || info.size() > kMaxPictureFileBytes)
-        return std::nullopt;
+        return notStreamed;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return notStreamed;
     initialiseLibrary();
     const auto type = pictureType(file.peek(8192), path);
     const StreamDecoder decode = type ? streamDecoderFor(type.value()) : nullptr;
     if (!decode)
-        return std::nullopt;
+        return notStreamed;
 
     try {
-        std::optional<ShrunkPicture> shrunk =
+        StreamResult shrunk =
                 decode(file, [&](const StreamHeader &header) { return shrinkTarget(header, atLeast); });
+        if (const auto &refusal = shrunk.refusal()) {
+            return ImagingError::make(
+                    refusal->code(),
+                    QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), refusal->description));
+        }
         if (!shrunk)
-            return std::nullopt;
+            return notStreamed;
         Magick::Image image(unsigned(shrunk->size.width()), unsigned(shrunk->size.height()),
                             shrunk->channels == 4 ? "RGBA" : "RGB", MagickLib::ShortPixel,
                             shrunk->samples.data());
@@ -82,13 +96,13 @@ std::optional<Magick::Image> loadStreamed(const QString &path, QSize atLeast)
             image.iccColorProfile(Magick::Blob(shrunk->colourProfile.constData(),
                                                std::size_t(shrunk->colourProfile.size())));
         image.orientation(static_cast<Magick::OrientationType>(shrunk->orientation));
-        shrunk.reset(); // the library holds its own copy of the pixels now
+        shrunk = std::nullopt; // the library holds its own copy of the pixels now
         image.autoOrient();
         image.page(Magick::Geometry(0, 0, 0, 0));
-        return image;
+        return std::optional<Magick::Image>(std::move(image));
     } catch (const std::exception &) {
         // Out of memory, or the library refused: the whole-picture path tries and names it.
-        return std::nullopt;
+        return notStreamed;
     }
 }
 

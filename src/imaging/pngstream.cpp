@@ -1,4 +1,5 @@
 #include "boxshrinker.h"
+#include "picture.h"
 #include "picturestream.h"
 #include "shrinkpipe.h"
 
@@ -57,21 +58,36 @@ int readFromDevice(spng_ctx *, void *user, void *into, std::size_t length)
 // must not make us hold them all.
 constexpr std::size_t kMaxChunkBytes = 16 * 1024 * 1024;
 constexpr std::size_t kMaxAncillaryBytes = 64 * 1024 * 1024;
+// Besides its chunks the library holds a few rows (the one it inflates, the one before it for
+// the filters, the one it hands out) and tables of a fixed size.
+constexpr std::uint64_t kLibraryRows = 4;
+constexpr std::uint64_t kLibraryTableBytes = 1024 * 1024;
 
 } // namespace
 
-std::optional<ShrunkPicture> decodePngStream(QIODevice &file, const ShrinkPlan &plan)
+StreamResult decodePngStream(QIODevice &file, const ShrinkPlan &plan)
 {
+    StreamBudget budget;
+    budget.take({kMaxChunkBytes + kMaxAncillaryBytes + kLibraryTableBytes});
     // Each chunk's CRC already guards the compressed data, so its second checksum is skipped.
     const std::unique_ptr<spng_ctx, ContextDeleter> context(spng_ctx_new(SPNG_CTX_IGNORE_ADLER32));
     spng_ctx *png = context.get();
     if (!png || spng_set_png_stream(png, readFromDevice, &file) != 0)
         return std::nullopt;
     spng_set_chunk_limits(png, kMaxChunkBytes, kMaxAncillaryBytes);
+    spng_set_image_limits(png, std::uint32_t(kMaxPictureSide), std::uint32_t(kMaxPictureSide));
 
     spng_ihdr header{};
-    if (spng_get_ihdr(png, &header) != 0)
+    if (const int status = spng_get_ihdr(png, &header); status != 0) {
+        // The header is sound but larger than ours: that is the truth to tell.
+        if (status == SPNG_EUSER_WIDTH || status == SPNG_EUSER_HEIGHT) {
+            return StreamResult::refused(ErrorCode::TooLarge,
+                                         QStringLiteral("the picture is more than the %1 pixels a side that "
+                                                        "Mirelo accepts")
+                                                 .arg(kMaxPictureSide));
+        }
         return std::nullopt;
+    }
     // Passes of an interlaced picture come in an order a row sink cannot take.
     if (header.interlace_method != SPNG_INTERLACE_NONE)
         return std::nullopt;
@@ -100,12 +116,22 @@ std::optional<ShrunkPicture> decodePngStream(QIODevice &file, const ShrinkPlan &
         channels = 1;
     }
 
+    // The library's rows are at most 8 bytes a pixel, whatever it decodes to.
+    if (!budget.take({kLibraryRows, header.width, 8}) ||
+        !BoxShrinker::reserve(budget, seen.storedSize, *target, channels) ||
+        !ShrinkPipe::reserve(budget,
+                             std::uint64_t(header.width) * std::uint64_t(channels) * std::uint64_t(bits / 8)))
+        return needsTooMuchMemory();
+
     ShrunkPicture result;
     spng_iccp profile{};
-    if (spng_get_iccp(png, &profile) == 0 && profile.profile_len > 0)
+    if (spng_get_iccp(png, &profile) == 0 && profile.profile_len > 0) {
+        if (!budget.take({profile.profile_len}))
+            return needsTooMuchMemory();
         result.colourProfile = QByteArray(profile.profile, qsizetype(profile.profile_len));
-    else if (!chunksSaySrgb(png))
+    } else if (!chunksSaySrgb(png)) {
         return std::nullopt; // colours given by gAMA or cHRM: the whole-picture path converts them
+    }
 
     if (spng_decode_image(png, nullptr, 0, format, SPNG_DECODE_TRNS | SPNG_DECODE_PROGRESSIVE) != 0)
         return std::nullopt;

@@ -18,6 +18,11 @@ ShrinkPipe::ShrinkPipe(BoxShrinker &shrinker, std::size_t rowBytes, bool overlap
     }
 }
 
+bool ShrinkPipe::reserve(StreamBudget &budget, std::uint64_t rowBytes)
+{
+    return budget.take({rowBytes, std::uint64_t(kRowsPerBatch) * kBatches});
+}
+
 ShrinkPipe::~ShrinkPipe()
 {
     if (!m_worker.joinable())

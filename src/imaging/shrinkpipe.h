@@ -21,6 +21,9 @@ public:
     // Without overlap (rows that cost nothing to decode, such as uncompressed ones: handing them
     // to another core costs more than it saves) the rows are shrunk at once, as on one core.
     ShrinkPipe(BoxShrinker &shrinker, std::size_t rowBytes, bool overlap = true);
+    // Takes what a pipe of rows this long holds from budget, before it is made; false when it
+    // does not fit.
+    static bool reserve(StreamBudget &budget, std::uint64_t rowBytes);
     ~ShrinkPipe();
     ShrinkPipe(const ShrinkPipe &) = delete;
     ShrinkPipe &operator=(const ShrinkPipe &) = delete;

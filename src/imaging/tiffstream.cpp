@@ -80,8 +80,19 @@ struct OptionsFreer
     void operator()(TIFFOpenOptions *options) const { TIFFOpenOptionsFree(options); }
 };
 
-// The most a single buffer of the library or of ours may take: rows of tiles, or one strip.
-constexpr tmsize_t kMaxBufferBytes = 256 * 1024 * 1024;
+// The most libtiff may ask for at once (a strip or tile of raw data, an array of the
+// directory); of the budget of a decode, twice this is kept for what it holds.
+constexpr tmsize_t kLibraryBytes = 128 * 1024 * 1024;
+
+// Tile sizes come in steps of 16 pixels, and writers commonly use one size, up to this one,
+// whatever the picture's: a tile larger both than that and than the picture it covers is a lie.
+constexpr std::uint32_t kUsualTileSide = 1024;
+
+bool tileFits(std::uint32_t tileSide, std::uint32_t pictureSide)
+{
+    const std::uint64_t padded = (std::uint64_t(pictureSide) + 15) / 16 * 16;
+    return tileSide > 0 && (tileSide <= kUsualTileSide || tileSide <= padded);
+}
 
 // How the samples of a pixel are laid out, for the variants read here.
 struct Layout
@@ -182,15 +193,17 @@ private:
 
 } // namespace
 
-std::optional<ShrunkPicture> decodeTiffStream(QIODevice &file, const ShrinkPlan &plan)
+StreamResult decodeTiffStream(QIODevice &file, const ShrinkPlan &plan)
 {
+    StreamBudget budget;
+    budget.take({2, std::uint64_t(kLibraryBytes)});
     bool failed = false;
     const std::unique_ptr<TIFFOpenOptions, OptionsFreer> options(TIFFOpenOptionsAlloc());
     if (!options)
         return std::nullopt;
     TIFFOpenOptionsSetErrorHandlerExtR(options.get(), noteError, &failed);
     TIFFOpenOptionsSetWarningHandlerExtR(options.get(), ignoreWarning, nullptr);
-    TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kMaxBufferBytes);
+    TIFFOpenOptionsSetMaxSingleMemAlloc(options.get(), kLibraryBytes);
     const std::unique_ptr<TIFF, TiffCloser> opened(
             TIFFClientOpenExt("picture", "rm", &file, readFromDevice, refuseWriting, seekInDevice, leaveOpen,
                               sizeOfDevice, refuseMapping, noMapping, options.get()));
@@ -216,25 +229,58 @@ std::optional<ShrunkPicture> decodeTiffStream(QIODevice &file, const ShrinkPlan 
     if (layout->palette && !palette.load(tiff))
         return std::nullopt;
     const int sampleBytes = layout->bits / 8;
-    const tmsize_t pixelBytes = tmsize_t(layout->channels) * sampleBytes;
-    const tmsize_t rowBytes = tmsize_t(width) * pixelBytes;
+    const std::uint64_t pixelBytes = std::uint64_t(layout->channels) * std::uint64_t(sampleBytes);
+    const std::uint64_t rowBytes = std::uint64_t(width) * pixelBytes;
+    const int shrunkChannels = layout->palette ? 3 : layout->channels;
+    const std::uint64_t pipeRowBytes = std::uint64_t(width) * std::uint64_t(shrunkChannels) *
+                                       (layout->palette ? 2 : std::uint64_t(sampleBytes));
+    if (width > std::uint32_t(INT32_MAX) || height > std::uint32_t(INT32_MAX) ||
+        !BoxShrinker::reserve(budget, seen.storedSize, *target, shrunkChannels) ||
+        !ShrinkPipe::reserve(budget, pipeRowBytes) || !budget.take({layout->palette ? width : 0}))
+        return needsTooMuchMemory();
+
+    std::uint32_t tileWidth = 0, tileHeight = 0;
+    const bool tiled = TIFFIsTiled(tiff);
+    if (tiled) {
+        if (!TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth) ||
+            !TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight))
+            return std::nullopt;
+        if (!tileFits(tileWidth, width) || !tileFits(tileHeight, height)) {
+            return StreamResult::refused(
+                    ErrorCode::Damaged,
+                    QStringLiteral("its tiles of %1 × %2 pixels are larger than its picture "
+                                   "of %3 × %4")
+                            .arg(tileWidth)
+                            .arg(tileHeight)
+                            .arg(width)
+                            .arg(height));
+        }
+        // A tile, and the band of picture rows it lies in.
+        if (!budget.take({tileWidth, tileHeight, pixelBytes}) ||
+            !budget.take({rowBytes, std::min(tileHeight, height)}))
+            return needsTooMuchMemory();
+    }
 
     ShrunkPicture result;
     std::uint32_t profileBytes = 0;
     void *profile = nullptr;
-    if (TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &profileBytes, &profile) && profile && profileBytes > 0)
+    if (TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &profileBytes, &profile) && profile && profileBytes > 0) {
+        if (qint64(profileBytes) > file.size())
+            return StreamResult::refused(ErrorCode::Damaged,
+                                         QStringLiteral("its colour profile is larger than the file"));
+        if (!budget.take({profileBytes}))
+            return needsTooMuchMemory();
         result.colourProfile = QByteArray(static_cast<const char *>(profile), qsizetype(profileBytes));
+    }
     result.orientation = seen.orientation;
 
-    BoxShrinker shrinker(seen.storedSize, *target, layout->palette ? 3 : layout->channels,
-                         layout->palette ? 16 : layout->bits, layout->alpha);
+    BoxShrinker shrinker(seen.storedSize, *target, shrunkChannels, layout->palette ? 16 : layout->bits,
+                         layout->alpha);
     // Uncompressed rows are only copied out of the file; shrinking them on another core was
     // measured slower than shrinking them at once.
     std::uint16_t compression = COMPRESSION_NONE;
     TIFFGetFieldDefaulted(tiff, TIFFTAG_COMPRESSION, &compression);
-    ShrinkPipe pipe(shrinker,
-                    std::size_t(shrinker.rowSamples()) * (layout->palette ? 2 : std::size_t(sampleBytes)),
-                    compression != COMPRESSION_NONE);
+    ShrinkPipe pipe(shrinker, std::size_t(pipeRowBytes), compression != COMPRESSION_NONE);
     // Rows of palette indices are read aside and go to the pipe as colours.
     std::vector<std::uint8_t> indices(layout->palette ? std::size_t(width) : 0);
     const auto addRow = [&](const std::uint8_t *row) {
@@ -246,35 +292,29 @@ std::optional<ShrunkPicture> decodeTiffStream(QIODevice &file, const ShrinkPlan 
         pipe.rowFilled();
     };
 
-    if (TIFFIsTiled(tiff)) {
-        std::uint32_t tileWidth = 0, tileHeight = 0;
-        if (!TIFFGetField(tiff, TIFFTAG_TILEWIDTH, &tileWidth) ||
-            !TIFFGetField(tiff, TIFFTAG_TILELENGTH, &tileHeight) || tileWidth == 0 || tileHeight == 0 ||
-            tileWidth > 65536 || tileHeight > 65536)
-            return std::nullopt;
-        const tmsize_t tileBytes = TIFFTileSize(tiff);
-        const tmsize_t tileRowBytes = tmsize_t(tileWidth) * pixelBytes;
+    if (tiled) {
+        const std::uint64_t tileRowBytes = std::uint64_t(tileWidth) * pixelBytes;
         const std::uint32_t across = (width + tileWidth - 1) / tileWidth;
-        if (tileBytes != tileRowBytes * tmsize_t(tileHeight) ||
-            rowBytes * tmsize_t(tileHeight) > kMaxBufferBytes)
+        if (std::uint64_t(TIFFTileSize64(tiff)) != tileRowBytes * tileHeight)
             return std::nullopt;
-        std::vector<std::uint8_t> tile(static_cast<std::size_t>(tileBytes));
-        std::vector<std::uint8_t> band(std::size_t(rowBytes) * tileHeight);
+        std::vector<std::uint8_t> tile(std::size_t(tileRowBytes * tileHeight));
+        std::vector<std::uint8_t> band(std::size_t(rowBytes) * std::min(tileHeight, height));
         for (std::uint32_t top = 0; top < height; top += tileHeight) {
+            const std::uint32_t rows = std::min(tileHeight, height - top);
             for (std::uint32_t column = 0; column < across; ++column) {
                 const std::uint32_t left = column * tileWidth;
                 if (TIFFReadTile(tiff, tile.data(), left, top, 0, 0) < 0 || failed)
                     return std::nullopt;
-                const tmsize_t copied = tmsize_t(std::min(tileWidth, width - left)) * pixelBytes;
-                for (std::uint32_t y = 0; y < tileHeight; ++y)
+                const std::uint64_t copied = std::uint64_t(std::min(tileWidth, width - left)) * pixelBytes;
+                for (std::uint32_t y = 0; y < rows; ++y)
                     std::memcpy(band.data() + y * rowBytes + left * pixelBytes,
                                 tile.data() + y * tileRowBytes, std::size_t(copied));
             }
-            for (std::uint32_t y = 0; y < tileHeight && top + y < height; ++y)
+            for (std::uint32_t y = 0; y < rows; ++y)
                 addRow(band.data() + y * rowBytes);
         }
     } else {
-        if (TIFFScanlineSize(tiff) != rowBytes)
+        if (std::uint64_t(TIFFScanlineSize64(tiff)) != rowBytes)
             return std::nullopt;
         for (std::uint32_t y = 0; y < height; ++y) {
             std::uint8_t *row = layout->palette ? indices.data() : pipe.rowToFill();

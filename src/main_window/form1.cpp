@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -26,6 +27,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 
@@ -59,6 +61,37 @@ const Placement kCboFraming{"cboFraming", 1080, 8100, 2175, 375};
 const Placement kLblScreen{"lblScreen", 3480, 8160, 840, 255};
 const Placement kCboScreen{"cboScreen", 4320, 8100, 2775, 375};
 const Placement kBtnKeptBackgrounds{"btnKeptBackgrounds", 7320, 8535, 2175, 375};
+// One line above the choices about them (a picture Stretch distorts, a background that is a frame
+// already), and one below them saying what the last save or restore did.
+const Placement kLblFramingNote{"lblFramingNote", 120, 7830, 11655, 255};
+const Placement kLblStatus{"lblStatus", 120, 8970, 11655, 255};
+
+// Shows text on one line of the label, cut short in the middle when too long (all of it in the
+// tooltip and for screen readers); an empty text hides the label.
+void showLine(QLabel *label, const QString &text)
+{
+    label->setToolTip(text);
+    label->setAccessibleDescription(text);
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width()));
+    label->setVisible(!text.isEmpty());
+}
+
+// The message as rich text in which nothing quoted (a path) is ever broken across lines: Qt
+// would otherwise wrap a long path after any '/', and the player could not read it back.
+QString withQuotedNamesWhole(const QString &plain)
+{
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"\n]*\""));
+    QString html;
+    qsizetype from = 0;
+    for (auto it = quoted.globalMatch(plain); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        html += plain.mid(from, match.capturedStart() - from).toHtmlEscaped();
+        html += QStringLiteral("<nobr>%1</nobr>").arg(match.captured().toHtmlEscaped());
+        from = match.capturedEnd();
+    }
+    html += plain.mid(from).toHtmlEscaped();
+    return html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+}
 
 // How far one press of an arrow key moves Fill's area: a twentieth of its own extent.
 constexpr double kFocusStep = 0.05;
@@ -156,6 +189,28 @@ void Form1::makeFramingChoices()
     const int remembered = m_cboScreen->findData(settings.screen().value_or(thisScreen).toString());
     m_cboScreen->setCurrentIndex(remembered >= 0 ? remembered : m_cboScreen->findData(thisScreen.toString()));
 
+    m_cboFraming->setToolTip(QStringLiteral("How the picture meets the player's screen"));
+    const char *const framingTips[] = {
+            "Stretch: the whole picture, stretched to the screen's shape; a picture of another shape "
+            "looks wider or narrower",
+            "Fill: the largest part of the picture that has the screen's shape; drag the picture to "
+            "choose the part",
+            "Fit: the whole picture in its own shape, with black bars to the screen's shape",
+    };
+    for (int i = 0; i < m_cboFraming->count(); ++i)
+        m_cboFraming->setItemData(i, QLatin1String(framingTips[i]), Qt::ToolTipRole);
+    m_cboScreen->setToolTip(QStringLiteral("The shape of the player's screen: the game stretches its menu "
+                                           "background over all of it"));
+
+    m_lblFramingNote = makeLabel(this, kLblFramingNote);
+    m_lblFramingNote->setWordWrap(false);
+    m_lblFramingNote->setAccessibleName(QStringLiteral("Framing note"));
+    m_lblFramingNote->hide();
+    m_lblStatus = makeLabel(this, kLblStatus);
+    m_lblStatus->setWordWrap(false);
+    m_lblStatus->setAccessibleName(QStringLiteral("Save status"));
+    m_lblStatus->hide();
+
     connect(m_cboFraming, &QComboBox::currentIndexChanged, this, &Form1::framingChosen);
     connect(m_cboScreen, &QComboBox::currentIndexChanged, this, &Form1::framingChosen);
     // The display takes the focus when clicked, so that the arrow keys then move Fill's area.
@@ -183,10 +238,26 @@ void Form1::framingChosen()
     showFrame();
 }
 
+void Form1::showFramingNote()
+{
+    // A background put together from its tiles is the frame already: the choices do not apply.
+    const bool finished = m_decoded.isFinishedFrame();
+    for (QWidget *choice : {static_cast<QWidget *>(m_lblFraming), static_cast<QWidget *>(m_cboFraming),
+                            static_cast<QWidget *>(m_lblScreen), static_cast<QWidget *>(m_cboScreen)})
+        choice->setEnabled(!finished);
+    showLine(m_lblFramingNote,
+             finished
+                     ? QStringLiteral(
+                               "This background is put together from its tiles, the game's frame already: it "
+                               "is saved as it is, whatever Framing and Screen say.")
+                     : framing::stretchHint(m_decoded.size(), frame()));
+}
+
 void Form1::showFrame()
 {
     const framing::Frame chosen = frame();
     m_Xpress1->setShownShape(QSize(chosen.screen.width, chosen.screen.height));
+    showFramingNote();
     if (m_decoded.isNull())
         return;
     // No busy pointer: framing a decoded picture takes a moment, and a drag calls this often.
@@ -219,8 +290,8 @@ void Form1::moveFocus(QPointF byPicturePart)
 
 bool Form1::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool movable =
-            watched == m_Xpress1 && !m_decoded.isNull() && frame().framing == framing::Framing::Fill;
+    const bool movable = watched == m_Xpress1 && !m_decoded.isNull() && !m_decoded.isFinishedFrame() &&
+                         frame().framing == framing::Framing::Fill;
     if (!movable)
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
@@ -247,19 +318,21 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         m_dragFrom.reset();
         break;
     case QEvent::KeyPress: {
+        // An arrow key moves the picture as a drag in its direction does: the area goes the
+        // other way.
         const QSizeF step = fillAreaPart() * kFocusStep;
         switch (static_cast<QKeyEvent *>(event)->key()) {
         case Qt::Key_Left:
-            moveFocus(QPointF(-step.width(), 0));
-            return true;
-        case Qt::Key_Right:
             moveFocus(QPointF(step.width(), 0));
             return true;
+        case Qt::Key_Right:
+            moveFocus(QPointF(-step.width(), 0));
+            return true;
         case Qt::Key_Up:
-            moveFocus(QPointF(0, -step.height()));
+            moveFocus(QPointF(0, step.height()));
             return true;
         case Qt::Key_Down:
-            moveFocus(QPointF(0, step.height()));
+            moveFocus(QPointF(0, -step.height()));
             return true;
         default:
             break;
@@ -299,6 +372,7 @@ bool Form1::openPicture(const QString &path, Whole whole)
     framing::Frame chosen = frame();
     chosen.focus = QPointF(0.5, 0.5);
     std::optional<imaging::ImagingError> failure;
+    QStringList warnings;
     {
         BusyPointer busy;
         // Decoded once, finely enough for any framing the choices offer.
@@ -310,6 +384,7 @@ bool Form1::openPicture(const QString &path, Whole whole)
             m_decoded = loaded.value();
             m_focus = chosen.focus;
             m_Xpress1->takePicture(framed.value());
+            warnings = m_decoded.warnings();
         } else {
             failure = framed.error();
         }
@@ -317,6 +392,17 @@ bool Form1::openPicture(const QString &path, Whole whole)
     if (failure) {
         showError(this, *failure);
         return false;
+    }
+    showFramingNote();
+    if (!warnings.isEmpty()) {
+        // The picture is on show; the player should know that what looks odd in it is in the file.
+        const QString text = QStringLiteral("The picture was loaded, but part of it is damaged:\n\n%1")
+                                     .arg(warnings.join(QStringLiteral("\n\n")));
+        QMessageBox box(QMessageBox::Warning, QStringLiteral(MIRELO_PRODUCT_NAME), withQuotedNamesWhole(text),
+                        QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("loadWarning"));
+        box.setTextFormat(Qt::RichText);
+        box.exec();
     }
     return true;
 }
@@ -374,7 +460,13 @@ void Form1::btnSaveImage_Click()
     m_Xpress1->selectArea(last.area);
     if (auto tile = m_Xpress1->copySelection())
         m_tempooo->takePicture(tile.value());
+    showSaveStatus(folder, backup::SaveKind::Saved);
     reportGameCheck(folder);
+}
+
+void Form1::showSaveStatus(const QString &folder, backup::SaveKind kind)
+{
+    showLine(m_lblStatus, backup::saveReport(folder, kind, QDateTime::currentDateTime(), backup::Front::Window));
 }
 
 void Form1::reportGameCheck(const QString &folder)
@@ -386,9 +478,10 @@ void Form1::reportGameCheck(const QString &folder)
                            .arg(check.warnings.join(QStringLiteral("\n\n")));
     if (check.canRepair())
         text += QStringLiteral("\n\n") + game::repairQuestion(check);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral(MIRELO_PRODUCT_NAME), text,
+    QMessageBox box(QMessageBox::Warning, QStringLiteral(MIRELO_PRODUCT_NAME), withQuotedNamesWhole(text),
                     check.canRepair() ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("gameCheckMessage"));
+    box.setTextFormat(Qt::RichText);
     if (check.canRepair())
         box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes)
@@ -421,6 +514,7 @@ void Form1::btnKeptBackgrounds_Click()
             showError(this, restored.error());
             break;
         }
+        showSaveStatus(folder, backup::SaveKind::Restored);
         reportGameCheck(folder);
         break;
     }

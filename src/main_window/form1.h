@@ -17,6 +17,9 @@ class QPushButton;
 
 namespace mirelo {
 
+namespace backup {
+enum class SaveKind;
+}
 namespace imaging {
 class ImageBox;
 }
@@ -44,6 +47,8 @@ public:
     QComboBox *cboFraming() const { return m_cboFraming; }
     QComboBox *cboScreen() const { return m_cboScreen; }
     QPushButton *btnKeptBackgrounds() const { return m_btnKeptBackgrounds; }
+    QLabel *lblFramingNote() const { return m_lblFramingNote; }
+    QLabel *lblStatus() const { return m_lblStatus; }
 
     // The frame chosen now: framing, screen shape and, for Fill, the focus point.
     framing::Frame frame() const;
@@ -86,6 +91,8 @@ private:
     // Tells the user what would stop the game from showing the tiles just saved into folder,
     // and offers the one repair Mirelo can make.
     void reportGameCheck(const QString &folder);
+    // The status line after a save or a restore into folder: where, when, and how to go back.
+    void showSaveStatus(const QString &folder, backup::SaveKind kind);
     // Whether path is one tile of a whole set beside it that the user wants loaded as one picture.
     bool askLoadWholeBackground(const QString &path);
     void keepArrowPointer();
@@ -93,6 +100,8 @@ private:
     void framingChosen();
     void moveFocus(QPointF byPicturePart);
     void showFrame();
+    // The note above the choices: that they do not apply, or that Stretch will distort.
+    void showFramingNote();
 
     // Fill's area as a part of the decoded picture: its width and height from 0 to 1.
     QSizeF fillAreaPart() const;
@@ -109,6 +118,8 @@ private:
     QLabel *m_lblScreen;
     QComboBox *m_cboScreen;
     QPushButton *m_btnKeptBackgrounds;
+    QLabel *m_lblFramingNote;
+    QLabel *m_lblStatus;
 
     QString m_strImagePath;
     // The picture as decoded, kept so that a change of framing, screen or focus shows at once,

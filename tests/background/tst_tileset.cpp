@@ -578,6 +578,8 @@ void TestTileSet::assemblesTheTilesOfAFolder()
     QVERIFY2(assembled, qPrintable(assembled ? QString() : assembled.error().description));
     QCOMPARE(assembled.value().size(), kTarget);
     QCOMPARE(assembled.value().toImage().convertToFormat(QImage::Format_RGB32), source);
+    // The tiles are the game's frame already: no framing may change them.
+    QVERIFY(assembled.value().isFinishedFrame());
 }
 
 enum class TileFault { Missing, TooSmall, TooLarge, Damaged, FolderOnName };

@@ -349,7 +349,7 @@ void TestFileSelect::resizeNotice()
     }
 }
 
-enum class Damage { Truncated, NotAPicture, Empty, Vanished };
+enum class Damage { Truncated, NotAPicture, Empty, Vanished, BrokenMarker };
 Q_DECLARE_METATYPE(Damage)
 
 void TestFileSelect::unreadableFile_data()
@@ -361,6 +361,7 @@ void TestFileSelect::unreadableFile_data()
     QTest::newRow("text named .png") << Damage::NotAPicture << int(imaging::ErrorCode::NotAPicture);
     QTest::newRow("empty file") << Damage::Empty << int(imaging::ErrorCode::EmptyFile);
     QTest::newRow("deleted after listing") << Damage::Vanished << int(imaging::ErrorCode::NotFound);
+    QTest::newRow("JPEG with a broken marker") << Damage::BrokenMarker << int(imaging::ErrorCode::Damaged);
 }
 
 void TestFileSelect::unreadableFile()
@@ -382,6 +383,16 @@ void TestFileSelect::unreadableFile()
             file.write(bytes.left(bytes.size() / 2));
         } else if (damage == Damage::NotAPicture) {
             file.write("This is a shopping list, not a picture.\n");
+        } else if (damage == Damage::BrokenMarker) {
+            // Its header cannot be read: the information has no size to give but the file's own.
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(test::gradientImage(300, 200).save(&buffer, "JPG"));
+            const qsizetype table = bytes.indexOf("\xff\xdb");
+            QVERIFY(table > 0);
+            bytes[table + 1] = '\x45';
+            file.write(bytes);
         }
     }
 
@@ -403,7 +414,14 @@ void TestFileSelect::unreadableFile()
     else
         QVERIFY2(error != 0, qPrintable(lines.last()));
     QVERIFY(dialog.ImagXpress_Preview()->picture().isNull());
-    QCOMPARE(dialog.Label2()->text(), QStringLiteral("Image will be Re-sized"));
+    // The file's real size, and the error in words instead of the resize notice.
+    QCOMPARE(lines.at(5),
+             QStringLiteral("FileSize %1").arg(QFileInfo(path).exists() ? QFileInfo(path).size() : 0));
+    QCOMPARE(dialog.Label2()->text(), imaging::errorSummary(error));
+    QVERIFY(!dialog.Label2()->text().isEmpty());
+    QVERIFY(dialog.Label2()->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
+    QVERIFY2(dialog.Label2()->toolTip().contains(QDir::toNativeSeparators(path)),
+             qPrintable(dialog.Label2()->toolTip()));
     QVERIFY(dialog.isVisible());
     QVERIFY(!QApplication::overrideCursor() || QApplication::overrideCursor()->shape() != Qt::WaitCursor);
 }

@@ -45,6 +45,15 @@ Run runExporter(const QStringList &arguments, const QString &workingDirectory = 
     return run;
 }
 
+// The one line a save or a restore prints on standard output: it names the folder.
+void verifySaveLine(const Run &run, const QString &folder)
+{
+    const QString out = QString::fromLocal8Bit(run.out);
+    QVERIFY2(out.endsWith(QLatin1Char('\n')) && out.count(QLatin1Char('\n')) == 1, qPrintable(out));
+    const QString named = QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    QVERIFY2(out.contains(QLatin1Char('"') + named + QLatin1Char('"')), qPrintable(out));
+}
+
 } // namespace
 
 class TestExport : public QObject
@@ -73,12 +82,15 @@ private Q_SLOTS:
     void warnsAndChecks();
 
     void restoresWhatSavesReplaced();
+    void takesAFolderOfTilesAsPicture_data();
     void takesAFolderOfTilesAsPicture();
     void restoreWithNothingKept();
     void restoresTheGameWithNoFolder();
     void exportsEveryPictureType_data();
     void exportsEveryPictureType();
     void refusesJpegCutShortAndKeepsTheTiles();
+    void damagedJpegs_data();
+    void damagedJpegs();
 
 private:
     // A fresh home folder for the exporter, as a new user's would be; nothing of the real one.
@@ -134,7 +146,7 @@ void TestExport::writesTheSameTilesAsTheCore()
     const Run run = runExporter({picture, exported.path()});
 
     QCOMPARE(run.err, QByteArray());
-    QCOMPARE(run.out, QByteArray());
+    verifySaveLine(run, exported.path());
     QCOMPARE(run.exitCode, 0);
     const auto loaded = background::loadBackgroundPicture(picture);
     QVERIFY(loaded);
@@ -172,26 +184,39 @@ void TestExport::answersHelpAndVersion()
 void TestExport::refusesWrongUsage_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("no arguments") << QStringList();
-    QTest::newRow("--check with two folders") << QStringList{"--check", "out", "more"};
-    QTest::newRow("--list-games with a name") << QStringList{"--list-games", "out"};
-    QTest::newRow("--game without DIR") << QStringList{"picture.png", "--game"};
-    QTest::newRow("--game and FOLDER") << QStringList{"--game", "out", "picture.png", "out"};
+    QTest::addColumn<QStringList>("named"); // what the message must name besides --help
+    QTest::newRow("no arguments") << QStringList() << QStringList();
+    QTest::newRow("--check with two folders") << QStringList{"--check", "out", "more"} << QStringList();
+    QTest::newRow("--list-games with a name") << QStringList{"--list-games", "out"} << QStringList();
+    QTest::newRow("--game without DIR") << QStringList{"picture.png", "--game"} << QStringList();
+    QTest::newRow("--game and FOLDER") << QStringList{"--game", "out", "picture.png", "out"} << QStringList();
     QTest::newRow("three names") << QStringList{QStringLiteral("picture.png"), QStringLiteral("out"),
-                                                QStringLiteral("more")};
+                                                QStringLiteral("more")}
+                                 << QStringList();
     QTest::newRow("unknown long option") << QStringList{QStringLiteral("--size=800x600"),
-                                                        QStringLiteral("picture.png"), QStringLiteral("out")};
+                                                        QStringLiteral("picture.png"), QStringLiteral("out")}
+                                         << QStringList();
     QTest::newRow("unknown short option")
-            << QStringList{QStringLiteral("-f"), QStringLiteral("picture.png"), QStringLiteral("out")};
+            << QStringList{QStringLiteral("-f"), QStringLiteral("picture.png"), QStringLiteral("out")}
+            << QStringList();
     QTest::newRow("--restore with two folders")
-            << QStringList{QStringLiteral("--restore"), QStringLiteral("out"), QStringLiteral("more")};
+            << QStringList{QStringLiteral("--restore"), QStringLiteral("out"), QStringLiteral("more")}
+            << QStringList();
     QTest::newRow("two actions") << QStringList{QStringLiteral("--restore"), QStringLiteral("--backups"),
-                                                QStringLiteral("out")};
+                                                QStringLiteral("out")}
+                                 << QStringList();
+    // Only fill centres on a point; the message names both options.
+    QTest::newRow("--focus without --frame") << QStringList{"--focus", "0.2,0.5", "picture.png", "out"}
+                                             << QStringList{"--focus", "--frame fill"};
+    QTest::newRow("--focus with --frame fit")
+            << QStringList{"--frame=fit", "--focus=0,0", "picture.png", "out"}
+            << QStringList{"--focus", "--frame fill"};
 }
 
 void TestExport::refusesWrongUsage()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QStringList, named);
     QVERIFY(QDir(m_work.path()).mkpath(QStringLiteral("out")));
     const QStringList before = test::folderEntries(m_work.path());
 
@@ -200,6 +225,8 @@ void TestExport::refusesWrongUsage()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.out, QByteArray());
     QVERIFY(run.err.contains("mirelo-export --help"));
+    for (const QString &name : named)
+        QVERIFY2(run.err.contains(name.toUtf8()), run.err.constData());
     QCOMPARE(test::folderEntries(m_work.path()), before);
 }
 
@@ -270,8 +297,10 @@ void TestExport::takesNamesStartingWithADashAfterDoubleDash()
     QVERIFY(QFile::copy(m_picture, scratch.filePath(QStringLiteral("-picture.png"))));
     QVERIFY(QDir(scratch.path()).mkpath(QStringLiteral("-out")));
 
-    const Run run = runExporter(
-            {QStringLiteral("--"), QStringLiteral("-picture.png"), QStringLiteral("-out")}, scratch.path());
+    // --quiet keeps standard output silent, for scripts.
+    const Run run = runExporter({QStringLiteral("--quiet"), QStringLiteral("--"),
+                                 QStringLiteral("-picture.png"), QStringLiteral("-out")},
+                                scratch.path());
 
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.out, QByteArray());
@@ -295,7 +324,7 @@ void TestExport::findsTheGameWithNoFolder()
     const Run run = runExporter({m_picture});
 
     QCOMPARE(run.err, QByteArray());
-    QCOMPARE(run.out, QByteArray());
+    verifySaveLine(run, background);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(QDir(background).entryList(QDir::Files).size(), 12);
 }
@@ -543,21 +572,43 @@ void TestExport::restoresWhatSavesReplaced()
     QCOMPARE(state(), states.at(3));
     const Run original = runExporter({QStringLiteral("--restore-original"), QStringLiteral("--"), folder});
     QCOMPARE(original.err, QByteArray());
-    QCOMPARE(original.out, QByteArray());
+    verifySaveLine(original, folder);
     QCOMPARE(original.exitCode, 0);
     QCOMPARE(state(), states.at(0));
 }
 
+void TestExport::takesAFolderOfTilesAsPicture_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("no framing") << QStringList();
+    QTest::newRow("fill on 16:9") << QStringList{"--frame", "fill", "--screen", "16:9"};
+    QTest::newRow("fill on 21:9, focus") << QStringList{"--frame=fill", "--screen=21:9", "--focus=0,1"};
+    QTest::newRow("screen only") << QStringList{"--screen", "5:4"};
+}
+
+// A folder of tiles is the game's frame already: whatever framing is asked for, the tiles
+// written are the same files, and framing options given are ignored with a warning.
 void TestExport::takesAFolderOfTilesAsPicture()
 {
+    QFETCH(QStringList, options);
     QTemporaryDir from, to;
     QVERIFY(from.isValid() && to.isValid());
     QCOMPARE(runExporter({m_picture, from.path()}).exitCode, 0);
 
-    const Run run = runExporter({from.path(), to.path()});
+    const Run run = runExporter(options + QStringList{from.path(), to.path()});
 
-    QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
+    verifySaveLine(run, to.path());
+    if (options.isEmpty()) {
+        QCOMPARE(run.err, QByteArray());
+    } else {
+        const QString err = QString::fromLocal8Bit(run.err);
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(err.startsWith(QLatin1String("mirelo-export: warning: \"") +
+                                QDir::toNativeSeparators(from.path())) &&
+                         err.contains(QLatin1String("--frame, --screen and --focus do not apply")),
+                 qPrintable(err));
+    }
     QCOMPARE(test::folderEntries(to.path()), test::folderEntries(from.path()));
     for (const auto &tile : background::tiles())
         QVERIFY2(test::fileBytes(QDir(to.path()).filePath(tile.fileName())) ==
@@ -689,6 +740,43 @@ void TestExport::refusesJpegCutShortAndKeepsTheTiles()
     QCOMPARE(test::folderEntries(folder), tiles.keys());
     for (auto it = tiles.cbegin(); it != tiles.cend(); ++it)
         QVERIFY2(test::fileBytes(QDir(folder).filePath(it.key())) == it.value(), qPrintable(it.key()));
+}
+
+void TestExport::damagedJpegs_data()
+{
+    QTest::addColumn<test::JpegDamage>("damage");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err"); // how standard error starts
+    QTest::newRow("broken marker") << test::JpegDamage::BrokenMarker << 1 << "mirelo-export: error 5: ";
+    QTest::newRow("scan dropped") << test::JpegDamage::NoScan << 1 << "mirelo-export: error 5: ";
+    QTest::newRow("marker in the data") << test::JpegDamage::MarkerInData << 0 << "mirelo-export: warning: ";
+}
+
+// Damage is error 5 in plain words; damage inside the data that the decoder works around is
+// exported, with a warning.
+void TestExport::damagedJpegs()
+{
+    QFETCH(test::JpegDamage, damage);
+    QFETCH(int, exitCode);
+    QFETCH(QString, err);
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString picture = scratch.filePath(QStringLiteral("damaged.jpg"));
+    test::writeFile(picture, test::damagedJpeg(damage, 1024, 768));
+    const QString folder = scratch.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(folder));
+
+    const Run run = runExporter({picture, folder});
+
+    QCOMPARE(run.exitCode, exitCode);
+    const QString said = QString::fromLocal8Bit(run.err);
+    QVERIFY2(said.startsWith(err) && said.count(QLatin1Char('\n')) == 1, qPrintable(said));
+    QVERIFY2(said.contains(QLatin1Char('"') + QDir::toNativeSeparators(picture) + QLatin1Char('"')),
+             qPrintable(said));
+    QVERIFY2(said.contains(exitCode ? QLatin1String(": the file is damaged: ")
+                                    : QLatin1String("is damaged in part")),
+             qPrintable(said));
+    QCOMPARE(test::folderEntries(folder).size(), exitCode ? 0 : 12);
 }
 
 QTEST_GUILESS_MAIN(TestExport)

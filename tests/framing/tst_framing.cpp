@@ -98,6 +98,9 @@ private Q_SLOTS:
     void parsesChoices();
     void nearestListedShape_data();
     void nearestListedShape();
+    void stretchHint_data();
+    void stretchHint();
+    void finishedFrameIsKept();
 
     void frameArea_data();
     void frameArea();
@@ -203,6 +206,79 @@ void TestFraming::nearestListedShape()
     QFETCH(QSize, screen);
     QFETCH(QString, shape);
     QCOMPARE(framing::nearestListedShape(screen).toString(), shape);
+}
+
+void TestFraming::stretchHint_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QString>("framingName");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("hint"); // empty: none
+    QTest::newRow("4:3 photo on 16:9")
+            << QSize(4000, 3000) << "stretch"
+            << "16:9"
+            << "This picture is 4:3 and the screen 16:9: Stretch widens it; Fill or "
+               "Fit keep its shape";
+    QTest::newRow("16:9 picture on 4:3")
+            << QSize(1920, 1080) << "stretch"
+            << "4:3"
+            << "This picture is 16:9 and the screen 4:3: Stretch narrows it; Fill "
+               "or Fit keep its shape";
+    QTest::newRow("16:10 named so")
+            << QSize(1920, 1200) << "stretch"
+            << "16:9"
+            << "This picture is 16:10 and the screen 16:9: Stretch widens it; Fill or "
+               "Fit keep its shape";
+    QTest::newRow("upright 3:2 photo")
+            << QSize(2000, 3000) << "stretch"
+            << "4:3"
+            << "This picture is 2:3 and the screen 4:3: Stretch widens it; Fill or Fit "
+               "keep its shape";
+    QTest::newRow("an odd shape") << QSize(2370, 1000) << "stretch"
+                                  << "4:3"
+                                  << "This picture is 2.37:1 and the screen 4:3: Stretch narrows it; Fill or "
+                                     "Fit keep its shape";
+    QTest::newRow("within a few per cent") << QSize(1366, 768) << "stretch"
+                                           << "16:9" << QString();
+    QTest::newRow("800 × 600 on 4:3") << QSize(800, 600) << "stretch"
+                                      << "4:3" << QString();
+    QTest::newRow("fill keeps the shape") << QSize(4000, 3000) << "fill"
+                                          << "16:9" << QString();
+    QTest::newRow("fit keeps the shape") << QSize(4000, 3000) << "fit"
+                                         << "16:9" << QString();
+    QTest::newRow("no picture") << QSize() << "stretch"
+                                << "16:9" << QString();
+}
+
+void TestFraming::stretchHint()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QString, framingName);
+    QFETCH(QString, screen);
+    QFETCH(QString, hint);
+    const framing::Frame frame{
+            *framing::parseFraming(framingName), *framing::parseScreenShape(screen), {0.5, 0.5}};
+    QCOMPARE(framing::stretchHint(picture, frame), hint);
+}
+
+// A picture marked as a finished frame comes back as it is from every framing; the mark does not
+// travel to pictures made from it.
+void TestFraming::finishedFrameIsKept()
+{
+    const QImage pixels = test::gradientImage(800, 600);
+    const auto finished = imaging::Picture::fromImage(pixels).markedAsFinishedFrame();
+    QVERIFY(finished.isFinishedFrame());
+    for (const framing::Frame &frame : framing::listedFrames()) {
+        const auto framed = framing::framePicture(finished, frame);
+        QVERIFY(framed);
+        QCOMPARE(framed.value().toImage().convertToFormat(QImage::Format_RGB32), pixels);
+    }
+    QVERIFY(!finished.resized(QSize(400, 300)).value().isFinishedFrame());
+    const framing::Frame fill{framing::Framing::Fill, {16, 9}, {0.5, 0.5}};
+    QVERIFY(framing::framePicture(imaging::Picture::fromImage(pixels), fill)
+                    .value()
+                    .toImage()
+                    .convertToFormat(QImage::Format_RGB32) != pixels);
 }
 
 void TestFraming::frameArea_data()

@@ -399,76 +399,81 @@ void TestGame::checksWhatTheGameShows_data()
                           "resource/background/800_3_c_loading.tga fit 512 "
                           "512\nresource/background/800_3_d_loading.tga fit 768 512\n")
             << bg << QStringList() << QStringList();
+    // Each warning says first what the player will see, then why.
+    const QString mainOnly =
+            QStringLiteral("The main menu will not show the new background; the loading screen will. ");
+    const QString loadingOnly =
+            QStringLiteral("The loading screen will not show the new background; the main menu will. ");
+    const QString valveNote =
+            QStringLiteral(" Mirelo never changes the files in valve; a standard layout saved as "
+                           "\"%H/cstrike/resource/%1\" would be read in its place.");
     QTest::newRow("foreign layout in cstrike")
             << QStringList{"cstrike/resource/BackgroundLayout.txt"} << kForeignLayout << bg
-            << QStringList{"The main menu layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw "
-                           "the saved "
-                           "tiles at their places: " +
+            << QStringList{mainOnly +
+                           "Its layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw the "
+                           "saved tiles at their places: " +
                            foreignSays}
             << QStringList{"cstrike/resource/BackgroundLayout.txt"};
     QTest::newRow("foreign layouts, names in another case")
             << QStringList{"cstrike/resource/backgroundlayout.txt",
                            "cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT"}
             << kForeignLayout << bg
-            << QStringList{"The main menu layout \"%H/cstrike/resource/backgroundlayout.txt\" does not draw "
-                           "the saved "
-                           "tiles at their places: " +
+            << QStringList{"The main menu will not show the new background. Its layout "
+                           "\"%H/cstrike/resource/backgroundlayout.txt\" does not draw the saved tiles at "
+                           "their "
+                           "places: " +
                                    foreignSays,
-                           "The start-up and loading screen layout "
-                           "\"%H/cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT\" "
-                           "does not draw the saved tiles at their places: " +
+                           "The loading screen will not show the new background. Its layout "
+                           "\"%H/cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT\" does not draw the saved "
+                           "tiles at "
+                           "their places: " +
                                    foreignSays}
             << QStringList{"cstrike/resource/backgroundlayout.txt",
                            "cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT"};
     QTest::newRow("foreign layout in valve")
             << QStringList{"valve/resource/BackgroundLoadingLayout.txt"} << kForeignLayout << bg
-            << QStringList{"The start-up and loading screen layout "
-                           "\"%H/valve/resource/BackgroundLoadingLayout.txt\" "
-                           "does not draw the saved tiles at their places: " +
-                           foreignSays +
-                           " Mirelo never changes the files in valve; a standard layout saved as "
-                           "\"%H/cstrike/resource/BackgroundLoadingLayout.txt\" would be read in its place."}
+            << QStringList{loadingOnly +
+                           "Its layout \"%H/valve/resource/BackgroundLoadingLayout.txt\" does not "
+                           "draw the saved tiles at their places: " +
+                           foreignSays + valveNote.arg("BackgroundLoadingLayout.txt")}
             << QStringList();
     QByteArray shifted = test::stockLayout();
     shifted.replace("800_3_d_loading.tga\tscaled\t768\t512", "800_3_d_loading.tga\tscaled\t768\t500");
     QTest::newRow("one tile out of place")
             << QStringList{"cstrike/resource/BackgroundLayout.txt"} << shifted << bg
-            << QStringList{"The main menu layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw "
-                           "the saved "
-                           "tiles at their places: it draws resource/background/800_3_d_loading.tga at 768 "
-                           "500 "
-                           "instead."}
+            << QStringList{mainOnly +
+                           "Its layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw the "
+                           "saved tiles at their places: it draws "
+                           "resource/background/800_3_d_loading.tga at 768 500 instead."}
             << QStringList{"cstrike/resource/BackgroundLayout.txt"};
     QByteArray eleven = test::stockLayout();
     eleven.replace("resource/background/800_2_b_loading.tga\tscaled\t256\t256\r\n", "");
     QTest::newRow("one tile left out")
             << QStringList{"valve/resource/BackgroundLayout.txt"} << eleven << bg
-            << QStringList{"The main menu layout \"%H/valve/resource/BackgroundLayout.txt\" does not draw "
-                           "the saved "
-                           "tiles at their places: it leaves out 800_2_b_loading.tga. Mirelo never changes "
-                           "the files "
-                           "in valve; a standard layout saved as "
-                           "\"%H/cstrike/resource/BackgroundLayout.txt\" would "
-                           "be read in its place."}
+            << QStringList{mainOnly +
+                           "Its layout \"%H/valve/resource/BackgroundLayout.txt\" does not draw the "
+                           "saved tiles at their places: it leaves out 800_2_b_loading.tga." +
+                           valveNote.arg("BackgroundLayout.txt")}
             << QStringList();
     QTest::newRow("empty layout")
             << QStringList{"cstrike/resource/BackgroundLayout.txt"} << QByteArray("\n") << bg
-            << QStringList{"The main menu layout \"%H/cstrike/resource/BackgroundLayout.txt\" "
-                           "does not draw the saved tiles at their places: it draws no tiles "
-                           "at all."}
+            << QStringList{mainOnly +
+                           "Its layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw the "
+                           "saved tiles at their places: it draws no tiles at all."}
             << QStringList{"cstrike/resource/BackgroundLayout.txt"};
     QTest::newRow("layout that cannot be read")
             << QStringList{"+cstrike/resource/BackgroundLoadingLayout.txt"} << QByteArray() << bg
-            << QStringList{"The start-up and loading screen layout "
-                           "\"%H/cstrike/resource/BackgroundLoadingLayout.txt\" "
-                           "cannot be read (it is a folder), so what the game draws there is not known."}
+            << QStringList{"The loading screen may not show the new background; the main menu will. Its "
+                           "layout "
+                           "\"%H/cstrike/resource/BackgroundLoadingLayout.txt\" cannot be read (it is a "
+                           "folder)."}
             << QStringList();
     QTest::newRow("no layout anywhere")
             << QStringList{"-valve/resource/BackgroundLayout.txt"} << QByteArray() << bg
-            << QStringList{"The game has no layout for its main menu: neither "
-                           "\"%H/cstrike/resource/BackgroundLayout.txt\" nor "
-                           "\"%H/valve/resource/BackgroundLayout.txt\" "
-                           "exists, so it may not draw the saved tiles."}
+            << QStringList{"The main menu may not show the new background; the loading screen will. The game "
+                           "has "
+                           "no layout for it: neither \"%H/cstrike/resource/BackgroundLayout.txt\" nor "
+                           "\"%H/valve/resource/BackgroundLayout.txt\" exists."}
             << QStringList();
     QTest::newRow("hd_background \"1\" with high-resolution layouts")
             << QStringList{"cstrike/liblist.gam", "valve/resource/HD_BackgroundLayout.txt",
@@ -480,20 +485,16 @@ void TestGame::checksWhatTheGameShows_data()
                           "resource/background/pack_1_d.tga\tscaled\t768\t0\n"
                           "resource/background/pack_2_a.tga\tscaled\t0\t256\n")
             << bg
-            << QStringList{"The main menu layout \"%H/valve/resource/HD_BackgroundLayout.txt\" does not draw "
-                           "the "
-                           "saved tiles at their places: " +
-                                   foreignSays +
-                                   " Mirelo never changes the files in valve; a standard layout saved as "
-                                   "\"%H/cstrike/resource/HD_BackgroundLayout.txt\" would be read in its "
-                                   "place.",
-                           "The start-up and loading screen layout "
-                           "\"%H/valve/resource/HD_BackgroundLoadingLayout.txt\" "
-                           "does not draw the saved tiles at their places: " +
-                                   foreignSays +
-                                   " Mirelo never changes the files in valve; a standard layout saved as "
-                                   "\"%H/cstrike/resource/HD_BackgroundLoadingLayout.txt\" would be read in "
-                                   "its place."}
+            << QStringList{"The main menu will not show the new background. Its layout "
+                           "\"%H/valve/resource/HD_BackgroundLayout.txt\" does not draw the saved tiles at "
+                           "their "
+                           "places: " +
+                                   foreignSays + valveNote.arg("HD_BackgroundLayout.txt"),
+                           "The loading screen will not show the new background. Its layout "
+                           "\"%H/valve/resource/HD_BackgroundLoadingLayout.txt\" does not draw the saved "
+                           "tiles at "
+                           "their places: " +
+                                   foreignSays + valveNote.arg("HD_BackgroundLoadingLayout.txt")}
             << QStringList();
     QTest::newRow("hd_background \"0\" keeps the usual layouts")
             << QStringList{"cstrike/liblist.gam", "valve/resource/HD_BackgroundLayout.txt"}
@@ -503,34 +504,36 @@ void TestGame::checksWhatTheGameShows_data()
             << QStringList{"cstrike_addon/resource/background/800_1_a_loading.tga",
                            "cstrike_addon/resource/background/800_3_d_loading.tga"}
             << QByteArray("tga") << bg
-            << QStringList{"The game looks in \"%H/cstrike_addon\" before cstrike, and it holds 2 tiles of "
-                           "the same "
-                           "names (800_1_a_loading.tga and 800_3_d_loading.tga), which the game shows "
-                           "instead of "
-                           "the saved ones."}
+            << QStringList{"The main menu and the loading screen will show 2 tiles from \"%H/cstrike_addon\" "
+                           "in "
+                           "place of the new background's: the game looks in that folder before cstrike, and "
+                           "it "
+                           "holds 2 tiles of the same names (800_1_a_loading.tga and 800_3_d_loading.tga)."}
             << QStringList();
     QTest::newRow("language folder holds a tile")
             << QStringList{"cstrike_russian/resource/background/800_2_c_loading.tga",
                            "cstrike_russian/resource/background/other.tga"}
             << QByteArray("tga") << bg
-            << QStringList{"The game looks in \"%H/cstrike_russian\" before cstrike, and it holds a tile of "
-                           "the same "
-                           "name (800_2_c_loading.tga), which the game shows instead of the saved one."}
+            << QStringList{"The main menu and the loading screen will show a tile from "
+                           "\"%H/cstrike_russian\" in "
+                           "place of the new background's: the game looks in that folder before cstrike, and "
+                           "it "
+                           "holds a tile of the same name (800_2_c_loading.tga)."}
             << QStringList();
     QTest::newRow("downloads folder is searched later")
             << QStringList{"cstrike_downloads/resource/background/800_1_a_loading.tga"} << QByteArray("tga")
             << bg << QStringList() << QStringList();
     QTest::newRow("saved into another folder of the game")
             << QStringList() << QByteArray() << "cstrike/resource"
-            << QStringList{"The tiles were saved into \"%H/cstrike/resource\", but this game reads its menu "
-                           "background "
-                           "from \"%H/cstrike/resource/background\"."}
+            << QStringList{"The game will not show the new background: it was saved into "
+                           "\"%H/cstrike/resource\", "
+                           "but this game reads its menu background from \"%H/cstrike/resource/background\"."}
             << QStringList();
     QTest::newRow("saved into Half-Life's folder")
             << QStringList() << QByteArray() << "valve/resource/background"
-            << QStringList{"The tiles were saved into \"%H/valve/resource/background\", but this game reads "
-                           "its menu "
-                           "background from \"%H/cstrike/resource/background\"."}
+            << QStringList{"The game will not show the new background: it was saved into "
+                           "\"%H/valve/resource/background\", but this game reads its menu background from "
+                           "\"%H/cstrike/resource/background\"."}
             << QStringList();
 }
 

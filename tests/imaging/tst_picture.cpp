@@ -146,6 +146,8 @@ private slots:
     void showsPhotosUpright();
     void failingFiles_data();
     void failingFiles();
+    void damagedJpegs_data();
+    void damagedJpegs();
     void copyArea_data();
     void copyArea();
     void copyOutlivesItsSource();
@@ -475,6 +477,56 @@ void TestPicture::failingFiles()
         QVERIFY(!info);
         verifyError(info.error(), error, file);
     }
+}
+
+void TestPicture::damagedJpegs_data()
+{
+    QTest::addColumn<test::JpegDamage>("damage");
+    QTest::addColumn<QSize>("decodeAtLeast");
+    QTest::addColumn<int>("error"); // 0: loads, with a warning
+    QTest::addColumn<QString>("words");
+    // libjpeg calls a broken marker "unsupported", but the file is damaged, not of another kind.
+    QTest::newRow("broken marker") << test::JpegDamage::BrokenMarker << QSize() << int(ErrorCode::Damaged)
+                                   << "(Unsupported marker type 0x45)";
+    QTest::newRow("scan dropped") << test::JpegDamage::NoScan << QSize() << int(ErrorCode::Damaged)
+                                  << "missing SOS marker)";
+    // Damage inside the data is worked around, as viewers do, and said.
+    QTest::newRow("marker in the data")
+            << test::JpegDamage::MarkerInData << QSize() << 0 << "is damaged in part, so some of it may show";
+    QTest::newRow("marker in the data, read smaller") << test::JpegDamage::MarkerInData << QSize(100, 75) << 0
+                                                      << "is damaged in part, so some of it may show";
+}
+
+void TestPicture::damagedJpegs()
+{
+    QFETCH(test::JpegDamage, damage);
+    QFETCH(QSize, decodeAtLeast);
+    QFETCH(int, error);
+    QFETCH(QString, words);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("damaged.jpg"));
+    writeFile(file, test::damagedJpeg(damage, 640, 480));
+
+    const auto loaded = Picture::load(file, decodeAtLeast);
+    if (error) {
+        QVERIFY(!loaded);
+        verifyError(loaded.error(), ErrorCode(error), file);
+        QVERIFY2(loaded.error().description.contains(QLatin1String(": the file is damaged: ")),
+                 qPrintable(loaded.error().description));
+        QVERIFY2(loaded.error().description.contains(words), qPrintable(loaded.error().description));
+        return;
+    }
+    QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().description));
+    const QStringList warnings = loaded.value().warnings();
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(words) && warnings.first().contains(QDir::toNativeSeparators(file)),
+             qPrintable(warnings.first()));
+    // Only the picture as loaded says so; a good file says nothing.
+    QVERIFY(loaded.value().resized(QSize(40, 30)).value().warnings().isEmpty());
+    const QString good = dir.filePath(QStringLiteral("good.jpg"));
+    QVERIFY(test::photoLike(640, 480).save(good, "JPG", 90));
+    QVERIFY(Picture::load(good, decodeAtLeast).value().warnings().isEmpty());
 }
 
 void TestPicture::copyArea_data()

@@ -1,13 +1,16 @@
 // Large PNG, TIFF and JPEG pictures are shrunk while they are decoded. The background they give
 // must match the one the whole-picture path gives (decode every pixel, average down to twice
 // the final size, Lanczos), whatever the variant; and damage or an oversized header must still
-// get the error the whole-picture path names.
+// get the error the whole-picture path names. A header that lies about the sizes of what
+// follows never makes a decoder ask for more memory than a picture within our limits needs.
 
 #include "background/tileset.h"
 #include "imaging/boxshrinker.h"
 #include "imaging/picture.h"
+#include "imaging/picturestream.h"
 #include "testsupport.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -26,8 +29,172 @@ using namespace mirelo;
 using imaging::BoxShrinker;
 using imaging::ErrorCode;
 using imaging::Picture;
+using imaging::StreamResult;
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// While it lives, the process may map no more than a little beyond what it has mapped already,
+// so that a decoder asking for gigabytes fails at once (std::bad_alloc) instead of getting
+// them. Only where the system can say what is mapped, and not under AddressSanitizer, whose
+// shadow memory takes terabytes of address space.
+class AddressSpaceCap
+{
+public:
+    explicit AddressSpaceCap(rlim_t headroom)
+    {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (kAddressSanitizer || !status.open(QIODevice::ReadOnly) || getrlimit(RLIMIT_AS, &m_old) != 0)
+            return;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("VmSize:")) {
+                const rlim_t mapped = line.mid(7).trimmed().split(' ').first().toULongLong() * 1024;
+                rlimit capped = m_old;
+                capped.rlim_cur = std::min(m_old.rlim_max, mapped + headroom);
+                m_capped = setrlimit(RLIMIT_AS, &capped) == 0;
+            }
+        }
+    }
+    ~AddressSpaceCap()
+    {
+        if (m_capped)
+            setrlimit(RLIMIT_AS, &m_old);
+    }
+    AddressSpaceCap(const AddressSpaceCap &) = delete;
+    AddressSpaceCap &operator=(const AddressSpaceCap &) = delete;
+
+private:
+    rlimit m_old{};
+    bool m_capped = false;
+};
+
+// Room for what a decoder of a small picture holds with its thread, never for a lie's gigabytes.
+constexpr rlim_t kDecoderHeadroom = 768ULL * 1024 * 1024;
+
+// Runs one streaming decoder on bytes with a plan that takes every picture, halved: what stops
+// a lie must be the decoder's own bounds, not the plan's limits.
+StreamResult decodeStream(const QString &decoder, const QByteArray &bytes)
+{
+    QByteArray data = bytes;
+    QBuffer file(&data);
+    file.open(QIODevice::ReadOnly);
+    const imaging::ShrinkPlan everything = [](const imaging::StreamHeader &header) -> std::optional<QSize> {
+        if (header.storedSize.isEmpty())
+            return std::nullopt;
+        return QSize(std::max(1, header.storedSize.width() / 2), std::max(1, header.storedSize.height() / 2));
+    };
+    if (decoder == QLatin1String("png"))
+        return imaging::decodePngStream(file, everything);
+    if (decoder == QLatin1String("tiff"))
+        return imaging::decodeTiffStream(file, everything);
+    return imaging::decodeJpegStream(file, everything);
+}
+
+// A little-endian TIFF put together entry by entry, for headers that no writer makes. An entry
+// holds its value, or the offset of its data in the tail that follows the directory.
+struct TiffEntry
+{
+    quint16 tag = 0;
+    quint16 type = TIFF_SHORT;
+    quint32 count = 1;
+    quint32 value = 0;
+    bool inTail = false; // value is an offset into the tail
+};
+
+QByteArray tiffFile(QList<TiffEntry> entries, const QByteArray &tail)
+{
+    std::sort(entries.begin(), entries.end(),
+              [](const TiffEntry &a, const TiffEntry &b) { return a.tag < b.tag; });
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    const quint32 tailStart = quint32(8 + 2 + 12 * entries.size() + 4);
+    out.writeRawData("II*\0", 4);
+    out << quint32(8) << quint16(entries.size());
+    for (const TiffEntry &entry : entries) {
+        out << entry.tag << entry.type << entry.count;
+        if (entry.type == TIFF_SHORT && entry.count == 1 && !entry.inTail)
+            out << quint16(entry.value) << quint16(0);
+        else
+            out << quint32(entry.inTail ? tailStart + entry.value : entry.value);
+    }
+    out << quint32(0);
+    return bytes + tail;
+}
+
+// An 8-bit grey TIFF of the given size in one uncompressed strip of mid grey (cut at a megabyte),
+// with extra entries replacing or adding to its own.
+QByteArray greyTiff(quint32 width, quint32 height, const QList<TiffEntry> &extra, QByteArray tail = {})
+{
+    QList<TiffEntry> entries = {
+            {TIFFTAG_IMAGEWIDTH, TIFF_LONG, 1, width},
+            {TIFFTAG_IMAGELENGTH, TIFF_LONG, 1, height},
+            {TIFFTAG_BITSPERSAMPLE, TIFF_SHORT, 1, 8},
+            {TIFFTAG_COMPRESSION, TIFF_SHORT, 1, COMPRESSION_NONE},
+            {TIFFTAG_PHOTOMETRIC, TIFF_SHORT, 1, PHOTOMETRIC_MINISBLACK},
+            {TIFFTAG_SAMPLESPERPIXEL, TIFF_SHORT, 1, 1},
+    };
+    const bool tiled = std::any_of(extra.begin(), extra.end(),
+                                   [](const TiffEntry &e) { return e.tag == TIFFTAG_TILEWIDTH; });
+    if (!tiled) {
+        // No more pixels than a small picture has: a lie's size is never made.
+        const quint32 pixels = quint32(std::min<quint64>(quint64(width) * height, 1 << 20));
+        entries += {{TIFFTAG_ROWSPERSTRIP, TIFF_LONG, 1, height},
+                    {TIFFTAG_STRIPBYTECOUNTS, TIFF_LONG, 1, pixels},
+                    {TIFFTAG_STRIPOFFSETS, TIFF_LONG, 1, quint32(tail.size()), true}};
+        tail += QByteArray(pixels, '\x80');
+    }
+    for (const TiffEntry &entry : extra) {
+        entries.removeIf([&](const TiffEntry &e) { return e.tag == entry.tag; });
+        entries += entry;
+    }
+    return tiffFile(entries, tail);
+}
+
+// A PNG of the given header fields, with the chunks given before its picture data, which is
+// rows of zeros (as many as rows, 0 for none).
+QByteArray pngFile(quint32 width, quint32 height, quint8 bits, quint8 colourType, const QByteArray &chunks,
+                   int rowBytes, int rows)
+{
+    QByteArray header;
+    QDataStream out(&header, QIODevice::WriteOnly);
+    out << width << height << bits << colourType << quint8(0) << quint8(0) << quint8(0);
+    const QByteArray raw(qsizetype(rowBytes + 1) * rows, '\0');
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + test::pngChunk("IHDR", header) + chunks +
+           (rows > 0 ? test::pngChunk("IDAT", qCompress(raw).mid(4)) : QByteArray()) +
+           test::pngChunk("IEND", {});
+}
+
+// A baseline JPEG of flat grey.
+QByteArray jpegFile(QSize size)
+{
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(QColor(90, 120, 150));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.write(image);
+    return bytes;
+}
+
+// An APPn marker of the given data.
+QByteArray jpegMarker(quint8 code, const QByteArray &data)
+{
+    const int length = int(data.size()) + 2;
+    return QByteArray("\xff") + char(code) + char(length >> 8) + char(length & 0xff) + data;
+}
 
 // Large enough to be shrunk more than twice on the way to the hint, with detail a box filter
 // and a Lanczos filter treat differently: smooth colour, sharp lines at several angles, noise.
@@ -202,6 +369,9 @@ private slots:
     void oversizedHeader();
     void corpusAgrees_data();
     void corpusAgrees();
+    void findStaysFixed();
+    void headerLies_data();
+    void headerLies();
 
 private:
     QString path(const QString &name) const { return m_folder.filePath(name); }
@@ -507,6 +677,151 @@ void TestStreaming::corpusAgrees()
     QVERIFY(reference);
     const double quality = psnr(streamed.value().toImage(), reference.value().toImage());
     QVERIFY2(quality >= 40.0, qPrintable(QStringLiteral("%1 dB").arg(quality)));
+}
+
+// A 1024 × 512 TIFF that declares tiles of 65413 × 65152 pixels, found by fuzzing: the decoder
+// once sized its tile buffer from that and asked for 4 GB. It is refused as damaged, in little
+// memory, streamed or whole.
+void TestStreaming::findStaysFixed()
+{
+    const QString find = QStringLiteral(MIRELO_TEST_DATA "/finds/tiff-tile-4gb.tif");
+    const QByteArray bytes = test::fileBytes(find);
+    QVERIFY(!bytes.isEmpty());
+    const AddressSpaceCap cap(kDecoderHeadroom);
+    try {
+        const StreamResult streamed = decodeStream(QStringLiteral("tiff"), bytes);
+        QVERIFY(!streamed);
+        QVERIFY(streamed.refusal());
+        QCOMPARE(streamed.refusal()->code(), ErrorCode::Damaged);
+        for (const QSize hint : {QSize(256, 128), QSize()}) {
+            const auto loaded = Picture::load(find, hint);
+            QVERIFY(!loaded);
+            QCOMPARE(loaded.error().code(), ErrorCode::Damaged);
+            QVERIFY2(loaded.error().description.contains(QLatin1String("tiff-tile-4gb.tif")),
+                     qPrintable(loaded.error().description));
+        }
+    } catch (const std::bad_alloc &) {
+        QFAIL("asked for more memory than a picture of its size needs");
+    }
+}
+
+// Headers that lie about the sizes of what follows, one decoder at a time: the decoder (whose
+// plan takes any picture) either steps aside, delivers, or refuses with the error that tells
+// the truth, in little memory; and loading the file, streamed where it is large enough, gives
+// the same error or the picture.
+void TestStreaming::headerLies_data()
+{
+    QTest::addColumn<QString>("decoder");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("streamed"); // -1 steps aside, 0 delivers, else the error number
+    QTest::addColumn<int>("loaded");   // 0 loads, else the error number
+    constexpr int aside = -1;
+    constexpr int damaged = int(ErrorCode::Damaged);
+    constexpr int tooLarge = int(ErrorCode::TooLarge);
+
+    // One tile of mid grey, as long as it says or cut at 4 KiB.
+    const auto tiled = [](quint32 tileWidth, quint32 tileHeight, bool whole) {
+        const quint32 bytes = whole ? tileWidth * tileHeight : 4096;
+        return greyTiff(1024, 512,
+                        {{TIFFTAG_TILEWIDTH, TIFF_LONG, 1, tileWidth},
+                         {TIFFTAG_TILELENGTH, TIFF_LONG, 1, tileHeight},
+                         {TIFFTAG_TILEOFFSETS, TIFF_LONG, 1, 0, true},
+                         {TIFFTAG_TILEBYTECOUNTS, TIFF_LONG, 1, bytes}},
+                        QByteArray(bytes, '\x80'));
+    };
+    QTest::newRow("TIFF tiles far larger than the picture")
+            << "tiff" << tiled(65408, 65152, false) << damaged << damaged;
+    QTest::newRow("TIFF tiles larger than usual and than the picture")
+            << "tiff" << tiled(2048, 1024, false) << damaged << damaged;
+    QTest::newRow("TIFF tiles of a usual size beyond the picture")
+            << "tiff" << tiled(1024, 1024, true) << 0 << 0;
+    QTest::newRow("TIFF strip larger than the file")
+            << "tiff"
+            << greyTiff(1024, 512,
+                        {{TIFFTAG_COMPRESSION, TIFF_SHORT, 1, COMPRESSION_LZW},
+                         {TIFFTAG_STRIPBYTECOUNTS, TIFF_LONG, 1, 0xffffff00}})
+            << aside << damaged;
+    QTest::newRow("TIFF row count that overflows")
+            << "tiff" << greyTiff(64, 0xffffffff, {{TIFFTAG_STRIPBYTECOUNTS, TIFF_LONG, 1, 4096}}) << tooLarge
+            << tooLarge;
+    QTest::newRow("TIFF of 65535 × 65535")
+            << "tiff" << greyTiff(65535, 65535, {{TIFFTAG_STRIPBYTECOUNTS, TIFF_LONG, 1, 4096}}) << tooLarge
+            << tooLarge;
+    {
+        QByteArray colours(3 * 65536 * 2, '\x40');
+        QTest::newRow("TIFF palette longer than its bit depth allows")
+                << "tiff"
+                << greyTiff(64, 64,
+                            {{TIFFTAG_PHOTOMETRIC, TIFF_SHORT, 1, PHOTOMETRIC_PALETTE},
+                             {TIFFTAG_COLORMAP, TIFF_SHORT, 3 * 65536, 0, true}},
+                            colours)
+                << 0 << 0;
+    }
+    QTest::newRow("TIFF profile larger than the file")
+            << "tiff" << greyTiff(64, 64, {{TIFFTAG_ICCPROFILE, TIFF_UNDEFINED, 0x7ffffff0, 0, true}}, "ICC")
+            << 0 << 0;
+
+    QTest::newRow("PNG taller than any picture")
+            << "png" << pngFile(65535, 0x7fffffff, 16, 6, {}, 65535 * 8, 1) << tooLarge << tooLarge;
+    QTest::newRow("PNG of 65535 × 65535")
+            << "png" << pngFile(65535, 65535, 16, 6, {}, 65535 * 8, 1) << tooLarge << tooLarge;
+    QTest::newRow("PNG palette longer than its bit depth allows")
+            << "png" << pngFile(64, 64, 1, 3, test::pngChunk("PLTE", QByteArray(3 * 256, '\x40')), 8, 64)
+            << aside << 0;
+    {
+        QByteArray profile;
+        QDataStream out(&profile, QIODevice::WriteOnly);
+        out << quint32(0x7fffff00);
+        profile += "iCCPname";
+        profile += QByteArray(64, '\0');
+        QTest::newRow("PNG profile larger than the file")
+                << "png" << pngFile(64, 64, 8, 0, profile, 64, 64) << aside << damaged;
+    }
+
+    {
+        QByteArray huge = jpegFile(QSize(64, 64));
+        const qsizetype frame = huge.indexOf("\xff\xc0");
+        QVERIFY(frame > 0);
+        huge.replace(frame + 5, 4, QByteArray("\xff\xdc\xff\xdc", 4)); // 65500 × 65500
+        QTest::newRow("JPEG of 65500 × 65500") << "jpeg" << huge << tooLarge << tooLarge;
+    }
+    {
+        const QByteArray jpeg = jpegFile(QSize(64, 64));
+        QByteArray markers;
+        const QByteArray xmp = "http://ns.adobe.com/xap/1.0/" + QByteArray(1, '\0') + QByteArray(65000, 'x');
+        while (markers.size() < 21 * 1024 * 1024)
+            markers += jpegMarker(0xe1, xmp);
+        QTest::newRow("JPEG with more metadata than a picture needs")
+                << "jpeg" << jpeg.left(2) + markers + jpeg.mid(2) << tooLarge << tooLarge;
+    }
+    {
+        const QByteArray jpeg = jpegFile(QSize(64, 64));
+        QByteArray icc =
+                "ICC_PROFILE" + QByteArray(1, '\0') + QByteArray("\x01\x01", 2) + QByteArray(65000, 'p');
+        QByteArray marker = jpegMarker(0xe2, icc);
+        QTest::newRow("JPEG profile cut short by the file's end")
+                << "jpeg" << jpeg.left(2) + marker.left(1000) << aside << damaged;
+    }
+}
+
+void TestStreaming::headerLies()
+{
+    QFETCH(QString, decoder);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, streamed);
+    QFETCH(int, loaded);
+    const QString file = path(QStringLiteral("lie.") + decoder);
+    test::writeFile(file, bytes);
+    const AddressSpaceCap cap(kDecoderHeadroom);
+    try {
+        const StreamResult result = decodeStream(decoder, bytes);
+        const int got = result ? 0 : result.refusal() ? result.refusal()->number : -1;
+        QCOMPARE(got, streamed);
+        const auto picture = Picture::load(file, QSize(16, 16));
+        QCOMPARE(picture ? 0 : picture.error().number, loaded);
+    } catch (const std::bad_alloc &) {
+        QFAIL("asked for more memory than a picture of its size needs");
+    }
 }
 
 QTEST_GUILESS_MAIN(TestStreaming)

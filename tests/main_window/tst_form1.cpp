@@ -27,6 +27,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace mirelo;
@@ -109,6 +112,10 @@ private Q_SLOTS:
     void choicesAreRemembered();
     void savedTilesMatchAReferenceCrop_data();
     void savedTilesMatchAReferenceCrop();
+    void tileSetIsItsOwnFrame();
+    void stretchHintFollowsTheChoices();
+    void statusLineSaysWhereTheSaveWent();
+    void damagedPictureLoadsWithAWarning();
 
     void keptBackgroundsFolder_data();
     void keptBackgroundsFolder();
@@ -206,6 +213,8 @@ void TestForm1::layout_data()
     QTest::newRow("lblScreen") << QRect(232, 544, 56, 17) << QStringLiteral("Screen");
     QTest::newRow("cboScreen") << QRect(288, 540, 185, 25) << QString();
     QTest::newRow("btnKeptBackgrounds") << QRect(488, 569, 145, 25) << QStringLiteral("Kept backgrounds...");
+    QTest::newRow("lblFramingNote") << QRect(8, 522, 777, 17) << QString();
+    QTest::newRow("lblStatus") << QRect(8, 598, 777, 17) << QString();
 }
 
 void TestForm1::layout()
@@ -223,7 +232,8 @@ void TestForm1::layout()
     if (auto *label = m_form->findChild<QLabel *>(QLatin1String(QTest::currentDataTag()))) {
         if (!caption.isEmpty())
             QCOMPARE(label->text(), caption);
-        QVERIFY(!label->text().isEmpty());
+        // The band's note and status lines are hidden while they have nothing to say.
+        QVERIFY(!label->text().isEmpty() || label->isHidden());
         QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
 }
@@ -364,7 +374,7 @@ void TestForm1::cancelledLoadKeepsPicture()
     QCOMPARE(pixelsOf(m_form->Xpress1()->picture()), before);
 }
 
-enum class Failure { Truncated, Vanished };
+enum class Failure { Truncated, Vanished, BrokenMarker };
 Q_DECLARE_METATYPE(Failure)
 
 void TestForm1::unreadableFileKeepsPicture_data()
@@ -372,6 +382,7 @@ void TestForm1::unreadableFileKeepsPicture_data()
     QTest::addColumn<Failure>("failure");
     QTest::newRow("pixel data cut short") << Failure::Truncated;
     QTest::newRow("deleted after it was selected") << Failure::Vanished;
+    QTest::newRow("JPEG with a broken marker") << Failure::BrokenMarker;
 }
 
 void TestForm1::unreadableFileKeepsPicture()
@@ -387,6 +398,8 @@ void TestForm1::unreadableFileKeepsPicture()
         QFile file(bad);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes.left(bytes.size() / 2));
+    } else if (failure == Failure::BrokenMarker) {
+        test::writeFile(bad, test::damagedJpeg(test::JpegDamage::BrokenMarker));
     } else {
         picture(QStringLiteral("bad.png"), 640, 480);
     }
@@ -403,6 +416,11 @@ void TestForm1::unreadableFileKeepsPicture()
     });
     QVERIFY2(report.number > 0, qPrintable(report.text));
     QVERIFY2(report.text.contains(QDir::toNativeSeparators(bad)), qPrintable(report.text));
+    if (failure == Failure::BrokenMarker) {
+        // Damage, not another kind of JPEG, and said in plain words.
+        QCOMPARE(report.number, int(imaging::ErrorCode::Damaged));
+        QVERIFY2(report.text.contains(QLatin1String(": the file is damaged: ")), qPrintable(report.text));
+    }
     QCOMPARE(m_form->strImagePath(), good);
     QCOMPARE(pixelsOf(m_form->Xpress1()->picture()), before);
     QVERIFY(m_form->isVisible());
@@ -601,12 +619,24 @@ void TestForm1::saveReportsWhatTheGameShows()
         QCOMPARE(shownText, QString());
         return;
     }
-    QVERIFY2(shownText.startsWith(
+    // Worded by what the player will see; a path is never broken across lines, however narrow.
+    QTextDocument document;
+    document.setHtml(shownText);
+    document.setTextWidth(200);
+    const QString plain = document.toPlainText().replace(QChar::LineSeparator, QLatin1Char('\n'));
+    const QString shownLayout = QLatin1Char('"') + QDir::toNativeSeparators(layout) + QLatin1Char('"');
+    QVERIFY2(plain.startsWith(
                      QLatin1String("The tiles were saved, but the game may not show them:\n\nThe main "
-                                   "menu layout \"") +
-                     QDir::toNativeSeparators(layout)),
-             qPrintable(shownText));
-    QVERIFY2(shownText.endsWith(QLatin1String("Replace it?")), qPrintable(shownText));
+                                   "menu will not show the new background; the loading screen will. Its "
+                                   "layout ") +
+                     shownLayout),
+             qPrintable(plain));
+    QVERIFY2(plain.endsWith(QLatin1String("Replace it?")), qPrintable(plain));
+    const int at = int(plain.indexOf(shownLayout));
+    const QTextBlock block = document.findBlock(at);
+    const int inBlock = at - block.position();
+    QCOMPARE(block.layout()->lineForTextPosition(inBlock).lineNumber(),
+             block.layout()->lineForTextPosition(inBlock + int(shownLayout.size()) - 1).lineNumber());
     QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(test::fileBytes(layout), repair ? test::stockLayout() : foreign);
     QCOMPARE(test::fileBytes(layout + QStringLiteral(".bak")), repair ? foreign : QByteArray());
@@ -727,6 +757,8 @@ void TestForm1::accessibleNames_data()
     QTest::newRow("cmdQuit") << QStringLiteral("Quit");
     QTest::newRow("Label1") << QStringLiteral("Mirelo - CS Background Changer");
     QTest::newRow("btnKeptBackgrounds") << QStringLiteral("Kept backgrounds...");
+    QTest::newRow("lblFramingNote") << QStringLiteral("Framing note");
+    QTest::newRow("lblStatus") << QStringLiteral("Save status");
 }
 
 void TestForm1::accessibleNames()
@@ -991,6 +1023,7 @@ void TestForm1::displayShowsEachFraming()
 void TestForm1::dragMovesFillsArea()
 {
     picture(QStringLiteral("wide.png"), 1600, 900);
+    picture(QStringLiteral("tall.png"), 900, 1600);
     load(*m_form, m_dir->path(), QStringLiteral("wide.png"));
     m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("4:3")));
     imaging::ImageBox *display = m_form->Xpress1();
@@ -1026,12 +1059,13 @@ void TestForm1::dragMovesFillsArea()
     drag(QPoint(shownWidth, 0));
     QCOMPARE(sourceArea(), QRect(0, 0, 1200, 900));
 
-    // The arrow keys move it too while the display has the focus, a twentieth of the area a step.
+    // The arrow keys move it too while the display has the focus, a twentieth of the area a step,
+    // the way a drag in their direction does: Left shows more of the picture's right.
     display->setFocus();
-    QTest::keyClick(display, Qt::Key_Right);
-    QTest::keyClick(display, Qt::Key_Right);
-    QCOMPARE(sourceArea(), QRect(120, 0, 1200, 900));
     QTest::keyClick(display, Qt::Key_Left);
+    QTest::keyClick(display, Qt::Key_Left);
+    QCOMPARE(sourceArea(), QRect(120, 0, 1200, 900));
+    QTest::keyClick(display, Qt::Key_Right);
     QCOMPARE(sourceArea(), QRect(60, 0, 1200, 900));
     QTest::keyClick(display, Qt::Key_Down);
     QCOMPARE(sourceArea(), QRect(60, 0, 1200, 900));
@@ -1039,6 +1073,17 @@ void TestForm1::dragMovesFillsArea()
     // A new picture starts centred.
     load(*m_form, m_dir->path(), QStringLiteral("wide.png"));
     QCOMPARE(sourceArea(), QRect(200, 0, 1200, 900));
+
+    // Up and down likewise: Up shows more of the picture's bottom, as a drag upwards does.
+    load(*m_form, m_dir->path(), QStringLiteral("tall.png"));
+    const auto top = [&] { return framing::frameArea(QSize(900, 1600), m_form->frame()).source.top(); };
+    const int centredTop = top();
+    display->setFocus();
+    QTest::keyClick(display, Qt::Key_Up);
+    QVERIFY2(top() > centredTop, qPrintable(QString::number(top())));
+    QTest::keyClick(display, Qt::Key_Down);
+    QTest::keyClick(display, Qt::Key_Down);
+    QVERIFY2(top() < centredTop, qPrintable(QString::number(top())));
 }
 
 void TestForm1::choicesAreRemembered()
@@ -1097,7 +1142,7 @@ void TestForm1::savedTilesMatchAReferenceCrop()
     if (focusRight) {
         m_form->Xpress1()->setFocus();
         for (int i = 0; i < 30; ++i)
-            QTest::keyClick(m_form->Xpress1(), Qt::Key_Right);
+            QTest::keyClick(m_form->Xpress1(), Qt::Key_Left);
     }
     const QString folder = m_dir->filePath(QStringLiteral("background"));
     QVERIFY(QDir().mkdir(folder));
@@ -1293,6 +1338,122 @@ void TestForm1::opensAKeptSet()
     QCOMPARE(pixelsOf(m_form->Xpress1()->picture()), pixelsOf(first));
     QCOMPARE(QFileInfo(m_form->strImagePath()).path(), original);
     QCOMPARE(backup::keptSets(folder).value().size(), 2);
+}
+
+// A background put together from its tiles is saved as it was, whatever the framing choices
+// say; they show that they do not apply to it, and apply again to the next picture.
+void TestForm1::tileSetIsItsOwnFrame()
+{
+    const QString set = m_dir->filePath(QStringLiteral("set"));
+    QVERIFY(QDir().mkdir(set));
+    QVERIFY(background::writeTileSet(imaging::Picture::fromImage(test::photoLike(800, 600)), set));
+    m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
+    whenModal<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); },
+                           QStringLiteral("wholeBackgroundQuestion"));
+    load(*m_form, set, QStringLiteral("800_1_a_loading.tga"));
+
+    QVERIFY(!m_form->cboFraming()->isEnabled());
+    QVERIFY(!m_form->cboScreen()->isEnabled());
+    QVERIFY(m_form->lblFramingNote()->isVisible());
+    QVERIFY2(m_form->lblFramingNote()->toolTip().contains(QLatin1String("put together from its tiles")),
+             qPrintable(m_form->lblFramingNote()->toolTip()));
+    const QString again = m_dir->filePath(QStringLiteral("again"));
+    QVERIFY(QDir().mkdir(again));
+    save(*m_form, again);
+    for (const auto &tile : background::tiles())
+        QVERIFY2(test::fileBytes(QDir(again).filePath(tile.fileName())) ==
+                         test::fileBytes(QDir(set).filePath(tile.fileName())),
+                 qPrintable(tile.fileName()));
+
+    picture(QStringLiteral("wide.png"), 1600, 900);
+    load(*m_form, m_dir->path(), QStringLiteral("wide.png"));
+    QVERIFY(m_form->cboFraming()->isEnabled());
+    QVERIFY(m_form->cboScreen()->isEnabled());
+    QVERIFY(m_form->lblFramingNote()->isHidden());
+}
+
+// With Stretch, a picture of another shape than the screen's gets a one-line hint, which goes
+// when a choice keeps the shape; both choices explain themselves in a tooltip.
+void TestForm1::stretchHintFollowsTheChoices()
+{
+    QVERIFY(!m_form->cboFraming()->toolTip().isEmpty());
+    QVERIFY(!m_form->cboScreen()->toolTip().isEmpty());
+    for (int i = 0; i < m_form->cboFraming()->count(); ++i)
+        QVERIFY(!m_form->cboFraming()->itemData(i, Qt::ToolTipRole).toString().isEmpty());
+    QLabel *note = m_form->lblFramingNote();
+    QVERIFY(note->isHidden()); // nothing loaded
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
+    QVERIFY(note->isHidden());
+
+    picture(QStringLiteral("photo.png"), 1024, 768);
+    load(*m_form, m_dir->path(), QStringLiteral("photo.png"));
+    QVERIFY(note->isVisible());
+    const QString hint = QStringLiteral(
+            "This picture is 4:3 and the screen 16:9: Stretch widens it; Fill or Fit keep its shape");
+    QCOMPARE(note->toolTip(), hint);
+    QCOMPARE(note->text(), hint); // it fits on its line
+    m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
+    QVERIFY(note->isHidden());
+    m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Stretch")));
+    QVERIFY(note->isVisible());
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("4:3")));
+    QVERIFY(note->isHidden());
+}
+
+// After each save the status line names the folder and the time, and says how the background it
+// replaced comes back.
+void TestForm1::statusLineSaysWhereTheSaveWent()
+{
+    QLabel *status = m_form->lblStatus();
+    QVERIFY(status->isHidden());
+    picture(QStringLiteral("picture.png"), 800, 600);
+    picture(QStringLiteral("other.png"), 640, 480);
+    load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
+    const QString folder = m_dir->filePath(QStringLiteral("background"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString named = QLatin1Char('"') + QDir::toNativeSeparators(folder) + QLatin1Char('"');
+
+    save(*m_form, folder);
+    QVERIFY(status->isVisible());
+    QVERIFY2(status->toolTip().startsWith(QLatin1String("Saved the background into ") + named),
+             qPrintable(status->toolTip()));
+    QVERIFY2(status->toolTip().endsWith(QLatin1String("; no earlier background of this folder is kept.")),
+             qPrintable(status->toolTip()));
+    QVERIFY(status->text().size() <= status->toolTip().size());
+
+    // A save that replaces a background keeps it.
+    load(*m_form, m_dir->path(), QStringLiteral("other.png"));
+    save(*m_form, folder);
+    QVERIFY2(status->toolTip().contains(QRegularExpression(QStringLiteral(" at \\d\\d:\\d\\d; "))),
+             qPrintable(status->toolTip()));
+    QVERIFY2(status->toolTip().endsWith(QLatin1String(
+                     "the background it replaced is kept: \"Kept backgrounds...\" brings it back.")),
+             qPrintable(status->toolTip()));
+    QCOMPARE(status->accessibleDescription(), status->toolTip());
+}
+
+// A JPEG damaged inside its data loads, as viewers show it, and the player is told.
+void TestForm1::damagedPictureLoadsWithAWarning()
+{
+    const QString damaged = m_dir->filePath(QStringLiteral("damaged.jpg"));
+    test::writeFile(damaged, test::damagedJpeg(test::JpegDamage::MarkerInData, 1024, 768));
+    QString told;
+    whenModal<QMessageBox>(
+            [&](QMessageBox *box) {
+                QTextDocument document;
+                document.setHtml(box->text());
+                told = document.toPlainText();
+                box->button(QMessageBox::Ok)->click();
+            },
+            QStringLiteral("loadWarning"));
+    load(*m_form, m_dir->path(), QStringLiteral("damaged.jpg"));
+
+    QCOMPARE(m_form->strImagePath(), damaged);
+    QVERIFY(!m_form->Xpress1()->picture().isNull());
+    QVERIFY2(told.startsWith(QLatin1String("The picture was loaded, but part of it is damaged:")),
+             qPrintable(told));
+    QVERIFY2(told.contains(QDir::toNativeSeparators(damaged)), qPrintable(told));
 }
 
 QTEST_MAIN(TestForm1)
