@@ -1,4 +1,5 @@
 #include "backups.h"
+#include "manifest_p.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -96,9 +97,11 @@ QString setNameText(const SetName &name)
     return name.number == 1 ? name.stamp : QStringLiteral("%1-%2").arg(name.stamp).arg(name.number);
 }
 
+} // namespace
+
 // A manifest lists each of the twelve names once, as kept or missing; anything else means the
 // set is not one of ours or was damaged.
-std::optional<std::array<bool, 12>> readManifest(const QString &setPath)
+std::optional<std::array<bool, 12>> detail::readManifest(const QString &setPath)
 {
     QFile file(QDir(setPath).filePath(kManifestName));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -123,6 +126,10 @@ std::optional<std::array<bool, 12>> readManifest(const QString &setPath)
         return std::nullopt;
     return kept;
 }
+
+namespace {
+
+using detail::readManifest;
 
 ImagingError cannotKeep(const QString &folder, const QString &where, const QString &reason)
 {
@@ -266,10 +273,7 @@ Status restore(const QString &folder, bool original)
                                "put back. The folder was left as it is.")
                         .arg(shown(folder)));
     }
-    const auto files = readKeptSet(original ? sets.value().last() : sets.value().first());
-    if (!files)
-        return files.error();
-    return saveTileFiles(files.value(), folder);
+    return restoreSet(folder, original ? sets.value().last() : sets.value().first());
 }
 
 } // namespace
@@ -377,6 +381,24 @@ Status saveTileFiles(const TileFiles &files, const QString &folder)
 Status saveBackground(const Picture &picture, const QString &folder)
 {
     const auto files = background::encodeTileSet(picture);
+    if (!files)
+        return files.error();
+    return saveTileFiles(files.value(), folder);
+}
+
+Status restoreSet(const QString &folder, const KeptSet &set)
+{
+    // A tile cut short would reach the game as it is; what was kept must come back whole or not
+    // at all.
+    const BackgroundPicture kept = backgroundPicture(ListedBackground{set.name, set.path, set});
+    if (kept.damaged()) {
+        return ImagingError::make(
+                ErrorCode::Damaged,
+                QStringLiteral("The background kept on %1 cannot be put back, because it is damaged: "
+                               "%2 The folder \"%3\" was left as it is.")
+                        .arg(keptAtText(set.keptAt), kept.problems.join(QLatin1Char(' ')), shown(folder)));
+    }
+    const auto files = readKeptSet(set);
     if (!files)
         return files.error();
     return saveTileFiles(files.value(), folder);

@@ -2,7 +2,6 @@
 
 #include "dirlistbox.h"
 #include "drivelistbox.h"
-#include "game/game.h"
 #include "layout.h"
 #include "settings/settings.h"
 #include "startfolder.h"
@@ -26,17 +25,6 @@ const QString kInstruction = QStringLiteral(
         "c:\\Program Files\\steam\\steamApp\\<your_email>\\counter-strike "
         "\\cstrike\\resource\\background  NOTE: The current background file WILL be overwritten "
         "without wanring.");
-
-// The first game's background folder; until tiles are saved there (which makes it), its game
-// folder stands in.
-QStringList gameFolders()
-{
-    const game::Search search = game::findInstallations();
-    if (search.installations.isEmpty())
-        return {};
-    const game::Installation &first = search.installations.first();
-    return {first.backgroundFolder(), first.gameFolder};
-}
 
 } // namespace
 
@@ -69,7 +57,7 @@ frmSaveImage::~frmSaveImage() = default;
 void frmSaveImage::Form_Load()
 {
     // The folder the user last saved to comes first, then the game's background folder.
-    m_Dir1->setPath(firstExistingFolder(QStringList{Settings().saveFolder()} + gameFolders()));
+    m_Dir1->setPath(saveStartFolder());
     m_Drive1->setDrive(driveOf(m_Dir1->path()));
     m_Dir1->refresh();
     m_Label1->setText(kInstruction);

@@ -1,6 +1,8 @@
 #include "startfolder.h"
 
 #include "dirlistbox.h"
+#include "game/game.h"
+#include "settings/settings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,6 +10,21 @@
 #include <QStorageInfo>
 
 namespace mirelo {
+
+namespace {
+
+// The first game's background folder; until tiles are saved there (which makes it), its game
+// folder stands in.
+QStringList gameFolders()
+{
+    const game::Search search = game::findInstallations();
+    if (search.installations.isEmpty())
+        return {};
+    const game::Installation &first = search.installations.first();
+    return {first.backgroundFolder(), first.gameFolder};
+}
+
+} // namespace
 
 QString firstExistingFolder(const QStringList &candidates)
 {
@@ -23,6 +40,11 @@ QStringList pictureFolders()
 {
     // Without a Pictures folder of its own the standard location is the home folder itself.
     return {QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), QDir::homePath()};
+}
+
+QString saveStartFolder()
+{
+    return firstExistingFolder(QStringList{Settings().saveFolder()} + gameFolders());
 }
 
 QString driveOf(const QString &folder)

@@ -12,6 +12,11 @@ QString firstExistingFolder(const QStringList &candidates);
 // Where a user keeps pictures: their Pictures folder, then their home folder.
 QStringList pictureFolders();
 
+// Where the save dialog opens: the folder the user last saved to, else the first game's background
+// folder (its game folder until tiles are saved there, which makes it), as firstExistingFolder()
+// picks.
+QString saveStartFolder();
+
 // The root of the mounted volume that holds folder, as the drive list names it.
 QString driveOf(const QString &folder);
 

@@ -5,8 +5,10 @@
 #include "dialogs/dirlistbox.h"
 #include "dialogs/filelistbox.h"
 #include "dialogs/frm_fileselect.h"
+#include "dialogs/frmkeptbackgrounds.h"
 #include "dialogs/frmsaveimage.h"
 #include "dialogs/layout.h"
+#include "dialogs/startfolder.h"
 #include "dialogs/workrunner.h"
 #include "errormessage.h"
 #include "game/game.h"
@@ -67,6 +69,7 @@ const Placement kLblFraming{"lblFraming", 120, 8160, 960, 255};
 const Placement kCboFraming{"cboFraming", 1080, 8100, 2175, 375};
 const Placement kLblScreen{"lblScreen", 3480, 8160, 840, 255};
 const Placement kCboScreen{"cboScreen", 4320, 8100, 2775, 375};
+const Placement kBtnKeptBackgrounds{"btnKeptBackgrounds", 7320, 8535, 2175, 375};
 // One line above the choices about them (a picture Stretch distorts, a background that is a frame
 // already), and one below them saying what the last save or restore did.
 const Placement kLblFramingNote{"lblFramingNote", 120, 7830, 11655, 255};
@@ -201,6 +204,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     m_Label1->setAccessibleName(m_Label1->text());
     m_Label2->setAccessibleName(m_Label2->text());
     makeFramingChoices();
+    m_btnKeptBackgrounds = makeButton(this, kBtnKeptBackgrounds, QStringLiteral("Kept backgrounds..."));
     m_cmdCancel = makeButton(this, kCmdCancel, QStringLiteral("Cancel"));
     m_prgWork = placed(new QProgressBar(this), kPrgWork);
     m_prgWork->setAccessibleName(QStringLiteral("Progress"));
@@ -216,7 +220,8 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     setTabOrder(m_tempooo, m_Xpress1);
     setTabOrder(m_Xpress1, m_cboFraming);
     setTabOrder(m_cboFraming, m_cboScreen);
-    setTabOrder(m_cboScreen, m_cmdCancel);
+    setTabOrder(m_cboScreen, m_btnKeptBackgrounds);
+    setTabOrder(m_btnKeptBackgrounds, m_cmdCancel);
     setTabOrder(m_cmdCancel, m_cmdQuit);
     setTabOrder(m_cmdQuit, m_cmdSHow);
     m_btnSaveImage->setFocus();
@@ -224,6 +229,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     connect(m_cmdSHow, &QPushButton::clicked, this, &Form1::cmdSHow_Click);
     connect(m_btnSaveImage, &QPushButton::clicked, this, &Form1::btnSaveImage_Click);
     connect(m_cmdQuit, &QPushButton::clicked, this, &Form1::cmdQuit_Click);
+    connect(m_btnKeptBackgrounds, &QPushButton::clicked, this, &Form1::btnKeptBackgrounds_Click);
 
     // Shortcuts rather than access keys, so that the captions stay as they are.
     const std::pair<QKeySequence, QPushButton *> shortcuts[] = {
@@ -420,8 +426,11 @@ void Form1::workChanged()
     const bool saving = m_saving && m_work->isBusy();
     m_cmdSHow->setEnabled(!saving);
     m_btnSaveImage->setEnabled(!m_work->isBusy() || (!m_loading && !m_saving));
-    m_cboFraming->setEnabled(!saving);
-    m_cboScreen->setEnabled(!saving);
+    // A background made of tiles keeps the choices off whatever the work does.
+    const bool choices = !saving && !m_decoded.isFinishedFrame();
+    m_cboFraming->setEnabled(choices);
+    m_cboScreen->setEnabled(choices);
+    m_btnKeptBackgrounds->setEnabled(!m_work->isBusy());
     if (!m_work->isBusy() && m_arrowPointerWanted)
         keepArrowPointer();
 }
@@ -715,6 +724,40 @@ void Form1::reportGameCheck(const QString &folder)
     const QString failure = game::repairLayouts(check);
     if (!failure.isEmpty())
         showError(this, imaging::ImagingError::make(imaging::ErrorCode::CannotWrite, failure));
+}
+
+QString Form1::keptBackgroundsFolder() const
+{
+    return m_saveImage ? m_saveImage->Dir1()->path() : saveStartFolder();
+}
+
+void Form1::btnKeptBackgrounds_Click()
+{
+    const QString folder = QDir::fromNativeSeparators(keptBackgroundsFolder());
+    frmKeptBackgrounds dialog(folder, this);
+    dialog.exec();
+    const auto chosen = dialog.chosen();
+    switch (dialog.choice()) {
+    case frmKeptBackgrounds::Choice::Nothing:
+        break;
+    case frmKeptBackgrounds::Choice::BringBack: {
+        auto restored = [&] {
+            BusyPointer busy;
+            return backup::restoreSet(folder, *chosen->set);
+        }();
+        if (!restored) {
+            showError(this, restored.error());
+            break;
+        }
+        showSaveStatus(folder, backup::SaveKind::Restored);
+        reportGameCheck(folder);
+        break;
+    }
+    case frmKeptBackgrounds::Choice::Open:
+        openPicture(QDir(chosen->tileFolder).filePath(background::tiles().front().fileName()),
+                    Whole::TileSet);
+        break;
+    }
 }
 
 void Form1::cmdQuit_Click()

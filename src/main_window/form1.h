@@ -52,6 +52,7 @@ public:
     QLabel *Label2() const { return m_Label2; }
     QComboBox *cboFraming() const { return m_cboFraming; }
     QComboBox *cboScreen() const { return m_cboScreen; }
+    QPushButton *btnKeptBackgrounds() const { return m_btnKeptBackgrounds; }
     QLabel *lblFramingNote() const { return m_lblFramingNote; }
     QLabel *lblStatus() const { return m_lblStatus; }
     QPushButton *cmdCancel() const { return m_cmdCancel; }
@@ -81,7 +82,14 @@ public:
     void cmdSHow_Click();
     void btnSaveImage_Click();
     void cmdQuit_Click();
+    // Shows the backgrounds kept for the folder the save dialog would open at, and brings back
+    // or opens the one chosen.
+    void btnKeptBackgrounds_Click();
     bool procSelectFile();
+
+    // The folder whose kept backgrounds "Kept backgrounds..." shows: where the save dialog would
+    // open now.
+    QString keptBackgroundsFolder() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -129,6 +137,7 @@ private:
     QComboBox *m_cboFraming;
     QLabel *m_lblScreen;
     QComboBox *m_cboScreen;
+    QPushButton *m_btnKeptBackgrounds;
     QLabel *m_lblFramingNote;
     QLabel *m_lblStatus;
     QPushButton *m_cmdCancel;

@@ -8,6 +8,7 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QtTest>
 
 #include <functional>
@@ -34,12 +35,19 @@ Picture pictureNumber(int n)
 }
 
 enum class Before { Nothing, SomeTiles, AllTiles };
+enum class Original { Pictures, SomeMissing, NotAPicture, OtherSize };
+enum class Harm { None, CutShort, Emptied, Removed, ManifestLost };
+
 enum class Trouble { FileOnBackups, FileOnKeptFolder, ImmutableKeptFolder, DataFolderFull, ImmutableTarget };
 
 } // namespace
 
 Q_DECLARE_METATYPE(Before)
 Q_DECLARE_METATYPE(Trouble)
+Q_DECLARE_METATYPE(Original)
+Q_DECLARE_METATYPE(Harm)
+using TileStates = std::array<backup::TileState, 12>;
+Q_DECLARE_METATYPE(TileStates)
 
 class TestBackup : public QObject
 {
@@ -60,6 +68,10 @@ private Q_SLOTS:
     void keptFolderNames_data();
     void keptFolderNames();
     void tilesOfAFolderMakeThePicture();
+    void listsTheBackgroundsOfAFolder();
+    void picturesOfKeptSets_data();
+    void picturesOfKeptSets();
+    void pictureOfTheFolderNow();
 
 private:
     QString backupsRoot() const;
@@ -73,6 +85,8 @@ void TestBackup::initTestCase()
 {
     QVERIFY(m_home.isValid());
     test::useTestHome(m_home.path());
+    // A zone a quarter of an hour off UTC, so that a UTC time shown as local would show.
+    qputenv("TZ", "Asia/Kathmandu");
     QVERIFY(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).startsWith(m_home.path()));
 }
 
@@ -111,7 +125,8 @@ void TestBackup::restoresByteForByte()
     test::writeFile(dir.filePath(QStringLiteral("readme.txt")), "not a tile");
     for (std::size_t i = 0; i < tiles().size(); ++i) {
         if (before == Before::AllTiles || (before == Before::SomeTiles && i % 3 == 0))
-            test::writeFile(dir.filePath(tiles()[i].fileName()), "game's own " + QByteArray::number(qulonglong(i)));
+            test::writeFile(dir.filePath(tiles()[i].fileName()),
+                            "game's own " + QByteArray::number(qulonglong(i)));
     }
     QList<QMap<QString, QByteArray>> states{test::snapshot(m_folder)};
     for (int n = 1; n <= 3; ++n) {
@@ -340,6 +355,174 @@ void TestBackup::tilesOfAFolderMakeThePicture()
     QVERIFY(QDir().mkpath(other));
     QVERIFY(backup::saveBackground(assembled.value(), other));
     QCOMPARE(background::readTileFiles(other).value(), background::readTileFiles(m_folder).value());
+}
+
+// The list a player chooses from: the folder's background now, then what each save replaced,
+// newest first, named by the local time it was kept, the first one kept marked as the original.
+void TestBackup::listsTheBackgroundsOfAFolder()
+{
+    for (int n = 1; n <= 3; ++n)
+        QVERIFY(backup::saveBackground(pictureNumber(n), m_folder));
+    const auto listed = backup::listedBackgrounds(m_folder);
+    QVERIFY(listed);
+    const auto sets = backup::keptSets(m_folder).value();
+    QCOMPARE(listed.value().size(), 4);
+    QCOMPARE(listed.value().at(0).name, QStringLiteral("Now in the game"));
+    QCOMPARE(listed.value().at(0).tileFolder, m_folder);
+    QVERIFY(!listed.value().at(0).set);
+    for (int i = 1; i < 4; ++i) {
+        const backup::ListedBackground &entry = listed.value().at(i);
+        QVERIFY(entry.set);
+        QCOMPARE(entry.set->path, sets.at(i - 1).path);
+        QCOMPARE(entry.tileFolder, entry.set->path);
+        QCOMPARE(entry.set->original, i == 3);
+        const QDateTime local = entry.set->keptAt.toTimeZone(QTimeZone("Asia/Kathmandu"));
+        QVERIFY2(entry.name.contains(QLocale().toString(local.date(), QLocale::LongFormat)),
+                 qPrintable(entry.name));
+        QVERIFY2(entry.name.contains(local.toString(QStringLiteral("mm:ss"))), qPrintable(entry.name));
+    }
+    // What the last save replaced is the newest set.
+    QCOMPARE(backup::readKeptSet(*listed.value().at(1).set).value(),
+             background::encodeTileSet(pictureNumber(2)).value());
+
+    QVERIFY(QDir(backupsRoot()).removeRecursively());
+    QCOMPARE(backup::listedBackgrounds(m_folder).value().size(), 1);
+}
+
+void TestBackup::picturesOfKeptSets_data()
+{
+    using S = backup::TileState;
+    QTest::addColumn<Original>("original");
+    QTest::addColumn<Harm>("harm");
+    QTest::addColumn<TileStates>("states");
+
+    TileStates whole;
+    whole.fill(S::Whole);
+    TileStates someMissing = whole;
+    for (std::size_t i = 6; i < 12; ++i)
+        someMissing[i] = S::Missing;
+    const auto withSixth = [&](S state) {
+        TileStates states = whole;
+        states[5] = state;
+        return states;
+    };
+    TileStates noManifest;
+    noManifest.fill(S::Damaged);
+    QTest::newRow("whole") << Original::Pictures << Harm::None << whole;
+    QTest::newRow("tiles missing when kept") << Original::SomeMissing << Harm::None << someMissing;
+    QTest::newRow("a file that is no picture")
+            << Original::NotAPicture << Harm::None << withSixth(S::Unreadable);
+    QTest::newRow("a tile of another size") << Original::OtherSize << Harm::None << withSixth(S::Unreadable);
+    QTest::newRow("a kept tile cut short") << Original::Pictures << Harm::CutShort << withSixth(S::Damaged);
+    QTest::newRow("a kept tile emptied") << Original::Pictures << Harm::Emptied << withSixth(S::Damaged);
+    QTest::newRow("a kept tile gone") << Original::Pictures << Harm::Removed << withSixth(S::Damaged);
+    QTest::newRow("manifest lost") << Original::Pictures << Harm::ManifestLost << noManifest;
+}
+
+// Each kept set is shown as the picture its tiles make, each tile's state told; a damaged one
+// is refused by the one restore, which leaves everything as it was.
+void TestBackup::picturesOfKeptSets()
+{
+    QFETCH(Original, original);
+    QFETCH(Harm, harm);
+    QFETCH(TileStates, states);
+
+    const auto tileFiles = background::encodeTileSet(pictureNumber(0)).value();
+    const QDir dir(m_folder);
+    for (std::size_t i = 0; i < tiles().size(); ++i) {
+        QByteArray bytes = *tileFiles[i];
+        if (i == 5 && original == Original::NotAPicture)
+            bytes = "the game's own file";
+        if (i == 5 && original == Original::OtherSize)
+            bytes = Picture::fromImage(test::gradientImage(100, 80)).encodeTga().value();
+        if (original != Original::SomeMissing || i < 6)
+            test::writeFile(dir.filePath(tiles()[i].fileName()), bytes);
+    }
+    const auto keptState = test::snapshot(m_folder);
+    QVERIFY(backup::saveBackground(pictureNumber(1), m_folder));
+    const auto listed = backup::listedBackgrounds(m_folder).value();
+    QCOMPARE(listed.size(), 2);
+    const backup::ListedBackground &kept = listed.at(1);
+    const QString sixth = QDir(kept.tileFolder).filePath(tiles()[5].fileName());
+    switch (harm) {
+    case Harm::None:
+        break;
+    case Harm::CutShort:
+        QVERIFY(QFile::resize(sixth, QFileInfo(sixth).size() - 1));
+        break;
+    case Harm::Emptied:
+        QVERIFY(QFile::resize(sixth, 0));
+        break;
+    case Harm::Removed:
+        QVERIFY(QFile::remove(sixth));
+        break;
+    case Harm::ManifestLost:
+        QVERIFY(QFile::remove(QDir(kept.tileFolder).filePath(QStringLiteral("manifest.txt"))));
+        break;
+    }
+
+    const backup::BackgroundPicture shown = backup::backgroundPicture(kept);
+    QCOMPARE(shown.image.size(), QSize(800, 600));
+    for (std::size_t i = 0; i < tiles().size(); ++i) {
+        QCOMPARE(shown.tiles[i], states[i]);
+        // Whole tiles at their places, black where there is none.
+        const QPoint inside = tiles()[i].area.topLeft() + QPoint(7, 9);
+        const QRgb expected = states[i] == backup::TileState::Whole ? pictureNumber(0).toImage().pixel(inside)
+                                                                    : qRgb(0, 0, 0);
+        QCOMPARE(QColor(shown.image.pixel(inside)), QColor(expected));
+    }
+    const int troubled = int(std::count_if(states.begin(), states.end(), [](backup::TileState state) {
+        return state == backup::TileState::Unreadable || state == backup::TileState::Damaged;
+    }));
+    QCOMPARE(shown.problems.size(), harm == Harm::ManifestLost ? 1 : troubled);
+    if (harm != Harm::None && harm != Harm::ManifestLost)
+        QVERIFY2(shown.problems.join(QLatin1Char(' ')).contains(QDir::toNativeSeparators(sixth)),
+                 qPrintable(shown.problems.join(QLatin1Char(' '))));
+    QCOMPARE(shown.damaged(), harm != Harm::None);
+
+    const auto folderBefore = test::snapshot(m_folder);
+    const auto backupsBefore = test::snapshot(backupsRoot());
+    if (harm == Harm::ManifestLost) {
+        // A set without its list is not listed, so nothing can ask for it but this.
+        QVERIFY(backup::keptSets(m_folder).value().isEmpty());
+    }
+    const auto restored = backup::restoreSet(m_folder, *kept.set);
+    if (!shown.damaged()) {
+        QVERIFY2(restored, qPrintable(restored ? QString() : restored.error().description));
+        QCOMPARE(test::snapshot(m_folder), keptState);
+        return;
+    }
+    QVERIFY(!restored);
+    QCOMPARE(restored.error().code(), ErrorCode::Damaged);
+    QVERIFY2(restored.error().description.contains(QDir::toNativeSeparators(m_folder)),
+             qPrintable(restored.error().description));
+    if (harm != Harm::ManifestLost) {
+        // --restore goes the same way.
+        QCOMPARE(backup::restoreLast(m_folder).error().code(), ErrorCode::Damaged);
+    }
+    QCOMPARE(test::snapshot(m_folder), folderBefore);
+    QCOMPARE(test::snapshot(backupsRoot()), backupsBefore);
+}
+
+void TestBackup::pictureOfTheFolderNow()
+{
+    const auto tileFiles = background::encodeTileSet(pictureNumber(0)).value();
+    const QDir dir(m_folder);
+    for (std::size_t i = 0; i < 4; ++i)
+        test::writeFile(dir.filePath(tiles()[i].fileName()), *tileFiles[i]);
+    test::writeFile(dir.filePath(tiles()[4].fileName()), tileFiles[4]->left(1000));
+    QVERIFY(dir.mkdir(tiles()[5].fileName()));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere")), dir.filePath(tiles()[6].fileName())));
+
+    const auto listed = backup::listedBackgrounds(m_folder).value();
+    const backup::BackgroundPicture now = backup::backgroundPicture(listed.at(0));
+    using S = backup::TileState;
+    const TileStates expected{S::Whole,   S::Whole,   S::Whole,   S::Whole,   S::Damaged, S::Damaged,
+                              S::Missing, S::Missing, S::Missing, S::Missing, S::Missing, S::Missing};
+    for (std::size_t i = 0; i < tiles().size(); ++i)
+        QCOMPARE(now.tiles[i], expected[i]);
+    QCOMPARE(now.count(S::Whole), 4);
+    QCOMPARE(QColor(now.image.pixel(300, 100)), QColor(pictureNumber(0).toImage().pixel(300, 100)));
 }
 
 QTEST_GUILESS_MAIN(TestBackup)

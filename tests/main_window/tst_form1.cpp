@@ -3,11 +3,13 @@
 #include "dialogs/dirlistbox.h"
 #include "dialogs/filelistbox.h"
 #include "dialogs/frm_fileselect.h"
+#include "dialogs/frmkeptbackgrounds.h"
 #include "dialogs/frmsaveimage.h"
 #include "framing/framing.h"
 #include "guisupport.h"
 #include "imaging/imagebox.h"
 #include "main_window/form1.h"
+#include "settings/settings.h"
 #include "testsupport.h"
 
 #include <QAbstractItemView>
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
@@ -130,6 +133,11 @@ private Q_SLOTS:
     void closingDuringSaveWaitsForWholeTiles_data();
     void closingDuringSaveWaitsForWholeTiles();
     void dragShowsDraftsThenTheFullFrame();
+    void keptBackgroundsFolder_data();
+    void keptBackgroundsFolder();
+    void bringsBackTheOriginalOfTheGame();
+    void bringingBackEqualsTheExportersRestore();
+    void opensAKeptSet();
 
 private:
     QString picture(const QString &name, int width, int height);
@@ -223,6 +231,7 @@ void TestForm1::layout_data()
     QTest::newRow("cboFraming") << QRect(72, 540, 145, 25) << QString();
     QTest::newRow("lblScreen") << QRect(232, 544, 56, 17) << QStringLiteral("Screen");
     QTest::newRow("cboScreen") << QRect(288, 540, 185, 25) << QString();
+    QTest::newRow("btnKeptBackgrounds") << QRect(488, 569, 145, 25) << QStringLiteral("Kept backgrounds...");
     QTest::newRow("lblFramingNote") << QRect(8, 522, 777, 17) << QString();
     QTest::newRow("lblStatus") << QRect(8, 598, 777, 17) << QString();
     // Shown only while work runs.
@@ -266,12 +275,12 @@ void TestForm1::window()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), form.btnSaveImage());
     QStringList reached;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         reached.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(reached, QStringList({"btnSaveImage", "tempooo", "Xpress1", "cboFraming", "cboScreen", "cmdQuit",
-                                   "cmdSHow"}));
+    QCOMPARE(reached, QStringList({"btnSaveImage", "tempooo", "Xpress1", "cboFraming", "cboScreen",
+                                   "btnKeptBackgrounds", "cmdQuit", "cmdSHow"}));
     QCOMPARE(QApplication::focusWidget(), form.btnSaveImage());
 
     // Enter on the focused picture box presses no button.
@@ -769,6 +778,7 @@ void TestForm1::accessibleNames_data()
     QTest::newRow("btnSaveImage") << QStringLiteral("Save to Directory....");
     QTest::newRow("cmdQuit") << QStringLiteral("Quit");
     QTest::newRow("Label1") << QStringLiteral("Mirelo - CS Background Changer");
+    QTest::newRow("btnKeptBackgrounds") << QStringLiteral("Kept backgrounds...");
     QTest::newRow("lblFramingNote") << QStringLiteral("Framing note");
     QTest::newRow("lblStatus") << QStringLiteral("Save status");
     QTest::newRow("cmdCancel") << QStringLiteral("Cancel");
@@ -1189,6 +1199,182 @@ void TestForm1::savedTilesMatchAReferenceCrop()
     painter.end();
     const double quality = test::psnr(saved, reference);
     QVERIFY2(quality >= 35.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
+}
+
+namespace {
+
+// "Kept backgrounds...", answered once every picture of the list is made.
+void keptBackgrounds(Form1 &form, const std::function<void(frmKeptBackgrounds *)> &answer)
+{
+    whenModal<frmKeptBackgrounds>([answer](frmKeptBackgrounds *dialog) {
+        QTRY_VERIFY(dialog->picturesMade());
+        answer(dialog);
+    });
+    QTest::mouseClick(form.btnKeptBackgrounds(), Qt::LeftButton);
+}
+
+// Chooses the row and presses "Bring back", answering the question with Yes.
+void bringBack(frmKeptBackgrounds *dialog, int row)
+{
+    dialog->lstBackgrounds()->setCurrentRow(row);
+    whenModal<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); },
+                           QStringLiteral("bringBackQuestion"));
+    QTest::mouseClick(dialog->btnBringBack(), Qt::LeftButton);
+}
+
+} // namespace
+
+enum class KeptFolder { NothingSaved, GameFound, SavedElsewhere, BrowsedAfterASave };
+Q_DECLARE_METATYPE(KeptFolder)
+
+void TestForm1::keptBackgroundsFolder_data()
+{
+    QTest::addColumn<KeptFolder>("situation");
+    QTest::newRow("nothing saved, no game") << KeptFolder::NothingSaved;
+    QTest::newRow("a game found") << KeptFolder::GameFound;
+    QTest::newRow("saved elsewhere before, a game found") << KeptFolder::SavedElsewhere;
+    QTest::newRow("the save dialog left elsewhere") << KeptFolder::BrowsedAfterASave;
+}
+
+// The dialog is about the folder the save dialog would open at, and names it.
+void TestForm1::keptBackgroundsFolder()
+{
+    QFETCH(KeptFolder, situation);
+    QString expected = systemDriveRoot();
+    if (situation != KeptFolder::NothingSaved) {
+        const QString game =
+                test::makeFakeGame(QDir(m_home->path()).filePath(QStringLiteral(".local/share/Steam")));
+        expected = QDir::toNativeSeparators(QDir(game).filePath(QStringLiteral("resource/background")));
+    }
+    const QString elsewhere = m_dir->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    if (situation == KeptFolder::SavedElsewhere) {
+        Settings().setSaveFolder(QDir::toNativeSeparators(elsewhere));
+        expected = QDir::toNativeSeparators(elsewhere);
+    }
+    if (situation == KeptFolder::BrowsedAfterASave) {
+        picture(QStringLiteral("picture.png"), 800, 600);
+        load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
+        whenModal<frmSaveImage>([&](frmSaveImage *dialog) {
+            QVERIFY(dialog->Dir1()->setPath(elsewhere));
+            QTest::mouseClick(dialog->btn_SaveCancel(), Qt::LeftButton);
+        });
+        QTest::mouseClick(m_form->btnSaveImage(), Qt::LeftButton);
+        expected = QDir::toNativeSeparators(elsewhere);
+    }
+    QCOMPARE(m_form->keptBackgroundsFolder(), expected);
+
+    QString named;
+    keptBackgrounds(*m_form, [&](frmKeptBackgrounds *dialog) {
+        named = dialog->lblFolder()->text();
+        QTest::keyClick(dialog->lstBackgrounds(), Qt::Key_Escape);
+    });
+    QVERIFY2(named.contains(QLatin1Char('"') + expected + QLatin1Char('"')), qPrintable(named));
+}
+
+// Three saves of different pictures into a game: the dialog lists the background now and three
+// kept sets, the original marked; bringing the original back leaves the folder as it was.
+void TestForm1::bringsBackTheOriginalOfTheGame()
+{
+    const QString game =
+            test::makeFakeGame(QDir(m_home->path()).filePath(QStringLiteral(".local/share/Steam")));
+    const QString background = QDir(game).filePath(QStringLiteral("resource/background"));
+    test::writeFile(QDir(background).filePath(QStringLiteral("800_2_b_loading.tga")),
+                    background::encodeTileSet(imaging::Picture::fromImage(test::gradientImage(800, 600, 3)))
+                            .value()[5]
+                            .value());
+    const auto before = test::snapshot(background);
+    for (int n = 1; n <= 3; ++n)
+        test::saveImage(test::gradientImage(800, 600, 40 * n),
+                        m_dir->filePath(QStringLiteral("picture%1.png").arg(n)));
+    for (int n = 1; n <= 3; ++n) {
+        load(*m_form, m_dir->path(), QStringLiteral("picture%1.png").arg(n));
+        save(*m_form, background);
+    }
+    QCOMPARE(backup::keptSets(background).value().size(), 3);
+    const QString now =
+            test::fileBytes(QDir(background).filePath(QStringLiteral("800_1_a_loading.tga"))).toHex();
+
+    QStringList texts;
+    keptBackgrounds(*m_form, [&](frmKeptBackgrounds *dialog) {
+        texts = test::itemTexts(dialog->lstBackgrounds());
+        bringBack(dialog, 3);
+    });
+    QCOMPARE(texts.size(), 4);
+    QCOMPARE(texts.at(0), QStringLiteral("Now in the game"));
+    for (int row = 1; row < 4; ++row)
+        QCOMPARE(texts.at(row).contains(QLatin1String("\nThe original")), row == 3);
+    QVERIFY2(texts.at(3).endsWith(QLatin1String("\nThe original\n11 tiles missing")),
+             qPrintable(texts.at(3)));
+    QCOMPARE(test::snapshot(background), before);
+    // Bringing back is a save: what it replaced is kept, newest.
+    const auto sets = backup::keptSets(background).value();
+    QCOMPARE(sets.size(), 4);
+    QCOMPARE(backup::readKeptSet(sets.first()).value()[0].value_or(QByteArray()).toHex(), now);
+}
+
+// Bringing back the newest kept set from the window does what mirelo-export --restore does.
+void TestForm1::bringingBackEqualsTheExportersRestore()
+{
+    const QString inWindow = m_dir->filePath(QStringLiteral("window"));
+    const QString byExporter = m_dir->filePath(QStringLiteral("exporter"));
+    for (const QString &folder : {inWindow, byExporter}) {
+        QVERIFY(QDir().mkpath(folder));
+        test::writeFile(QDir(folder).filePath(QStringLiteral("800_3_d_loading.tga")), "the game's own");
+        test::writeFile(QDir(folder).filePath(QStringLiteral("readme.txt")), "not a tile");
+    }
+    for (int n = 1; n <= 3; ++n) {
+        const QString picture = test::saveImage(test::gradientImage(800, 600, 40 * n),
+                                                m_dir->filePath(QStringLiteral("picture%1.png").arg(n)));
+        QVERIFY(backup::saveBackground(background::loadBackgroundPicture(picture).value(), inWindow));
+        QCOMPARE(QProcess::execute(QStringLiteral(MIRELO_EXPORT_BINARY), {picture, byExporter}), 0);
+    }
+    QCOMPARE(test::snapshot(inWindow), test::snapshot(byExporter));
+
+    Settings().setSaveFolder(QDir::toNativeSeparators(inWindow));
+    keptBackgrounds(*m_form, [](frmKeptBackgrounds *dialog) { bringBack(dialog, 1); });
+    QCOMPARE(QProcess::execute(QStringLiteral(MIRELO_EXPORT_BINARY),
+                               {QStringLiteral("--restore"), byExporter}),
+             0);
+    QCOMPARE(test::snapshot(inWindow), test::snapshot(byExporter));
+    QProcess listing;
+    listing.start(QStringLiteral(MIRELO_EXPORT_BINARY), {QStringLiteral("--backups"), byExporter});
+    QVERIFY(listing.waitForFinished());
+    // The same sets, newest first: the same number of tiles in each, the same one the original.
+    QStringList listed =
+            QString::fromUtf8(listing.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    listed.removeFirst();
+    QStringList kept;
+    const auto sets = backup::keptSets(inWindow);
+    for (const backup::KeptSet &set : sets.value())
+        kept.append(QStringLiteral("%1 of 12 tiles%2")
+                            .arg(set.fileCount)
+                            .arg(set.original ? ", the original" : ""));
+    QCOMPARE(listed.size(), kept.size());
+    for (qsizetype i = 0; i < listed.size(); ++i)
+        QVERIFY2(listed.at(i).contains(kept.at(i)), qPrintable(listed.at(i)));
+}
+
+// "Open" shows a kept set in the display, to be framed again or saved elsewhere.
+void TestForm1::opensAKeptSet()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("background"));
+    QVERIFY(QDir().mkpath(folder));
+    const imaging::Picture first = imaging::Picture::fromImage(test::gradientImage(800, 600, 5));
+    QVERIFY(background::writeTileSet(first, folder));
+    for (int n = 1; n <= 2; ++n)
+        QVERIFY(backup::saveBackground(imaging::Picture::fromImage(test::gradientImage(800, 600, 40 * n)),
+                                       folder));
+    Settings().setSaveFolder(QDir::toNativeSeparators(folder));
+
+    const QString original = backup::keptSets(folder).value().last().path;
+    keptBackgrounds(*m_form, [](frmKeptBackgrounds *dialog) {
+        dialog->lstBackgrounds()->setCurrentRow(2);
+        QTest::mouseClick(dialog->btnOpen(), Qt::LeftButton);
+    });
+    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()), pixelsOf(first));
+    QCOMPARE(QFileInfo(m_form->strImagePath()).path(), original);
+    QCOMPARE(backup::keptSets(folder).value().size(), 2);
 }
 
 // A background put together from its tiles is saved as it was, whatever the framing choices

@@ -1,0 +1,153 @@
+#include "backups.h"
+#include "manifest_p.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace mirelo::backup {
+
+using background::tiles;
+
+namespace {
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+// Whether header starts a TGA file of the given size, as the tiles are: a colour-mapped, true-colour
+// or grey picture, raw or run-length encoded.
+bool isTileHeader(const QByteArray &header, QSize size)
+{
+    if (header.size() < 18)
+        return false;
+    const auto byte = [&](int at) { return quint8(header.at(at)); };
+    const auto word = [&](int at) { return int(byte(at)) | int(byte(at + 1)) << 8; };
+    const int type = byte(2);
+    const int bits = byte(16);
+    return byte(1) <= 1 && (type == 1 || type == 2 || type == 3 || type == 9 || type == 10 || type == 11) &&
+           (bits == 8 || bits == 15 || bits == 16 || bits == 24 || bits == 32) &&
+           QSize(word(12), word(14)) == size;
+}
+
+// Reads one tile for showing. A file that starts as a tile of its cell and cannot be read to its
+// end is damaged: cut short, or changed since. Any other file is shown as what it is; a file of
+// another size is told from its header, without decoding it.
+TileState readTile(const QString &path, const QRect &cell, QPainter &painter, QStringList &problems)
+{
+    const auto trouble = [&](TileState state, const QString &problem) {
+        problems.append(problem);
+        return state;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return trouble(TileState::Damaged,
+                       QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), file.errorString()));
+    }
+    if (file.size() == 0)
+        return trouble(TileState::Damaged, QStringLiteral("\"%1\" is empty.").arg(shown(path)));
+    const bool tile = isTileHeader(file.read(18), cell.size());
+    file.close();
+    if (!tile) {
+        const auto information = imaging::readFileInformation(path);
+        if (!information)
+            return trouble(TileState::Unreadable, information.error().description);
+        if (information.value().size() != cell.size()) {
+            return trouble(TileState::Unreadable, QStringLiteral("\"%1\" is %2 × %3 pixels, not %4 × %5.")
+                                                          .arg(shown(path))
+                                                          .arg(information.value().width)
+                                                          .arg(information.value().height)
+                                                          .arg(cell.width())
+                                                          .arg(cell.height()));
+        }
+    }
+    const auto piece = imaging::Picture::load(path);
+    if (!piece)
+        return trouble(tile ? TileState::Damaged : TileState::Unreadable, piece.error().description);
+    if (piece.value().size() != cell.size()) {
+        return trouble(TileState::Unreadable, QStringLiteral("\"%1\" is not a picture of %2 × %3 pixels.")
+                                                      .arg(shown(path))
+                                                      .arg(cell.width())
+                                                      .arg(cell.height()));
+    }
+    painter.drawImage(cell.topLeft(), piece.value().toImage());
+    return TileState::Whole;
+}
+
+} // namespace
+
+QString keptAtText(const QDateTime &keptAt)
+{
+    return QLocale().toString(keptAt.toLocalTime(), QLocale::LongFormat);
+}
+
+Result<QList<ListedBackground>> listedBackgrounds(const QString &folder)
+{
+    const auto sets = keptSets(folder);
+    if (!sets)
+        return sets.error();
+    QList<ListedBackground> listed{{QStringLiteral("Now in the game"), folder, std::nullopt}};
+    for (const KeptSet &set : sets.value())
+        listed.append({keptAtText(set.keptAt), set.path, set});
+    return listed;
+}
+
+int BackgroundPicture::count(TileState state) const
+{
+    return int(std::count(tiles.begin(), tiles.end(), state));
+}
+
+bool BackgroundPicture::damaged() const
+{
+    return count(TileState::Damaged) > 0;
+}
+
+BackgroundPicture backgroundPicture(const ListedBackground &background)
+{
+    BackgroundPicture result;
+    result.image = QImage(background::kBackgroundSize, QImage::Format_RGB32);
+    result.image.fill(Qt::black);
+    const QDir dir(background.tileFolder);
+
+    // A kept set says which files it holds; a folder holds what is there.
+    std::array<bool, 12> held{};
+    if (background.set) {
+        const auto manifest = detail::readManifest(background.set->path);
+        if (!manifest) {
+            result.tiles.fill(TileState::Damaged);
+            result.problems.append(QStringLiteral("The kept set \"%1\" has no readable list of its files.")
+                                           .arg(shown(background.set->path)));
+            return result;
+        }
+        held = *manifest;
+    } else {
+        for (std::size_t i = 0; i < tiles().size(); ++i) {
+            const QFileInfo file(dir.filePath(tiles()[i].fileName()));
+            // A link to nothing holds no tile, as for a save; a folder in the way is shown as such.
+            held[i] = file.isFile() || file.isDir();
+        }
+    }
+
+    QPainter painter(&result.image);
+    for (std::size_t i = 0; i < tiles().size(); ++i) {
+        if (!held[i]) {
+            result.tiles[i] = TileState::Missing;
+            continue;
+        }
+        const QString path = dir.filePath(tiles()[i].fileName());
+        if (background.set && !QFileInfo(path).isFile()) {
+            result.tiles[i] = TileState::Damaged;
+            result.problems.append(QStringLiteral("The kept file \"%1\" is gone.").arg(shown(path)));
+            continue;
+        }
+        result.tiles[i] = readTile(path, tiles()[i].area, painter, result.problems);
+    }
+    return result;
+}
+
+} // namespace mirelo::backup
