@@ -1,6 +1,7 @@
 #include "background/tileset.h"
 #include "game.h"
 #include "layout.h"
+#include "liblist.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,28 +45,6 @@ constexpr Screen kScreens[] = {
         {"main menu", "BackgroundLayout.txt", "HD_BackgroundLayout.txt"},
         {"start-up and loading screen", "BackgroundLoadingLayout.txt", "HD_BackgroundLoadingLayout.txt"},
 };
-
-// The game reads its high-resolution layouts instead when liblist.gam says hd_background "1".
-bool usesHdLayouts(const Installation &installation)
-{
-    QFile liblist(QDir(installation.gameFolder).filePath(QStringLiteral("liblist.gam")));
-    if (!liblist.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> lines = liblist.read(64 * 1024).split('\n');
-    for (QByteArray line : lines) {
-        const qsizetype comment = line.indexOf("//");
-        if (comment >= 0)
-            line.truncate(comment);
-        const QList<QByteArray> words = line.simplified().split(' ');
-        if (words.size() >= 2 && words.first().compare("hd_background", Qt::CaseInsensitive) == 0) {
-            QByteArray value = words.at(1);
-            if (value.startsWith('"') && value.endsWith('"') && value.size() >= 2)
-                value = value.mid(1, value.size() - 2);
-            return value.trimmed() == "1";
-        }
-    }
-    return false;
-}
 
 void checkLayout(const Installation &installation, const Screen &screen, bool hd, CheckResult &result)
 {
@@ -173,7 +152,11 @@ CheckResult checkBackground(const QString &folder)
                         .arg(shown(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())),
                              shown(installation.backgroundFolder())));
     }
-    const bool hd = usesHdLayouts(installation);
+    // The game reads its high-resolution layouts instead when liblist.gam says hd_background "1".
+    const Liblist liblist = readLiblist(installation.gameFolder);
+    if (!liblist.usable)
+        result.warnings.append(liblist.note + QStringLiteral(" Whether the game uses its HD layouts is not known."));
+    const bool hd = liblist.usable && hdBackgroundOn(liblist.text);
     for (const Screen &screen : kScreens)
         checkLayout(installation, screen, hd, result);
     checkEarlierFolders(installation, result);

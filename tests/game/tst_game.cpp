@@ -1,5 +1,6 @@
 #include "background/tileset.h"
 #include "game/game.h"
+#include "game/liblist.h"
 #include "game/vdf.h"
 #include "testsupport.h"
 
@@ -81,6 +82,11 @@ private Q_SLOTS:
     void checksWhatTheGameShows_data();
     void checksWhatTheGameShows();
     void repairKeepsEveryOldLayout();
+
+    void editsLiblistByteForByte_data();
+    void editsLiblistByteForByte();
+    void notesAnUnusableLiblist_data();
+    void notesAnUnusableLiblist();
 
 private:
     QString home() const { return m_home->path(); }
@@ -619,6 +625,91 @@ void TestGame::repairKeepsEveryOldLayout()
     QCOMPARE(test::fileBytes(menu + QStringLiteral(".bak.2")), QByteArray("resolution 640 480\n"));
     QCOMPARE(test::fileBytes(menu + QStringLiteral(".bak.1")), kForeignLayout);
     QCOMPARE(test::fileBytes(menu + QStringLiteral(".bak")), QByteArray("older pack"));
+}
+
+// The flag set and taken out again, every other byte as it was: line ends, comments, the key's
+// quotes, a last line without a line end.
+void TestGame::editsLiblistByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QByteArray>("withFlag");
+    QTest::addColumn<QByteArray>("withoutFlag");
+
+    const QByteArray crlf = "// Valve Game Info file\r\ngame \"Counter-Strike\"\r\nstartmap \"de_dust2\"\r\n";
+    QTest::newRow("absent, CRLF") << crlf << false << crlf + "hd_background \"1\"\r\n" << crlf;
+    QTest::newRow("absent, no final line end")
+            << QByteArray("game \"Counter-Strike\"\ntype \"multiplayer_only\"") << false
+            << QByteArray("game \"Counter-Strike\"\ntype \"multiplayer_only\"\nhd_background \"1\"")
+            << QByteArray("game \"Counter-Strike\"\ntype \"multiplayer_only\"");
+    QTest::newRow("absent, empty file") << QByteArray() << false << QByteArray("hd_background \"1\"\n")
+                                        << QByteArray();
+    QTest::newRow("already 1, quoted")
+            << QByteArray("game \"CS\"\r\nhd_background \"1\"\r\nmpentity \"info_player_start\"\r\n") << true
+            << QByteArray("game \"CS\"\r\nhd_background \"1\"\r\nmpentity \"info_player_start\"\r\n")
+            << QByteArray("game \"CS\"\r\nmpentity \"info_player_start\"\r\n");
+    QTest::newRow("0, quoted key, tab and comment")
+            << QByteArray("game \"CS\"\n\"hd_background\"\t\"0\" // off for now\nsecure \"1\"\n") << false
+            << QByteArray("game \"CS\"\n\"hd_background\"\t\"1\" // off for now\nsecure \"1\"\n")
+            << QByteArray("game \"CS\"\nsecure \"1\"\n");
+    QTest::newRow("0, unquoted, upper case, last line without line end")
+            << QByteArray("game \"CS\"\r\nHD_BACKGROUND 0") << false << QByteArray("game \"CS\"\r\nHD_BACKGROUND 1")
+            << QByteArray("game \"CS\"");
+    QTest::newRow("commented out line is no flag")
+            << QByteArray("// hd_background \"1\"\ngame \"CS\"\n") << false
+            << QByteArray("// hd_background \"1\"\ngame \"CS\"\nhd_background \"1\"\n")
+            << QByteArray("// hd_background \"1\"\ngame \"CS\"\n");
+    QTest::newRow("a key that only begins like it")
+            << QByteArray("hd_background_extra \"1\"\n") << false
+            << QByteArray("hd_background_extra \"1\"\nhd_background \"1\"\n")
+            << QByteArray("hd_background_extra \"1\"\n");
+    QTest::newRow("two flag lines, the first counts")
+            << QByteArray("hd_background \"1\"\nhd_background \"0\"") << true
+            << QByteArray("hd_background \"1\"\nhd_background \"1\"") << QByteArray();
+}
+
+void TestGame::editsLiblistByteForByte()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(bool, on);
+    QFETCH(QByteArray, withFlag);
+    QFETCH(QByteArray, withoutFlag);
+
+    QCOMPARE(hdBackgroundOn(original), on);
+    QCOMPARE(withHdBackground(original), withFlag);
+    QVERIFY(hdBackgroundOn(withFlag));
+    QCOMPARE(withHdBackground(withFlag), withFlag);
+    QCOMPARE(withoutHdBackground(original), withoutFlag);
+    QCOMPARE(withoutHdBackground(withFlag), withoutFlag);
+    QVERIFY(!hdBackgroundOn(withoutFlag));
+}
+
+// A liblist.gam that cannot be taken as text gets a note, is never edited, and the check says
+// it does not know.
+void TestGame::notesAnUnusableLiblist_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("binary") << QByteArray("game \"CS\"\n\0\x01\x02hd_background \"1\"\n", 29)
+                            << QStringLiteral("holds binary data");
+    QTest::newRow("huge") << QByteArray(kLiblistLimit + 1, 'x') << QStringLiteral("larger than 64 KiB");
+}
+
+void TestGame::notesAnUnusableLiblist()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, note);
+
+    const QString game = makeFakeGame(home());
+    writeFile(QDir(game).filePath(QStringLiteral("liblist.gam")), content);
+    const Liblist liblist = readLiblist(game);
+    QVERIFY(!liblist.usable);
+    QVERIFY2(liblist.note.contains(note), qPrintable(liblist.note));
+    QVERIFY(liblist.text.isEmpty());
+    const CheckResult check = checkBackground(QDir(game).filePath(QStringLiteral("resource/background")));
+    QVERIFY(std::any_of(check.warnings.begin(), check.warnings.end(),
+                        [&](const QString &warning) { return warning.contains(note); }));
 }
 
 QTEST_GUILESS_MAIN(TestGame)
