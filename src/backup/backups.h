@@ -8,16 +8,19 @@
 #include <QList>
 #include <QString>
 
-// Mirelo never loses a background: every save first keeps the twelve files it replaces, byte for
-// byte, in the application's data folder, and any kept set can be put back.
+// Mirelo never loses a background: every save first keeps the files it replaces (the twelve
+// tiles, and for the HD background its tiles, layouts and liblist.gam), byte for byte, in the
+// application's data folder, and any kept set can be put back.
 //
 // Layout: <data folder>/backups/<target>/ for each folder saved into (the game's name, or the
 // folder's name, plus a short hash of its full path; a "folder.txt" in it names the path), then
 // one sub-folder per kept set named by its UTC time (20261213T021500Z, "-2" and so on when two
 // fall in one second). A set holds the files that were there and a "manifest.txt" that lists
-// every name as kept or missing, so that putting it back removes what was missing.
+// every path (relative to the folder saved into) as kept or missing, so that putting it back
+// removes what was missing.
 namespace mirelo::backup {
 
+using background::FileSet;
 using background::TileFiles;
 using imaging::Picture;
 using imaging::Result;
@@ -26,13 +29,14 @@ using imaging::Status;
 // Besides the first set ever kept for a folder, which is kept for good, this many of the newest.
 inline constexpr int kNewestKept = 10;
 
-// One set of the twelve files as a save found them.
+// One set of files as a save found them.
 struct KeptSet
 {
     QString name;      // its sub-folder's name
     QString path;      // its sub-folder
     QDateTime keptAt;  // UTC
-    int fileCount = 0; // names that held a file; the others were missing
+    int fileCount = 0;      // of the twelve tiles, those that held a file; the others were missing
+    int otherFileCount = 0; // files of the HD background that held a file
     bool original = false;
 };
 
@@ -42,13 +46,15 @@ QString keptFolderOf(const QString &folder);
 // The sets kept for folder, newest first; none when nothing was kept yet.
 Result<QList<KeptSet>> keptSets(const QString &folder);
 
-// The files of a kept set, as they were.
+// The files of a kept set, as they were; or only its twelve tiles.
+Result<FileSet> readKeptFiles(const KeptSet &set);
 Result<TileFiles> readKeptSet(const KeptSet &set);
 
-// Every save goes through these: the twelve names in folder are kept as they are, then replaced
-// by files (or the tiles of picture). All or nothing: when either step fails, the folder and the
+// Every save goes through these: the paths of files under folder (or the twelve tile names) are
+// kept as they are, then replaced by files (or the tiles of picture). All or nothing: when either step fails, the folder and the
 // kept sets stay as they were. A save that changes nothing, or that would keep a copy of the
 // newest kept set, keeps nothing.
+Status saveFiles(const FileSet &files, const QString &folder);
 Status saveTileFiles(const TileFiles &files, const QString &folder);
 Status saveBackground(const Picture &picture, const QString &folder);
 
