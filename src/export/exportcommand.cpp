@@ -229,9 +229,9 @@ int exportPicture(const Request &request, std::FILE *err)
     const QString &source = request.names.at(0);
     auto picture = [&]() -> imaging::Result<imaging::Picture> {
         if (!QFileInfo(source).isDir())
-            return framing::loadFramedPicture(source, request.frame);
+            return framing::loadFramedPicture(source, request.frame, background::kBackgroundSize);
         auto tiles = background::loadTileSetPicture(source);
-        return tiles ? framing::framePicture(tiles.value(), request.frame) : tiles;
+        return tiles ? framing::framePicture(tiles.value(), request.frame, background::kBackgroundSize) : tiles;
     }();
     if (!picture)
         return failed(err, picture.error());

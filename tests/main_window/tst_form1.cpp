@@ -954,7 +954,7 @@ void TestForm1::displayShowsEachFraming()
     QCOMPARE(m_form->frame().framing, frame.framing);
     QCOMPARE(m_form->frame().screen, frame.screen);
     const auto expected =
-            framing::framePicture(imaging::Picture::fromImage(test::photoLike(1600, 900)), frame);
+            framing::framePicture(imaging::Picture::fromImage(test::photoLike(1600, 900)), frame, background::kBackgroundSize);
     QVERIFY(expected);
     const QImage shown = pixelsOf(m_form->Xpress1()->picture());
     QCOMPARE(shown.size(), QSize(800, 600));
@@ -1007,7 +1007,7 @@ void TestForm1::dragMovesFillsArea()
     QVERIFY(pixelsOf(display->picture()) != centred);
     QCOMPARE(pixelsOf(display->picture()),
              pixelsOf(framing::framePicture(imaging::Picture::fromImage(test::gradientImage(1600, 900)),
-                                            m_form->frame())
+                                            m_form->frame(), background::kBackgroundSize)
                               .value()));
     // However far it is dragged, the area stays within the picture; up and down it cannot go.
     drag(QPoint(-shownWidth * 3, shownWidth));
