@@ -1,7 +1,7 @@
 #include "background/tileset.h"
 #include "game.h"
 #include "layout.h"
-#include "liblist.h"
+#include "gameview/liblist.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,10 +153,10 @@ CheckResult checkBackground(const QString &folder)
                              shown(installation.backgroundFolder())));
     }
     // The game reads its high-resolution layouts instead when liblist.gam says hd_background "1".
-    const Liblist liblist = readLiblist(installation.gameFolder);
+    const gameview::Liblist liblist = gameview::readLiblist(installation.gameFolder);
     if (!liblist.usable)
         result.warnings.append(liblist.note + QStringLiteral(" Whether the game uses its HD layouts is not known."));
-    const bool hd = liblist.usable && hdBackgroundOn(liblist.text);
+    const bool hd = liblist.usable && gameview::liblistTurnsHdOn(liblist.text);
     for (const Screen &screen : kScreens)
         checkLayout(installation, screen, hd, result);
     checkEarlierFolders(installation, result);

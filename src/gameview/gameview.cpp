@@ -1,4 +1,5 @@
 #include "gameview.h"
+#include "liblist.h"
 
 #include "background/tileset.h"
 
@@ -178,20 +179,8 @@ bool hdBackgroundOn(const QString &gameFolder)
 {
     if (gameFolder.isEmpty())
         return false;
-    QFile liblist(findCaseBlind(gameFolder, QStringLiteral("liblist.gam")));
-    if (liblist.fileName().isEmpty() || !QFileInfo(liblist.fileName()).isFile() ||
-        !liblist.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> lines = liblist.read(64 * 1024).split('\n');
-    for (QByteArray line : lines) {
-        const qsizetype comment = line.indexOf("//");
-        if (comment >= 0)
-            line.truncate(comment);
-        const QList<QByteArray> words = line.simplified().split(' ');
-        if (words.size() >= 2 && unquoted(words.first()).compare("hd_background", Qt::CaseInsensitive) == 0)
-            return unquoted(words.at(1)).trimmed() == "1";
-    }
-    return false;
+    const Liblist liblist = readLiblist(gameFolder);
+    return liblist.usable && liblistTurnsHdOn(liblist.text);
 }
 
 LayoutInForce layoutInForce(const QString &gameFolder, Screen screen, bool hd)

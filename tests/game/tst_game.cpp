@@ -1,6 +1,6 @@
 #include "background/tileset.h"
 #include "game/game.h"
-#include "game/liblist.h"
+#include "gameview/liblist.h"
 #include "game/vdf.h"
 #include "testsupport.h"
 
@@ -675,13 +675,13 @@ void TestGame::editsLiblistByteForByte()
     QFETCH(QByteArray, withFlag);
     QFETCH(QByteArray, withoutFlag);
 
-    QCOMPARE(hdBackgroundOn(original), on);
-    QCOMPARE(withHdBackground(original), withFlag);
-    QVERIFY(hdBackgroundOn(withFlag));
-    QCOMPARE(withHdBackground(withFlag), withFlag);
-    QCOMPARE(withoutHdBackground(original), withoutFlag);
-    QCOMPARE(withoutHdBackground(withFlag), withoutFlag);
-    QVERIFY(!hdBackgroundOn(withoutFlag));
+    QCOMPARE(gameview::liblistTurnsHdOn(original), on);
+    QCOMPARE(gameview::withHdBackground(original), withFlag);
+    QVERIFY(gameview::liblistTurnsHdOn(withFlag));
+    QCOMPARE(gameview::withHdBackground(withFlag), withFlag);
+    QCOMPARE(gameview::withoutHdBackground(original), withoutFlag);
+    QCOMPARE(gameview::withoutHdBackground(withFlag), withoutFlag);
+    QVERIFY(!gameview::liblistTurnsHdOn(withoutFlag));
 }
 
 // A liblist.gam that cannot be taken as text gets a note, is never edited, and the check says
@@ -693,7 +693,7 @@ void TestGame::notesAnUnusableLiblist_data()
 
     QTest::newRow("binary") << QByteArray("game \"CS\"\n\0\x01\x02hd_background \"1\"\n", 29)
                             << QStringLiteral("holds binary data");
-    QTest::newRow("huge") << QByteArray(kLiblistLimit + 1, 'x') << QStringLiteral("larger than 64 KiB");
+    QTest::newRow("huge") << QByteArray(gameview::kLiblistLimit + 1, 'x') << QStringLiteral("larger than 64 KiB");
 }
 
 void TestGame::notesAnUnusableLiblist()
@@ -703,7 +703,7 @@ void TestGame::notesAnUnusableLiblist()
 
     const QString game = makeFakeGame(home());
     writeFile(QDir(game).filePath(QStringLiteral("liblist.gam")), content);
-    const Liblist liblist = readLiblist(game);
+    const gameview::Liblist liblist = gameview::readLiblist(game);
     QVERIFY(!liblist.usable);
     QVERIFY2(liblist.note.contains(note), qPrintable(liblist.note));
     QVERIFY(liblist.text.isEmpty());

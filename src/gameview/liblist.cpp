@@ -1,5 +1,7 @@
 #include "liblist.h"
 
+#include "gameview.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace mirelo::game {
+namespace mirelo::gameview {
 
 namespace {
 
@@ -97,7 +99,9 @@ QByteArray lineEndOf(const QByteArray &text)
 Liblist readLiblist(const QString &gameFolder)
 {
     Liblist liblist;
-    liblist.path = QDir(gameFolder).filePath(QStringLiteral("liblist.gam"));
+    liblist.path = findCaseBlind(gameFolder, QStringLiteral("liblist.gam"));
+    if (liblist.path.isEmpty())
+        liblist.path = QDir(gameFolder).filePath(QStringLiteral("liblist.gam"));
     const QString shown = QDir::toNativeSeparators(liblist.path);
     const QFileInfo info(liblist.path);
     if (!info.isFile()) {
@@ -132,7 +136,7 @@ Liblist readLiblist(const QString &gameFolder)
     return liblist;
 }
 
-bool hdBackgroundOn(const QByteArray &text)
+bool liblistTurnsHdOn(const QByteArray &text)
 {
     for (const Line &line : linesOf(text)) {
         if (const auto value = hdValue(text, line))
@@ -192,4 +196,4 @@ QByteArray withoutHdBackground(const QByteArray &text)
     return result;
 }
 
-} // namespace mirelo::game
+} // namespace mirelo::gameview

@@ -7,7 +7,7 @@
 // high-resolution layouts on (hd_background "1"), and the file changed to turn them on or off
 // with every other byte left as it was. One reader and one editor, shared by the check and the
 // HD save.
-namespace mirelo::game {
+namespace mirelo::gameview {
 
 // Files larger than this are not read: a real liblist.gam is a few hundred bytes.
 inline constexpr qsizetype kLiblistLimit = 64 * 1024;
@@ -21,13 +21,13 @@ struct Liblist
     QString note;        // why it is not usable, in words; empty when it is
 };
 
-// Reads <gameFolder>/liblist.gam. A missing, unreadable, oversized or binary file is not usable
+// Reads liblist.gam in gameFolder, whatever the case of its name. A missing, unreadable, oversized or binary file is not usable
 // and says why; nothing else is made of it.
 Liblist readLiblist(const QString &gameFolder);
 
 // Whether the text turns the HD layouts on: its first hd_background line (the key quoted or
 // not, any case) has the value 1, quoted or not.
-bool hdBackgroundOn(const QByteArray &text);
+bool liblistTurnsHdOn(const QByteArray &text);
 
 // The text with hd_background "1": every hd_background line's value set to 1 (its quotes kept
 // as they were), or, with none, the line added at the end, with the file's own line ends.
@@ -37,4 +37,4 @@ QByteArray withHdBackground(const QByteArray &text);
 // taking it out again gives back the very bytes.
 QByteArray withoutHdBackground(const QByteArray &text);
 
-} // namespace mirelo::game
+} // namespace mirelo::gameview
