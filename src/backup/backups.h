@@ -1,12 +1,17 @@
 #pragma once
 
 #include "background/tileset.h"
+#include "framing/framing.h"
 #include "imaging/imagingerror.h"
 #include "imaging/picture.h"
 
 #include <QDateTime>
 #include <QList>
+#include <QSize>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // Mirelo never loses a background: every save first keeps the files it replaces (the twelve
 // tiles, and for the HD background its tiles, layouts and liblist.gam), byte for byte, in the
@@ -57,6 +62,35 @@ Result<TileFiles> readKeptSet(const KeptSet &set);
 Status saveFiles(const FileSet &files, const QString &folder);
 Status saveTileFiles(const TileFiles &files, const QString &folder);
 Status saveBackground(const Picture &picture, const QString &folder);
+
+// What a save of a picture makes besides the twelve tiles.
+struct SaveChoice
+{
+    // The HD background for a screen of this size (the command line's --hd, the window's Size),
+    // which turns it on in the game; nothing keeps the HD background as the game has it: made
+    // again at its resolution while Mirelo's is in force, absent otherwise.
+    std::optional<QSize> hdScreen;
+};
+
+// What a save of a picture wrote.
+struct SaveReport
+{
+    std::optional<QSize> hdResolution; // the HD background's, when one was written
+    QStringList notes;                 // plain sentences the user should read
+};
+
+// Saves a decoded picture, framed as frame says, into folder: the twelve tiles framed by the
+// rule of the classic layout in force, and, into a game's background folder, Mirelo's HD
+// background as choice says, framed for its "fit" layout. One save, all or nothing, keeping
+// what it replaces. An HD screen asked for outside a game, or into another folder than the
+// game's background folder, is an error and nothing is written.
+Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &frame, const QString &folder,
+                               const SaveChoice &choice = {});
+
+// Takes Mirelo's HD background out of the game whose background folder is folder again (its
+// tiles, its HD layouts, the flag line in liblist.gam), keeping what it removes. An error
+// naming the folder when it lies in no game; success with nothing to take out changes nothing.
+Status removeHdBackground(const QString &folder);
 
 // Puts back the newest kept set, or the first one ever kept, as a save: what it replaces is kept
 // in turn, so that restoring twice returns to where it began. An error when nothing is kept.
