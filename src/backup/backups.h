@@ -87,6 +87,9 @@ struct SaveReport
 Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &frame, const QString &folder,
                                const SaveChoice &choice = {});
 
+// The largest frame savePicture() makes for folder: the size the picture must be decoded for.
+QSize largestFrame(const QString &folder, const SaveChoice &choice = {});
+
 // Takes Mirelo's HD background out of the game whose background folder is folder again (its
 // tiles, its HD layouts, the flag line in liblist.gam), keeping what it removes. An error
 // naming the folder when it lies in no game; success with nothing to take out changes nothing.

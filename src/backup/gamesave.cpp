@@ -48,6 +48,16 @@ ImagingError needsTheGame(const QString &folder)
 
 } // namespace
 
+QSize largestFrame(const QString &folder, const SaveChoice &choice)
+{
+    std::optional<QSize> hd;
+    if (choice.hdScreen)
+        hd = game::hdResolutionFor(*choice.hdScreen).size;
+    else if (const auto target = gameOfBackgroundFolder(folder))
+        hd = game::hdInForce(*target);
+    return hd ? hd->expandedTo(background::kBackgroundSize) : background::kBackgroundSize;
+}
+
 Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &frame, const QString &folder,
                                const SaveChoice &choice)
 {

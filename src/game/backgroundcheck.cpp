@@ -1,5 +1,6 @@
 #include "background/tileset.h"
 #include "game.h"
+#include "hdbackground.h"
 #include "layout.h"
 #include "gameview/liblist.h"
 
@@ -78,6 +79,9 @@ void checkLayout(const Installation &installation, const Screen &screen, bool hd
                                                         : file.errorString()));
         return;
     }
+    // Mirelo's own HD layout draws its HD tiles, which the same save wrote.
+    if (hd && isMireloHdLayout(inForce))
+        return;
     const QString difference = differenceFromStandard(parseLayout(file.read(1024 * 1024)));
     if (difference.isEmpty())
         return;

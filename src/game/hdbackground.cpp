@@ -66,6 +66,12 @@ Result<gameview::Liblist> usableLiblist(const Installation &installation)
 
 } // namespace
 
+bool isMireloHdLayout(const QString &path)
+{
+    const auto layout = readLayout(path);
+    return layout && isMireloLayout(*layout);
+}
+
 HdResolution hdResolutionFor(QSize screen)
 {
     if (screen.width() <= kHdLimit.width() && screen.height() <= kHdLimit.height())

@@ -49,6 +49,9 @@ QByteArray hdLayout(QSize resolution);
 // the HD layouts on and cstrike's HD main menu layout is Mirelo's. Nothing otherwise.
 std::optional<QSize> hdInForce(const Installation &installation);
 
+// Whether the layout file at path is one of Mirelo's HD layouts: it draws Mirelo's HD tiles only.
+bool isMireloHdLayout(const QString &path);
+
 // The files an HD save writes, besides the twelve tiles, as paths relative to the game's
 // background folder: the frame's tiles (and any other HD tile of Mirelo's, of an earlier size,
 // taken out), both HD layouts at the frame's size, and liblist.gam with the flag set. An error

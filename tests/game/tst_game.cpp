@@ -1,5 +1,6 @@
 #include "background/tileset.h"
 #include "game/game.h"
+#include "game/hdbackground.h"
 #include "gameview/liblist.h"
 #include "game/vdf.h"
 #include "testsupport.h"
@@ -87,6 +88,8 @@ private Q_SLOTS:
     void editsLiblistByteForByte();
     void notesAnUnusableLiblist_data();
     void notesAnUnusableLiblist();
+    void cutsHdResolutionToTheGamesLimit_data();
+    void cutsHdResolutionToTheGamesLimit();
 
 private:
     QString home() const { return m_home->path(); }
@@ -710,6 +713,32 @@ void TestGame::notesAnUnusableLiblist()
     const CheckResult check = checkBackground(QDir(game).filePath(QStringLiteral("resource/background")));
     QVERIFY(std::any_of(check.warnings.begin(), check.warnings.end(),
                         [&](const QString &warning) { return warning.contains(note); }));
+}
+
+// A screen within 3840 × 1600 gets its own size; a larger one the largest of its shape within it.
+void TestGame::cutsHdResolutionToTheGamesLimit_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("resolution");
+    QTest::newRow("2560 x 1440") << QSize(2560, 1440) << QSize(2560, 1440);
+    QTest::newRow("3440 x 1440, 43:18") << QSize(3440, 1440) << QSize(3440, 1440);
+    QTest::newRow("3840 x 1600, the limit") << QSize(3840, 1600) << QSize(3840, 1600);
+    QTest::newRow("3840 x 2160, 16:9") << QSize(3840, 2160) << QSize(2832, 1593);
+    QTest::newRow("3840 x 2400, 16:10") << QSize(3840, 2400) << QSize(2560, 1600);
+    QTest::newRow("5120 x 2160, 64:27") << QSize(5120, 2160) << QSize(3776, 1593);
+    QTest::newRow("4001 x 1601, no smaller whole shape") << QSize(4001, 1601) << QSize(3840, 1536);
+}
+
+void TestGame::cutsHdResolutionToTheGamesLimit()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, resolution);
+    const HdResolution made = hdResolutionFor(screen);
+    QCOMPARE(made.size, resolution);
+    QCOMPARE(made.note.isEmpty(), screen == resolution);
+    if (screen != resolution)
+        QVERIFY2(made.note.contains(QStringLiteral("%1 × %2").arg(resolution.width()).arg(resolution.height())),
+                 qPrintable(made.note));
 }
 
 QTEST_GUILESS_MAIN(TestGame)
