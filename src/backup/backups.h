@@ -70,6 +70,8 @@ struct SaveChoice
     // which turns it on in the game; nothing keeps the HD background as the game has it: made
     // again at its resolution while Mirelo's is in force, absent otherwise.
     std::optional<QSize> hdScreen;
+    // Mirelo's HD background taken out in the same save (the window's "800 × 600" save).
+    bool hdOff = false;
 };
 
 // What a save of a picture wrote.

@@ -53,7 +53,7 @@ QSize largestFrame(const QString &folder, const SaveChoice &choice)
     std::optional<QSize> hd;
     if (choice.hdScreen)
         hd = game::hdResolutionFor(*choice.hdScreen).size;
-    else if (const auto target = gameOfBackgroundFolder(folder))
+    else if (const auto target = gameOfBackgroundFolder(folder); target && !choice.hdOff)
         hd = game::hdInForce(*target);
     return hd ? hd->expandedTo(background::kBackgroundSize) : background::kBackgroundSize;
 }
@@ -72,7 +72,7 @@ Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &fra
         hd = resolution.size;
         if (!resolution.note.isEmpty())
             report.notes.append(resolution.note);
-    } else if (target) {
+    } else if (target && !choice.hdOff) {
         hd = game::hdInForce(*target);
     }
 
@@ -96,6 +96,11 @@ Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &fra
             return hdFiles.error();
         files.insert(hdFiles.value());
         report.hdResolution = hd;
+    } else if (choice.hdOff && target) {
+        const auto removal = game::hdRemovalFiles(*target);
+        if (!removal)
+            return removal.error();
+        files.insert(removal.value());
     }
     if (auto saved = saveFiles(files, folder); !saved)
         return saved.error();

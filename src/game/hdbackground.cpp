@@ -99,6 +99,29 @@ HdResolution hdResolutionFor(QSize screen)
                           .arg(screen.height())};
 }
 
+QList<QSize> hdSizesFor(const framing::ScreenShape &shape, QSize thisScreen)
+{
+    QList<QSize> sizes;
+    if (shape.width <= 0 || shape.height <= 0)
+        return sizes;
+    const auto ofShape = [&](QSize size) {
+        return qint64(size.width()) * shape.height == qint64(size.height()) * shape.width;
+    };
+    if (!thisScreen.isEmpty() && ofShape(thisScreen))
+        sizes.append(thisScreen);
+    for (const int height : {720, 768, 900, 1050, 1080, 1200, 1440, 1600, 2160}) {
+        const qint64 width = qint64(height) * shape.width;
+        if (width % shape.height != 0)
+            continue;
+        const QSize size(int(width / shape.height), height);
+        if (size.width() < kHdSmallest.width() || size.height() < kHdSmallest.height() || size.width() > 3840 ||
+            sizes.contains(size))
+            continue;
+        sizes.append(size);
+    }
+    return sizes;
+}
+
 QByteArray hdLayout(QSize resolution)
 {
     // Tabs and CRLF line ends, as in the game's own layout files.

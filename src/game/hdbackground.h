@@ -1,11 +1,13 @@
 #pragma once
 
 #include "background/fileset.h"
+#include "framing/framing.h"
 #include "game.h"
 #include "imaging/imagingerror.h"
 #include "imaging/picture.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QSize>
 #include <QString>
 
@@ -40,6 +42,11 @@ struct HdResolution
 // The screen's own size, or the largest size of its shape within kHdLimit (the shape kept
 // exactly when whole numbers allow it, else as nearly as they do).
 HdResolution hdResolutionFor(QSize screen);
+
+// The HD sizes offered for a screen of that shape, smallest first: the common ones of the shape
+// up to 3840 pixels wide, at least kHdSmallest. With thisScreen of that very shape, it comes
+// first.
+QList<QSize> hdSizesFor(const framing::ScreenShape &shape, QSize thisScreen = {});
 
 // The content of an HD layout of that resolution, mode "fit", drawing Mirelo's HD tiles at their
 // places, in the form of the standard layout (tabs, CRLF line ends).

@@ -9,6 +9,7 @@
 #include "dialogs/layout.h"
 #include "errormessage.h"
 #include "game/game.h"
+#include "game/hdbackground.h"
 #include "imaging/imagebox.h"
 #include "settings/settings.h"
 
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 namespace mirelo {
 
@@ -56,6 +58,8 @@ const Placement kLblFraming{"lblFraming", 120, 8160, 960, 255};
 const Placement kCboFraming{"cboFraming", 1080, 8100, 2175, 375};
 const Placement kLblScreen{"lblScreen", 3480, 8160, 840, 255};
 const Placement kCboScreen{"cboScreen", 4320, 8100, 2775, 375};
+const Placement kLblSize{"lblSize", 7320, 8160, 480, 255};
+const Placement kCboSize{"cboSize", 7800, 8100, 3255, 375};
 
 // How far one press of an arrow key moves Fill's area: a twentieth of its own extent.
 constexpr double kFocusStep = 0.05;
@@ -96,7 +100,8 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     setTabOrder(m_tempooo, m_Xpress1);
     setTabOrder(m_Xpress1, m_cboFraming);
     setTabOrder(m_cboFraming, m_cboScreen);
-    setTabOrder(m_cboScreen, m_cmdQuit);
+    setTabOrder(m_cboScreen, m_cboSize);
+    setTabOrder(m_cboSize, m_cmdQuit);
     setTabOrder(m_cmdQuit, m_cmdSHow);
     m_btnSaveImage->setFocus();
 
@@ -150,12 +155,55 @@ void Form1::makeFramingChoices()
     const int remembered = m_cboScreen->findData(settings.screen().value_or(thisScreen).toString());
     m_cboScreen->setCurrentIndex(remembered >= 0 ? remembered : m_cboScreen->findData(thisScreen.toString()));
 
+    m_lblSize = makeLabel(this, kLblSize, QStringLiteral("Size"));
+    m_cboSize = placed(new QComboBox(this), kCboSize);
+    m_cboSize->setAccessibleName(QStringLiteral("Size"));
+    m_lblSize->setBuddy(m_cboSize);
+    m_lblSize->setAccessibleName(m_lblSize->text());
+    fillSizes();
+
     connect(m_cboFraming, &QComboBox::currentIndexChanged, this, &Form1::framingChosen);
     connect(m_cboScreen, &QComboBox::currentIndexChanged, this, &Form1::framingChosen);
+    connect(m_cboScreen, &QComboBox::currentIndexChanged, this, &Form1::fillSizes);
+    connect(m_cboSize, &QComboBox::activated, this, &Form1::sizeChosen);
     // The display takes the focus when clicked, so that the arrow keys then move Fill's area.
     m_Xpress1->setFocusPolicy(Qt::StrongFocus);
     m_Xpress1->installEventFilter(this);
     m_Xpress1->setShownShape(QSize(frame().screen.width, frame().screen.height));
+}
+
+// "800 × 600", then the HD sizes of the chosen screen shape, the screen's own first when it has
+// that shape; the remembered size chosen when it is offered.
+void Form1::fillSizes()
+{
+    const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize thisScreen = display ? display->size() * display->devicePixelRatio() : QSize();
+    const std::optional<QSize> remembered = Settings().backgroundSize();
+    const QSignalBlocker quiet(m_cboSize);
+    m_cboSize->clear();
+    m_cboSize->addItem(QStringLiteral("800 × 600"), QString());
+    for (const QSize size : game::hdSizesFor(frame().screen, thisScreen)) {
+        QString caption = QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
+        if (size == thisScreen)
+            caption += QStringLiteral(" (this screen)");
+        m_cboSize->addItem(caption, QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    }
+    const int index = remembered ? m_cboSize->findData(QStringLiteral("%1x%2").arg(remembered->width()).arg(remembered->height()))
+                                 : 0;
+    m_cboSize->setCurrentIndex(std::max(0, index));
+}
+
+void Form1::sizeChosen()
+{
+    Settings().setBackgroundSize(chosenSize());
+}
+
+std::optional<QSize> Form1::chosenSize() const
+{
+    const QStringList parts = m_cboSize->currentData().toString().split(QLatin1Char('x'));
+    if (parts.size() != 2)
+        return std::nullopt;
+    return QSize(parts[0].toInt(), parts[1].toInt());
 }
 
 framing::Frame Form1::frame() const
@@ -301,6 +349,7 @@ bool Form1::openPicture(const QString &path, Whole whole)
         auto framed = loaded ? framing::framePicture(loaded.value(), chosen, background::kBackgroundSize) : loaded;
         if (framed) {
             m_strImagePath = path;
+            m_tileSetLoaded = whole == Whole::TileSet;
             m_decoded = loaded.value();
             m_focus = chosen.focus;
             m_Xpress1->takePicture(framed.value());
@@ -354,28 +403,101 @@ void Form1::btnSaveImage_Click()
         return;
     const QString folder = dialog.Dir1()->path();
 
-    const imaging::Picture picture = m_Xpress1->picture();
-    const background::Tile &last = background::tiles().back();
-    auto written = [&] {
-        BusyPointer busy;
-        return backup::saveBackground(picture, folder);
-    }();
-    if (!written) {
-        showError(this, written.error());
+    backup::SaveChoice choice;
+    choice.hdScreen = chosenSize();
+    if (!askHdChoice(folder, choice) || !saveDecoded(folder, choice))
         return;
+    reportGameCheck(folder);
+}
+
+// Asks what a save into folder does with the HD background: liblist.gam is changed only after
+// a yes, the first time for each game; an "800 × 600" save while Mirelo's HD background is in
+// force asks whether to take it out. False when the save is called off.
+bool Form1::askHdChoice(const QString &folder, backup::SaveChoice &choice)
+{
+    const auto installation = game::installationContaining(folder);
+    if (!installation)
+        return true; // outside a game the save itself says that an HD background cannot go there
+    Settings settings;
+    if (choice.hdScreen) {
+        if (settings.hdAllowed(installation->gameFolder))
+            return true;
+        QMessageBox box(QMessageBox::Question, QStringLiteral(MIRELO_PRODUCT_NAME),
+                        QStringLiteral("An HD background of %1 × %2 is drawn only when the game's \"%3\" says "
+                                       "hd_background \"1\". Mirelo adds that line (and keeps the file as it "
+                                       "was first, so that it can be put back). Change it?")
+                                .arg(choice.hdScreen->width())
+                                .arg(choice.hdScreen->height())
+                                .arg(QDir::toNativeSeparators(QDir(installation->gameFolder).filePath(QStringLiteral("liblist.gam")))),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setObjectName(QStringLiteral("hdQuestion"));
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes)
+            return false;
+        settings.setHdAllowed(installation->gameFolder);
+        return true;
+    }
+    const auto inForce = game::hdInForce(*installation);
+    if (!inForce || QFileInfo(folder).canonicalFilePath() != QFileInfo(installation->backgroundFolder()).canonicalFilePath())
+        return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral(MIRELO_PRODUCT_NAME),
+                    QStringLiteral("Mirelo's HD background of %1 × %2 is in force in this game. Take it out "
+                                   "again (its tiles, its layouts and the hd_background line of liblist.gam, "
+                                   "all kept first), so that the game shows the 800 × 600 background? With "
+                                   "No, the HD background is saved again too.")
+                            .arg(inForce->width())
+                            .arg(inForce->height()),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("hdOffQuestion"));
+    box.setDefaultButton(QMessageBox::No);
+    choice.hdOff = box.exec() == QMessageBox::Yes;
+    return true;
+}
+
+// Saves the loaded picture into folder as choice says; false after an error, which it shows.
+bool Form1::saveDecoded(const QString &folder, const backup::SaveChoice &choice)
+{
+    const background::Tile &last = background::tiles().back();
+    std::optional<imaging::ImagingError> failure;
+    QStringList notes;
+    {
+        BusyPointer busy;
+        // The picture was decoded finely enough for 800 × 600; a larger frame reads it again.
+        imaging::Picture decoded = m_decoded;
+        const QSize largest = backup::largestFrame(folder, choice);
+        if (largest != background::kBackgroundSize && !m_tileSetLoaded) {
+            auto again = framing::loadForFrames(m_strImagePath, {frame()}, largest);
+            if (again)
+                decoded = std::move(again).value();
+        }
+        const auto written = backup::savePicture(decoded, frame(), folder, choice);
+        if (written)
+            notes = written.value().notes;
+        else
+            failure = written.error();
+    }
+    if (failure) {
+        showError(this, *failure);
+        return false;
     }
     // The scratch box ends up holding the last tile written, as a sign of what was saved.
     m_Xpress1->selectArea(last.area);
     if (auto tile = m_Xpress1->copySelection())
         m_tempooo->takePicture(tile.value());
-    reportGameCheck(folder);
+    if (!notes.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral(MIRELO_PRODUCT_NAME),
+                        notes.join(QStringLiteral("\n\n")), QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("saveNotes"));
+        box.exec();
+    }
+    return true;
 }
 
 void Form1::reportGameCheck(const QString &folder)
 {
     const game::CheckResult check = game::checkBackground(folder);
     if (check.warnings.isEmpty())
-        return;
+        return offerHdSave(check);
     QString text = QStringLiteral("The tiles were saved, but the game may not show them:\n\n%1")
                            .arg(check.warnings.join(QStringLiteral("\n\n")));
     if (check.canRepair())
@@ -386,10 +508,44 @@ void Form1::reportGameCheck(const QString &folder)
     if (check.canRepair())
         box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes)
-        return;
+        return offerHdSave(check);
     const QString failure = game::repairLayouts(check);
     if (!failure.isEmpty())
         showError(this, imaging::ImagingError::make(imaging::ErrorCode::CannotWrite, failure));
+    offerHdSave(check);
+}
+
+// With valve's HD layouts in force (Half-Life's own picture), the saved tiles are not what the
+// game shows: the HD save of the same picture would be.
+void Form1::offerHdSave(const game::CheckResult &check)
+{
+    if (!check.hdFromValve || !check.installation)
+        return;
+    const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
+    backup::SaveChoice choice;
+    choice.hdScreen = chosenSize();
+    if (!choice.hdScreen) {
+        const QList<QSize> sizes = game::hdSizesFor(frame().screen, display ? display->size() * display->devicePixelRatio() : QSize());
+        if (sizes.isEmpty())
+            return;
+        choice.hdScreen = sizes.first();
+    }
+    QMessageBox box(QMessageBox::Question, QStringLiteral(MIRELO_PRODUCT_NAME),
+                    QStringLiteral("The game shows Half-Life's HD background, not these tiles. Save the picture "
+                                   "as Mirelo's HD background of %1 × %2 too? Mirelo then writes its own HD "
+                                   "layouts into cstrike and sets hd_background \"1\" in its liblist.gam, "
+                                   "keeping every file it replaces.")
+                            .arg(choice.hdScreen->width())
+                            .arg(choice.hdScreen->height()),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("hdOffer"));
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    // The yes is the player's say for liblist.gam.
+    Settings().setHdAllowed(check.installation->gameFolder);
+    if (saveDecoded(check.installation->backgroundFolder(), choice))
+        reportGameCheck(check.installation->backgroundFolder());
 }
 
 void Form1::cmdQuit_Click()

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "backup/backups.h"
 #include "framing/framing.h"
+#include "game/game.h"
 #include "imaging/picture.h"
 
 #include <QPoint>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -43,6 +46,7 @@ public:
     QLabel *Label2() const { return m_Label2; }
     QComboBox *cboFraming() const { return m_cboFraming; }
     QComboBox *cboScreen() const { return m_cboScreen; }
+    QComboBox *cboSize() const { return m_cboSize; }
 
     // The frame chosen now: framing, screen shape and, for Fill, the focus point.
     framing::Frame frame() const;
@@ -83,6 +87,12 @@ private:
     void keepArrowPointer();
     void makeFramingChoices();
     void framingChosen();
+    void fillSizes();
+    void sizeChosen();
+    std::optional<QSize> chosenSize() const;
+    bool askHdChoice(const QString &folder, backup::SaveChoice &choice);
+    void offerHdSave(const game::CheckResult &check);
+    bool saveDecoded(const QString &folder, const backup::SaveChoice &choice);
     void moveFocus(QPointF byPicturePart);
     void showFrame();
 
@@ -100,8 +110,11 @@ private:
     QComboBox *m_cboFraming;
     QLabel *m_lblScreen;
     QComboBox *m_cboScreen;
+    QLabel *m_lblSize;
+    QComboBox *m_cboSize;
 
     QString m_strImagePath;
+    bool m_tileSetLoaded = false; // m_strImagePath is one tile of the background that was loaded
     // The picture as decoded, kept so that a change of framing, screen or focus shows at once,
     // without reading the file again. Decoded finely enough for every framing and listed shape.
     imaging::Picture m_decoded;

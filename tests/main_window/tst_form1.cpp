@@ -89,6 +89,8 @@ private Q_SLOTS:
     void failedSaveWritesNothing();
     void saveReportsWhatTheGameShows_data();
     void saveReportsWhatTheGameShows();
+    void hdSaveAsksFirstForEachGame();
+    void sizesFollowTheScreenShape();
 
     void quit_data();
     void quit();
@@ -196,6 +198,8 @@ void TestForm1::layout_data()
     QTest::newRow("cboFraming") << QRect(72, 540, 145, 25) << QString();
     QTest::newRow("lblScreen") << QRect(232, 544, 56, 17) << QStringLiteral("Screen");
     QTest::newRow("cboScreen") << QRect(288, 540, 185, 25) << QString();
+    QTest::newRow("lblSize") << QRect(488, 544, 32, 17) << QStringLiteral("Size");
+    QTest::newRow("cboSize") << QRect(520, 540, 217, 25) << QString();
 }
 
 void TestForm1::layout()
@@ -233,12 +237,12 @@ void TestForm1::window()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), form.btnSaveImage());
     QStringList reached;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         reached.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(reached, QStringList({"btnSaveImage", "tempooo", "Xpress1", "cboFraming", "cboScreen", "cmdQuit",
-                                   "cmdSHow"}));
+    QCOMPARE(reached, QStringList({"btnSaveImage", "tempooo", "Xpress1", "cboFraming", "cboScreen", "cboSize",
+                                   "cmdQuit", "cmdSHow"}));
     QCOMPARE(QApplication::focusWidget(), form.btnSaveImage());
 
     // Enter on the focused picture box presses no button.
@@ -602,6 +606,91 @@ void TestForm1::saveReportsWhatTheGameShows()
     QCOMPARE(test::fileBytes(layout + QStringLiteral(".bak")), repair ? foreign : QByteArray());
 }
 
+// An HD size changes liblist.gam only after a yes (No the default), asked once for each game;
+// an "800 × 600" save while the HD background is in force asks before taking it out again.
+void TestForm1::hdSaveAsksFirstForEachGame()
+{
+    const QString game =
+            test::makeFakeGame(QDir(m_home->path()).filePath(QStringLiteral(".local/share/Steam")));
+    const QString background = QDir(game).filePath(QStringLiteral("resource/background"));
+    const QString liblist = QDir(game).filePath(QStringLiteral("liblist.gam"));
+    const QByteArray original = test::fileBytes(liblist);
+    picture(QStringLiteral("picture.png"), 1600, 900);
+    load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
+    const int hd = m_form->cboSize()->findData(QStringLiteral("1920x1080"));
+    QVERIFY(hd > 0);
+    m_form->cboSize()->setCurrentIndex(hd);
+    const auto hdTiles = [&] { return QDir(background).entryList({QStringLiteral("mirelo_hd_*")}, QDir::Files); };
+
+    for (const bool yes : {false, true}) {
+        QString question;
+        whenModal<QMessageBox>(
+                [&](QMessageBox *box) {
+                    question = box->text();
+                    QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+                    // Asked before anything is written.
+                    QCOMPARE(test::fileBytes(liblist), original);
+                    box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+                },
+                QStringLiteral("hdQuestion"));
+        save(*m_form, background);
+        QVERIFY2(question.contains(QDir::toNativeSeparators(liblist)), qPrintable(question));
+        if (!yes) {
+            QCOMPARE(QDir(background).entryList(QDir::Files), QStringList());
+            QCOMPARE(test::fileBytes(liblist), original);
+        }
+    }
+    QCOMPARE(QDir(background).entryList({QStringLiteral("800_*")}, QDir::Files).size(), 12);
+    QCOMPARE(hdTiles().size(), 8 * 5);
+    QCOMPARE(test::fileBytes(liblist), original + "hd_background \"1\"\n");
+
+    // Once said, not asked again for this game.
+    bool askedAgain = false;
+    whenModal<QMessageBox>([&](QMessageBox *box) {
+        askedAgain = true;
+        box->button(QMessageBox::No)->click();
+    }, QStringLiteral("hdQuestion"));
+    save(*m_form, background);
+    QVERIFY(!askedAgain);
+    test::dropModalAnswers();
+
+    // 800 × 600 while the HD background is in force: No saves both sets, Yes takes it out.
+    m_form->cboSize()->setCurrentIndex(0);
+    for (const bool yes : {false, true}) {
+        whenModal<QMessageBox>(
+                [&](QMessageBox *box) {
+                    QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+                    box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+                },
+                QStringLiteral("hdOffQuestion"));
+        save(*m_form, background);
+        QCOMPARE(hdTiles().size(), yes ? 0 : 8 * 5);
+    }
+    QCOMPARE(test::fileBytes(liblist), original);
+    QVERIFY(!QFile::exists(QDir(game).filePath(QStringLiteral("resource/HD_BackgroundLayout.txt"))));
+}
+
+// The sizes are those of the chosen screen shape, after "800 × 600", and the choice is remembered.
+void TestForm1::sizesFollowTheScreenShape()
+{
+    QComboBox *sizes = m_form->cboSize();
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("21:9")));
+    QCOMPARE(sizes->itemText(0), QStringLiteral("800 × 600"));
+    QVERIFY(sizes->findData(QStringLiteral("2520x1080")) > 0);
+    QCOMPARE(sizes->findData(QStringLiteral("1920x1080")), -1);
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
+    QCOMPARE(sizes->findData(QStringLiteral("2520x1080")), -1);
+    const int chosen = sizes->findData(QStringLiteral("2560x1440"));
+    QVERIFY(chosen > 0);
+    sizes->setCurrentIndex(chosen);
+    Q_EMIT sizes->activated(chosen);
+
+    Form1 next;
+    next.cboScreen()->setCurrentIndex(next.cboScreen()->findData(QStringLiteral("16:9")));
+    QCOMPARE(next.cboSize()->currentData().toString(), QStringLiteral("2560x1440"));
+}
+
 enum class FolderTrouble { Vanished, TileNameTaken, Immutable };
 Q_DECLARE_METATYPE(FolderTrouble)
 
@@ -716,6 +805,8 @@ void TestForm1::accessibleNames_data()
     QTest::newRow("btnSaveImage") << QStringLiteral("Save to Directory....");
     QTest::newRow("cmdQuit") << QStringLiteral("Quit");
     QTest::newRow("Label1") << QStringLiteral("Mirelo - CS Background Changer");
+    QTest::newRow("lblSize") << QStringLiteral("Size");
+    QTest::newRow("cboSize") << QStringLiteral("Size");
 }
 
 void TestForm1::accessibleNames()
