@@ -90,6 +90,11 @@ void checkLayout(const Installation &installation, const Screen &screen, bool hd
                     .arg(description, shown(inForce), difference);
     if (inForce == inCstrike) {
         result.repairableLayouts.append(inForce);
+    } else if (hd) {
+        // Half-Life's own HD background: only an HD background of cstrike's own replaces it.
+        result.hdFromValve = true;
+        warning += QStringLiteral(" It is Half-Life's own HD background; Mirelo's HD background (an HD size in "
+                                  "the window, or mirelo-export --hd) would be drawn in its place.");
     } else {
         warning +=
                 QStringLiteral(" Mirelo never changes the files in valve; a standard layout saved as \"%1\" "

@@ -493,16 +493,14 @@ void TestGame::checksWhatTheGameShows_data()
                            "the "
                            "saved tiles at their places: " +
                                    foreignSays +
-                                   " Mirelo never changes the files in valve; a standard layout saved as "
-                                   "\"%H/cstrike/resource/HD_BackgroundLayout.txt\" would be read in its "
-                                   "place.",
+                                   " It is Half-Life's own HD background; Mirelo's HD background (an HD size in the window, or "
+                                   "mirelo-export --hd) would be drawn in its place.",
                            "The start-up and loading screen layout "
                            "\"%H/valve/resource/HD_BackgroundLoadingLayout.txt\" "
                            "does not draw the saved tiles at their places: " +
                                    foreignSays +
-                                   " Mirelo never changes the files in valve; a standard layout saved as "
-                                   "\"%H/cstrike/resource/HD_BackgroundLoadingLayout.txt\" would be read in "
-                                   "its place."}
+                                   " It is Half-Life's own HD background; Mirelo's HD background (an HD size in the window, or "
+                                   "mirelo-export --hd) would be drawn in its place."}
             << QStringList();
     QTest::newRow("hd_background \"0\" keeps the usual layouts")
             << QStringList{"cstrike/liblist.gam", "valve/resource/HD_BackgroundLayout.txt"}
@@ -575,6 +573,8 @@ void TestGame::checksWhatTheGameShows()
         repairablePaths.append(halfLife.filePath(file));
     QCOMPARE(check.repairableLayouts, repairablePaths);
     QCOMPARE(check.canRepair(), !repairable.isEmpty());
+    // Half-Life's own HD background in force is what the window offers the HD save for.
+    QCOMPARE(check.hdFromValve, QByteArray(QTest::currentDataTag()).contains("hd_background \"1\""));
 
     QTemporaryDir elsewhere;
     QVERIFY(!checkBackground(elsewhere.path()).installation);
