@@ -25,7 +25,8 @@ bool sameFolder(const QString &a, const QString &b)
     const QString canonicalB = QFileInfo(b).canonicalFilePath();
     if (!canonicalA.isEmpty() && !canonicalB.isEmpty())
         return canonicalA == canonicalB;
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
 // The game whose background folder is folder: the only place the HD background goes.
@@ -79,7 +80,8 @@ Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &fra
     // The classic tiles are drawn by the classic layout in force, also while the HD one is: an
     // engine that reads only the classic set shows them.
     const gameview::GameView view = game::viewOf(installation);
-    const auto classic = gameview::frameFor(decoded, frame, background::kBackgroundSize, gameview::classicRule(view));
+    const auto classic =
+            gameview::frameFor(decoded, frame, background::kBackgroundSize, gameview::classicRule(view));
     if (!classic)
         return classic.error();
     auto tiles = background::encodeTileSet(classic.value());
@@ -111,10 +113,11 @@ Status removeHdBackground(const QString &folder)
 {
     const auto target = gameOfBackgroundFolder(folder);
     if (!target) {
-        return ImagingError::make(ErrorCode::CannotWrite,
-                                  QStringLiteral("\"%1\" is no Counter-Strike game's background folder, so it has "
-                                                 "no HD background to take out. Nothing was changed.")
-                                          .arg(shown(folder)));
+        return ImagingError::make(
+                ErrorCode::CannotWrite,
+                QStringLiteral("\"%1\" is no Counter-Strike game's background folder, so it has "
+                               "no HD background to take out. Nothing was changed.")
+                        .arg(shown(folder)));
     }
     const auto files = game::hdRemovalFiles(*target);
     if (!files)

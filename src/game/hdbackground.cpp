@@ -59,7 +59,8 @@ Result<gameview::Liblist> usableLiblist(const Installation &installation)
     if (!liblist.usable) {
         return imaging::ImagingError::make(
                 imaging::ErrorCode::CannotOpen,
-                liblist.note + QStringLiteral(" The HD background needs it changed, so nothing was written."));
+                liblist.note +
+                        QStringLiteral(" The HD background needs it changed, so nothing was written."));
     }
     return liblist;
 }
@@ -81,7 +82,8 @@ HdResolution hdResolutionFor(QSize screen)
     const int shapeHeight = screen.height() / divisor;
     const int times = std::min(kHdLimit.width() / shapeWidth, kHdLimit.height() / shapeHeight);
     QSize size;
-    if (times >= 1 && shapeWidth * times >= kHdSmallest.width() && shapeHeight * times >= kHdSmallest.height()) {
+    if (times >= 1 && shapeWidth * times >= kHdSmallest.width() &&
+        shapeHeight * times >= kHdSmallest.height()) {
         size = QSize(shapeWidth * times, shapeHeight * times);
     } else {
         const double factor = std::min(double(kHdLimit.width()) / screen.width(),
@@ -89,14 +91,15 @@ HdResolution hdResolutionFor(QSize screen)
         size = QSize(std::max(1, int(std::floor(screen.width() * factor))),
                      std::max(1, int(std::floor(screen.height() * factor))));
     }
-    return {size, QStringLiteral("The game draws HD backgrounds of at most %1 × %2 pixels, so the HD background "
-                                 "is made at %3 × %4 for the %5 × %6 screen; the game scales it up.")
-                          .arg(kHdLimit.width())
-                          .arg(kHdLimit.height())
-                          .arg(size.width())
-                          .arg(size.height())
-                          .arg(screen.width())
-                          .arg(screen.height())};
+    return {size,
+            QStringLiteral("The game draws HD backgrounds of at most %1 × %2 pixels, so the HD background "
+                           "is made at %3 × %4 for the %5 × %6 screen; the game scales it up.")
+                    .arg(kHdLimit.width())
+                    .arg(kHdLimit.height())
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(screen.width())
+                    .arg(screen.height())};
 }
 
 QList<QSize> hdSizesFor(const framing::ScreenShape &shape, QSize thisScreen)
@@ -114,8 +117,8 @@ QList<QSize> hdSizesFor(const framing::ScreenShape &shape, QSize thisScreen)
         if (width % shape.height != 0)
             continue;
         const QSize size(int(width / shape.height), height);
-        if (size.width() < kHdSmallest.width() || size.height() < kHdSmallest.height() || size.width() > 3840 ||
-            sizes.contains(size))
+        if (size.width() < kHdSmallest.width() || size.height() < kHdSmallest.height() ||
+            size.width() > 3840 || sizes.contains(size))
             continue;
         sizes.append(size);
     }
@@ -125,7 +128,10 @@ QList<QSize> hdSizesFor(const framing::ScreenShape &shape, QSize thisScreen)
 QByteArray hdLayout(QSize resolution)
 {
     // Tabs and CRLF line ends, as in the game's own layout files.
-    QByteArray text = QStringLiteral("resolution\t%1\t%2\r\n\r\n").arg(resolution.width()).arg(resolution.height()).toUtf8();
+    QByteArray text = QStringLiteral("resolution\t%1\t%2\r\n\r\n")
+                              .arg(resolution.width())
+                              .arg(resolution.height())
+                              .toUtf8();
     for (const background::HdTile &tile : background::hdTiles(resolution)) {
         text += QStringLiteral("%1%2\tfit\t%3\t%4\r\n")
                         .arg(kTilePrefix, tile.fileName())

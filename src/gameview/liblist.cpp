@@ -109,9 +109,10 @@ Liblist readLiblist(const QString &gameFolder)
         return liblist;
     }
     if (info.size() > kLiblistLimit) {
-        liblist.note = QStringLiteral("\"%1\" is larger than %2 KiB, which no liblist.gam is; it was not read.")
-                               .arg(shown)
-                               .arg(kLiblistLimit / 1024);
+        liblist.note =
+                QStringLiteral("\"%1\" is larger than %2 KiB, which no liblist.gam is; it was not read.")
+                        .arg(shown)
+                        .arg(kLiblistLimit / 1024);
         return liblist;
     }
     QFile file(liblist.path);

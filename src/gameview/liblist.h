@@ -16,13 +16,13 @@ inline constexpr qsizetype kLiblistLimit = 64 * 1024;
 struct Liblist
 {
     QString path;
-    QByteArray text;    // the whole file; empty when it could not be read
+    QByteArray text;     // the whole file; empty when it could not be read
     bool usable = false; // read whole, and text rather than binary
     QString note;        // why it is not usable, in words; empty when it is
 };
 
-// Reads liblist.gam in gameFolder, whatever the case of its name. A missing, unreadable, oversized or binary file is not usable
-// and says why; nothing else is made of it.
+// Reads liblist.gam in gameFolder, whatever the case of its name. A missing, unreadable, oversized or binary
+// file is not usable and says why; nothing else is made of it.
 Liblist readLiblist(const QString &gameFolder);
 
 // Whether the text turns the HD layouts on: its first hd_background line (the key quoted or
