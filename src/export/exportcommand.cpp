@@ -4,6 +4,7 @@
 #include "backup/backups.h"
 #include "framing/framing.h"
 #include "game/game.h"
+#include "gameview/gameview.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -226,12 +227,16 @@ int exportPicture(const Request &request, std::FILE *err)
         return ExportFailed;
     // A folder stands for the picture its twelve tiles make, so that a background can be copied
     // from one installation to another.
+    // The frame is made by the rule the game that holds the folder draws it with; a folder in no
+    // game gets the stock rule, the stretch.
+    const gameview::Rule rule =
+            gameview::classicRule(game::viewOf(game ? game : game::installationContaining(*folder)));
     const QString &source = request.names.at(0);
     auto picture = [&]() -> imaging::Result<imaging::Picture> {
         if (!QFileInfo(source).isDir())
-            return framing::loadFramedPicture(source, request.frame, background::kBackgroundSize);
+            return gameview::loadFramedPicture(source, request.frame, background::kBackgroundSize, rule);
         auto tiles = background::loadTileSetPicture(source);
-        return tiles ? framing::framePicture(tiles.value(), request.frame, background::kBackgroundSize) : tiles;
+        return tiles ? gameview::frameFor(tiles.value(), request.frame, background::kBackgroundSize, rule) : tiles;
     }();
     if (!picture)
         return failed(err, picture.error());
