@@ -5,6 +5,7 @@
 #include "framing/framing.h"
 #include "game/game.h"
 #include "game/hdbackground.h"
+#include "gameview/gameview.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -303,6 +304,8 @@ int exportPicture(const Request &request, std::FILE *err)
     const backup::SaveChoice choice{request.hdScreen};
     // A folder stands for the picture its twelve tiles make, so that a background can be copied
     // from one installation to another.
+    // savePicture() frames by the rule the game that holds the folder draws with; a folder in no
+    // game gets the stock rule, the stretch.
     const QString &source = request.names.at(0);
     auto picture = [&]() -> imaging::Result<imaging::Picture> {
         if (!QFileInfo(source).isDir())

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numeric>
 
 namespace mirelo::framing {
 
@@ -87,6 +88,17 @@ ScreenShape nearestListedShape(QSize screen)
     return *std::min_element(
             listedShapes().begin(), listedShapes().end(),
             [&](const ScreenShape &a, const ScreenShape &b) { return distance(a) < distance(b); });
+}
+
+ScreenShape exactShape(QSize screen)
+{
+    if (screen.isEmpty())
+        return nearestListedShape(screen);
+    const int divisor = std::gcd(screen.width(), screen.height());
+    const ScreenShape shape{screen.width() / divisor, screen.height() / divisor};
+    if (shape.ratio() < kMinScreenRatio || shape.ratio() > kMaxScreenRatio)
+        return nearestListedShape(screen);
+    return shape;
 }
 
 std::optional<QPointF> parseFocus(const QString &text)

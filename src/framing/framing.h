@@ -54,6 +54,10 @@ std::optional<ScreenShape> parseScreenShape(const QString &text);
 // weighed alike); 4:3 for an empty size.
 ScreenShape nearestListedShape(QSize screen);
 
+// The exact shape of a screen of that size, reduced by the greatest common divisor: 3440 × 1440
+// is 43:18. A shape outside the accepted range, or an empty size, gives the nearest listed shape.
+ScreenShape exactShape(QSize screen);
+
 // "X,Y", fractions of the picture's width and height from 0 to 1 (0,0 the top left).
 std::optional<QPointF> parseFocus(const QString &text);
 

@@ -2,6 +2,7 @@
 #include "game.h"
 #include "hdbackground.h"
 #include "layout.h"
+#include "gameview/gameview.h"
 #include "gameview/liblist.h"
 
 #include <QDir>
@@ -17,90 +18,48 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// The entry of folder called name, found without regard to case as the game's file system finds
-// it; empty when there is none.
-QString entryIn(const QString &folder, const QString &name)
+void checkLayout(const Installation &installation, const gameview::LayoutInForce &layout, CheckResult &result)
 {
-    if (folder.isEmpty())
-        return QString();
-    const QDir dir(folder);
-    if (QFileInfo::exists(dir.filePath(name)))
-        return dir.filePath(name);
-    const QStringList entries =
-            dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    return QString();
-}
-
-// The two screens that show the background, and the layout file each is drawn from.
-struct Screen
-{
-    const char *description;
-    const char *layoutName;
-    const char *hdLayoutName;
-};
-
-constexpr Screen kScreens[] = {
-        {"main menu", "BackgroundLayout.txt", "HD_BackgroundLayout.txt"},
-        {"start-up and loading screen", "BackgroundLoadingLayout.txt", "HD_BackgroundLoadingLayout.txt"},
-};
-
-void checkLayout(const Installation &installation, const Screen &screen, bool hd, CheckResult &result)
-{
-    const QString name = QLatin1String(hd ? screen.hdLayoutName : screen.layoutName);
-    const QString cstrikeResource = entryIn(installation.gameFolder, QStringLiteral("resource"));
-    const QString valveResource = entryIn(entryIn(installation.halfLifeFolder(), QStringLiteral("valve")),
-                                          QStringLiteral("resource"));
-    const QString inCstrike = entryIn(cstrikeResource, name);
-    const QString inValve = entryIn(valveResource, name);
-    const QString inForce = !inCstrike.isEmpty() ? inCstrike : inValve;
-    const QString description = QLatin1String(screen.description);
-
-    if (inForce.isEmpty()) {
+    const QString description = gameview::screenDescription(layout.screen);
+    if (layout.isStock()) {
         result.warnings.append(
                 QStringLiteral("The game has no layout for its %1: neither \"%2\" nor \"%3\" exists, so it "
                                "may not draw the saved tiles.")
                         .arg(description,
-                             shown(QDir(installation.gameFolder)
-                                           .filePath(QStringLiteral("resource/") + name)),
+                             shown(QDir(installation.gameFolder).filePath(QStringLiteral("resource/") + layout.name)),
                              shown(QDir(installation.halfLifeFolder())
-                                           .filePath(QStringLiteral("valve/resource/") + name))));
+                                           .filePath(QStringLiteral("valve/resource/") + layout.name))));
         return;
     }
-    QFile file(inForce);
-    if (!QFileInfo(inForce).isFile() || !file.open(QIODevice::ReadOnly)) {
-        result.warnings.append(
-                QStringLiteral("The %1 layout \"%2\" cannot be read (%3), so what the game draws "
-                               "there is not known.")
-                        .arg(description, shown(inForce),
-                             QFileInfo(inForce).isDir() ? QStringLiteral("it is a folder")
-                                                        : file.errorString()));
+    if (!layout.unreadable.isEmpty()) {
+        result.warnings.append(QStringLiteral("The %1 layout \"%2\" cannot be read (%3), so what the game draws "
+                                              "there is not known.")
+                                       .arg(description, shown(layout.file), layout.unreadable));
         return;
+    }
+    if (layout.mixed) {
+        result.warnings.append(
+                QStringLiteral("The %1 layout \"%2\" mixes drawing modes: some tiles are \"scaled\" and "
+                               "others not. Mirelo frames the picture by the mode of most of them (%3), so "
+                               "part of the screen may not show it as framed.")
+                        .arg(description, shown(layout.file),
+                             layout.rule == gameview::Rule::Stretch ? QStringLiteral("stretched over the screen")
+                                                                    : QStringLiteral("covering the screen")));
     }
     // Mirelo's own HD layout draws its HD tiles, which the same save wrote.
-    if (hd && isMireloHdLayout(inForce))
+    if (!layout.fromValve && isMireloHdLayout(layout.file))
         return;
-    const QString difference = differenceFromStandard(parseLayout(file.read(1024 * 1024)));
+    const QString difference = differenceFromStandard(layout.layout);
     if (difference.isEmpty())
         return;
-    QString warning =
-            QStringLiteral("The %1 layout \"%2\" does not draw the saved tiles at their places: %3.")
-                    .arg(description, shown(inForce), difference);
-    if (inForce == inCstrike) {
-        result.repairableLayouts.append(inForce);
-    } else if (hd) {
-        // Half-Life's own HD background: only an HD background of cstrike's own replaces it.
-        result.hdFromValve = true;
-        warning += QStringLiteral(" It is Half-Life's own HD background; Mirelo's HD background (an HD size in "
-                                  "the window, or mirelo-export --hd) would be drawn in its place.");
+    QString warning = QStringLiteral("The %1 layout \"%2\" does not draw the saved tiles at their places: %3.")
+                              .arg(description, shown(layout.file), difference);
+    if (!layout.fromValve) {
+        result.repairableLayouts.append(layout.file);
     } else {
-        warning +=
-                QStringLiteral(" Mirelo never changes the files in valve; a standard layout saved as \"%1\" "
-                               "would be read in its place.")
-                        .arg(shown(
-                                QDir(installation.gameFolder).filePath(QStringLiteral("resource/") + name)));
+        warning += QStringLiteral(" Mirelo never changes the files in valve; a standard layout saved as \"%1\" "
+                                  "would be read in its place.")
+                           .arg(shown(QDir(installation.gameFolder).filePath(QStringLiteral("resource/") + layout.name)));
     }
     result.warnings.append(warning);
 }
@@ -116,11 +75,10 @@ void checkEarlierFolders(const Installation &installation, CheckResult &result)
         if (folder.compare(QLatin1String("cstrike_downloads"), Qt::CaseInsensitive) == 0)
             continue;
         const QString path = halfLife.filePath(folder);
-        const QString tilesFolder =
-                entryIn(entryIn(path, QStringLiteral("resource")), QStringLiteral("background"));
+        const QString tilesFolder = gameview::findCaseBlind(path, QStringLiteral("resource/background"));
         QStringList held;
         for (const background::Tile &tile : background::tiles())
-            if (!entryIn(tilesFolder, tile.fileName()).isEmpty())
+            if (!gameview::findCaseBlind(tilesFolder, tile.fileName()).isEmpty())
                 held.append(tile.fileName());
         if (held.isEmpty())
             continue;
@@ -161,13 +119,21 @@ CheckResult checkBackground(const QString &folder)
                         .arg(shown(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())),
                              shown(installation.backgroundFolder())));
     }
-    // The game reads its high-resolution layouts instead when liblist.gam says hd_background "1".
     const gameview::Liblist liblist = gameview::readLiblist(installation.gameFolder);
     if (!liblist.usable)
         result.warnings.append(liblist.note + QStringLiteral(" Whether the game uses its HD layouts is not known."));
-    const bool hd = liblist.usable && gameview::liblistTurnsHdOn(liblist.text);
-    for (const Screen &screen : kScreens)
-        checkLayout(installation, screen, hd, result);
+    const gameview::GameView view = viewOf(installation);
+    if (view.hdBackground && (view.mainMenu.fromValve || view.loading.fromValve)) {
+        // The flag is on and cstrike has no high-resolution layout of its own.
+        result.hdFromValve = true;
+        result.warnings.append(
+                QStringLiteral("cstrike's liblist.gam turns the high-resolution background on (hd_background "
+                               "\"1\"), and cstrike has no high-resolution layout of its own, so the game shows "
+                               "Half-Life's own picture from \"%1\", not the saved tiles.")
+                        .arg(shown(view.mainMenu.fromValve ? view.mainMenu.file : view.loading.file)));
+    }
+    for (const gameview::LayoutInForce *layout : {&view.mainMenu, &view.loading})
+        checkLayout(installation, *layout, result);
     checkEarlierFolders(installation, result);
     return result;
 }

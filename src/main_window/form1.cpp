@@ -146,8 +146,13 @@ void Form1::makeFramingChoices()
     m_lblScreen->setBuddy(m_cboScreen);
     m_lblScreen->setAccessibleName(m_lblScreen->text());
     const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
-    const framing::ScreenShape thisScreen = framing::nearestListedShape(display ? display->size() : QSize());
-    for (const framing::ScreenShape &shape : framing::listedShapes()) {
+    // The exact shape of this screen (3440 × 1440 is 43:18, not 21:9), listed too when it is not
+    // one of the usual ones.
+    const framing::ScreenShape thisScreen = framing::exactShape(display ? display->size() : QSize());
+    std::vector<framing::ScreenShape> shapes = framing::listedShapes();
+    if (std::find(shapes.begin(), shapes.end(), thisScreen) == shapes.end())
+        shapes.push_back(thisScreen);
+    for (const framing::ScreenShape &shape : shapes) {
         const QString caption = shape == thisScreen ? QStringLiteral("%1 (this screen)").arg(shape.toString())
                                                     : shape.toString();
         m_cboScreen->addItem(caption, shape.toString());
@@ -232,11 +237,47 @@ void Form1::showFrame()
     if (m_decoded.isNull())
         return;
     // No busy pointer: framing a decoded picture takes a moment, and a drag calls this often.
-    const auto framed = framing::framePicture(m_decoded, chosen, background::kBackgroundSize);
-    if (framed)
-        m_Xpress1->takePicture(framed.value());
-    else
+    makeFrame(chosen);
+}
+
+const gameview::GameView &Form1::targetView()
+{
+    if (!m_view) {
+        const QString saved = Settings().saveFolder();
+        std::optional<game::Installation> target;
+        if (!saved.isEmpty() && QFileInfo(saved).isDir()) {
+            target = game::installationContaining(saved);
+        } else {
+            const game::Search search = game::findInstallations();
+            if (!search.installations.isEmpty())
+                target = search.installations.first();
+        }
+        m_view = game::viewOf(target);
+    }
+    return *m_view;
+}
+
+bool Form1::makeFrame(const framing::Frame &chosen)
+{
+    const gameview::GameView &view = targetView();
+    const auto framed = gameview::frameFor(m_decoded, chosen, background::kBackgroundSize, gameview::classicRule(view));
+    if (!framed) {
         showError(this, framed.error());
+        return false;
+    }
+    m_frame = framed.value();
+    gameview::TileSource tiles = gameview::TileSource::forGame(view.gameFolder);
+    tiles.overlayClassicFrame(m_frame.toImage());
+    showScreen(tiles);
+    return true;
+}
+
+void Form1::showScreen(const gameview::TileSource &tiles)
+{
+    // Composed at the display's own scale: 600 rows, as many columns as the screen's shape asks.
+    const framing::ScreenShape shape = frame().screen;
+    const QSize size(std::max(1, int(std::lround(600 * shape.ratio()))), 600);
+    m_Xpress1->takePicture(imaging::Picture::fromImage(composeScreen(targetView().mainMenu, size, tiles)));
 }
 
 QSizeF Form1::fillAreaPart() const
@@ -346,13 +387,16 @@ bool Form1::openPicture(const QString &path, Whole whole)
         // Decoded once, finely enough for any framing the choices offer.
         auto loaded = whole == Whole::TileSet ? background::loadTileSetPicture(QFileInfo(path).path())
                                               : framing::loadForFrames(path, framing::listedFrames(), background::kBackgroundSize);
-        auto framed = loaded ? framing::framePicture(loaded.value(), chosen, background::kBackgroundSize) : loaded;
+        m_view.reset(); // the game may have changed since
+        auto framed = loaded ? gameview::frameFor(loaded.value(), chosen, background::kBackgroundSize,
+                                                  gameview::classicRule(targetView()))
+                             : loaded;
         if (framed) {
             m_strImagePath = path;
             m_tileSetLoaded = whole == Whole::TileSet;
             m_decoded = loaded.value();
             m_focus = chosen.focus;
-            m_Xpress1->takePicture(framed.value());
+            makeFrame(chosen);
         } else {
             failure = framed.error();
         }
@@ -389,7 +433,7 @@ bool Form1::askLoadWholeBackground(const QString &path)
 
 void Form1::btnSaveImage_Click()
 {
-    if (m_Xpress1->picture().isNull()) {
+    if (m_frame.isNull()) {
         showError(this, imaging::ImagingError::make(imaging::ErrorCode::NoPicture,
                                                     QStringLiteral("There is no picture to save yet. "
                                                                    "Load a picture first with \"Load "
@@ -403,6 +447,15 @@ void Form1::btnSaveImage_Click()
         return;
     const QString folder = dialog.Dir1()->path();
 
+    // The folder chosen may lie in another game than the one the frame was made for, or in none:
+    // its rule decides the frame written.
+    const gameview::GameView view = game::viewOf(game::installationContaining(folder));
+    if (!m_decoded.isNull() && gameview::classicRule(view) != gameview::classicRule(targetView())) {
+        m_view = view;
+        if (!makeFrame(frame()))
+            return;
+    }
+    m_view = view;
     backup::SaveChoice choice;
     choice.hdScreen = chosenSize();
     if (!askHdChoice(folder, choice) || !saveDecoded(folder, choice))
@@ -480,9 +533,16 @@ bool Form1::saveDecoded(const QString &folder, const backup::SaveChoice &choice)
         showError(this, *failure);
         return false;
     }
+    // The display shows the player's screen from the files as written, read back.
+    const auto installation = game::installationContaining(folder);
+    m_view = game::viewOf(installation);
+    gameview::TileSource tiles = gameview::TileSource::forGame(m_view->gameFolder);
+    if (!installation || QFileInfo(folder).canonicalFilePath() !=
+                                 QFileInfo(installation->backgroundFolder()).canonicalFilePath())
+        tiles.overlayClassicFolder(folder);
+    showScreen(tiles);
     // The scratch box ends up holding the last tile written, as a sign of what was saved.
-    m_Xpress1->selectArea(last.area);
-    if (auto tile = m_Xpress1->copySelection())
+    if (auto tile = m_frame.copyArea(last.area))
         m_tempooo->takePicture(tile.value());
     if (!notes.isEmpty()) {
         QMessageBox box(QMessageBox::Information, QStringLiteral(MIRELO_PRODUCT_NAME),

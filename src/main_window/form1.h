@@ -3,6 +3,7 @@
 #include "backup/backups.h"
 #include "framing/framing.h"
 #include "game/game.h"
+#include "gameview/gameview.h"
 #include "imaging/picture.h"
 
 #include <QPoint>
@@ -53,6 +54,8 @@ public:
 
     // The path of the picture last loaded; empty until one is.
     QString strImagePath() const { return m_strImagePath; }
+    // The frame a save writes (what the display shows is the player's screen composed from it).
+    const imaging::Picture &framedPicture() const { return m_frame; }
 
     // The dialogs exist from their first use on; null before it.
     frm_FileSelect *fileSelectDialog() const { return m_fileSelect.get(); }
@@ -95,6 +98,11 @@ private:
     bool saveDecoded(const QString &folder, const backup::SaveChoice &choice);
     void moveFocus(QPointF byPicturePart);
     void showFrame();
+    // Makes the frame by the rule in force for the view's game, and shows the screen it makes.
+    bool makeFrame(const framing::Frame &chosen);
+    void showScreen(const gameview::TileSource &tiles);
+    // The game the save dialog would open at (the folder last saved to, else the game found).
+    const gameview::GameView &targetView();
 
     // Fill's area as a part of the decoded picture: its width and height from 0 to 1.
     QSizeF fillAreaPart() const;
@@ -118,6 +126,8 @@ private:
     // The picture as decoded, kept so that a change of framing, screen or focus shows at once,
     // without reading the file again. Decoded finely enough for every framing and listed shape.
     imaging::Picture m_decoded;
+    imaging::Picture m_frame;
+    std::optional<gameview::GameView> m_view;
     QPointF m_focus{0.5, 0.5};
     std::optional<QPoint> m_dragFrom;
     // Shown with no owner window, as top-level windows of their own; the main window keeps

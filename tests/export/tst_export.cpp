@@ -67,6 +67,8 @@ private Q_SLOTS:
     void framesAsAsked();
     void refusesBadFrameValues_data();
     void refusesBadFrameValues();
+    void framesByTheGamesRule_data();
+    void framesByTheGamesRule();
 
     void findsTheGameWithNoFolder();
     void refusesWhenNoSingleGameIsFound();
@@ -463,6 +465,50 @@ void TestExport::framesAsAsked()
     painter.end();
     const double quality = test::psnr(saved, reference);
     QVERIFY2(quality >= 35.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
+}
+
+void TestExport::framesByTheGamesRule_data()
+{
+    QTest::addColumn<QByteArray>("mode"); // of cstrike's own layout; empty for a stock install
+    QTest::addColumn<QString>("framing");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("stock install, fill 16:9") << QByteArray() << "fill" << "16:9";
+    QTest::newRow("cstrike fit layout, fill 16:9") << QByteArray("fit") << "fill" << "16:9";
+    QTest::newRow("cstrike fit layout, fit 21:9") << QByteArray("fit") << "fit" << "21:9";
+}
+
+// Saved into a game, the tiles are framed by the rule that game draws its layout with: the
+// player's screen, composed from the files written, shows the framed picture.
+void TestExport::framesByTheGamesRule()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(QString, framing);
+    QFETCH(QString, screen);
+    freshHome();
+    const QString game = test::makeFakeGame(steamRoot());
+    if (!mode.isEmpty())
+        test::writeFile(QDir(game).filePath(QStringLiteral("resource/BackgroundLayout.txt")),
+                        QByteArray(test::stockLayout()).replace("scaled", mode));
+    const QImage source = test::photoLike(300, 200).scaled(1500, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QString picture = test::saveImage(source, m_work.filePath(QStringLiteral("by-rule.png")));
+
+    const Run run = runExporter({QStringLiteral("--frame"), framing, QStringLiteral("--screen"), screen, picture});
+
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const framing::Frame frame{*framing::parseFraming(framing), *framing::parseScreenShape(screen), {0.5, 0.5}};
+    const QSize size = gameview::screenSizeFor(frame.screen);
+    const QImage composed = gameview::composeScreen(gameview::viewOf(game).mainMenu, size,
+                                                    gameview::TileSource::forGame(game));
+    const framing::FramedArea area = framing::frameArea(source.size(), frame);
+    const QImage expected = test::screenOfArea(source, area.source, area.frame(), size);
+    const auto seen = [&](const QImage &image) {
+        return image.scaled(size / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const double quality = test::psnr(seen(composed), seen(expected));
+    // Fit's bars end inside the frame, where the game's filter blurs their edge (tst_gameview).
+    const double least = framing == QLatin1String("fit") ? 28.0 : 30.0;
+    QVERIFY2(quality >= least, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
 }
 
 void TestExport::refusesBadFrameValues_data()

@@ -94,6 +94,8 @@ class TestFraming : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void exactShapeOfAScreen_data();
+    void exactShapeOfAScreen();
     void parsesChoices_data();
     void parsesChoices();
     void nearestListedShape_data();
@@ -440,6 +442,25 @@ void TestFraming::reportsUnreadableFile()
                  qPrintable(framed.error().description));
     }
     QVERIFY(!framing::framePicture(Picture(), Frame{framing, {16, 9}, {0.5, 0.5}}, background::kBackgroundSize));
+}
+
+void TestFraming::exactShapeOfAScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("3440 × 1440 is not 21:9") << QSize(3440, 1440) << "43:18";
+    QTest::newRow("2560 × 1080") << QSize(2560, 1080) << "64:27";
+    QTest::newRow("1920 × 1080") << QSize(1920, 1080) << "16:9";
+    QTest::newRow("1280 × 1024") << QSize(1280, 1024) << "5:4";
+    QTest::newRow("no size") << QSize() << "4:3";
+    QTest::newRow("wider than any screen") << QSize(10000, 100) << "21:9";
+}
+
+void TestFraming::exactShapeOfAScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, shape);
+    QCOMPARE(framing::exactShape(screen).toString(), shape);
 }
 
 QTEST_MAIN(TestFraming)

@@ -489,18 +489,32 @@ void TestGame::checksWhatTheGameShows_data()
                           "resource/background/pack_1_d.tga\tscaled\t768\t0\n"
                           "resource/background/pack_2_a.tga\tscaled\t0\t256\n")
             << bg
-            << QStringList{"The main menu layout \"%H/valve/resource/HD_BackgroundLayout.txt\" does not draw "
+            << QStringList{"cstrike's liblist.gam turns the high-resolution background on (hd_background \"1\"), "
+                           "and cstrike has no high-resolution layout of its own, so the game shows Half-Life's "
+                           "own picture from \"%H/valve/resource/HD_BackgroundLayout.txt\", not the saved tiles.",
+                           "The main menu layout \"%H/valve/resource/HD_BackgroundLayout.txt\" does not draw "
                            "the "
                            "saved tiles at their places: " +
                                    foreignSays +
-                                   " It is Half-Life's own HD background; Mirelo's HD background (an HD size in the window, or "
-                                   "mirelo-export --hd) would be drawn in its place.",
+                                   " Mirelo never changes the files in valve; a standard layout saved as "
+                                   "\"%H/cstrike/resource/HD_BackgroundLayout.txt\" would be read in its "
+                                   "place.",
                            "The start-up and loading screen layout "
                            "\"%H/valve/resource/HD_BackgroundLoadingLayout.txt\" "
                            "does not draw the saved tiles at their places: " +
                                    foreignSays +
-                                   " It is Half-Life's own HD background; Mirelo's HD background (an HD size in the window, or "
-                                   "mirelo-export --hd) would be drawn in its place."}
+                                   " Mirelo never changes the files in valve; a standard layout saved as "
+                                   "\"%H/cstrike/resource/HD_BackgroundLoadingLayout.txt\" would be read in "
+                                   "its place."}
+            << QStringList();
+    QByteArray mixed = test::stockLayout();
+    mixed.replace("800_1_a_loading.tga\tscaled", "800_1_a_loading.tga\tfit");
+    QTest::newRow("layout of mixed modes")
+            << QStringList{"cstrike/resource/BackgroundLayout.txt"} << mixed << bg
+            << QStringList{"The main menu layout \"%H/cstrike/resource/BackgroundLayout.txt\" mixes drawing "
+                           "modes: some tiles are \"scaled\" and others not. Mirelo frames the picture by the "
+                           "mode of most of them (stretched over the screen), so part of the screen may not "
+                           "show it as framed."}
             << QStringList();
     QTest::newRow("hd_background \"0\" keeps the usual layouts")
             << QStringList{"cstrike/liblist.gam", "valve/resource/HD_BackgroundLayout.txt"}
@@ -573,8 +587,7 @@ void TestGame::checksWhatTheGameShows()
         repairablePaths.append(halfLife.filePath(file));
     QCOMPARE(check.repairableLayouts, repairablePaths);
     QCOMPARE(check.canRepair(), !repairable.isEmpty());
-    // Half-Life's own HD background in force is what the window offers the HD save for.
-    QCOMPARE(check.hdFromValve, QByteArray(QTest::currentDataTag()).contains("hd_background \"1\""));
+    QCOMPARE(check.hdFromValve, QString::fromUtf8(QTest::currentDataTag()).contains(QLatin1String("hd_background \"1\"")));
 
     QTemporaryDir elsewhere;
     QVERIFY(!checkBackground(elsewhere.path()).installation);

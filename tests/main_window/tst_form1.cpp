@@ -5,6 +5,7 @@
 #include "dialogs/frm_fileselect.h"
 #include "dialogs/frmsaveimage.h"
 #include "framing/framing.h"
+#include "gameview/gameview.h"
 #include "guisupport.h"
 #include "imaging/imagebox.h"
 #include "main_window/form1.h"
@@ -228,7 +229,7 @@ void TestForm1::window()
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Mirelo v0.1 Beta - CS Background Changer"));
     QCOMPARE(form.size(), QSize(840, 693));
-    QVERIFY(form.Xpress1()->picture().isNull());
+    QVERIFY(form.framedPicture().isNull());
     QVERIFY(form.tempooo()->picture().isNull());
     QVERIFY(form.strImagePath().isEmpty());
     QVERIFY(!form.fileSelectDialog());
@@ -269,7 +270,7 @@ void TestForm1::loadBringsPictureTo800x600()
 
     load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
     QCOMPARE(m_form->strImagePath(), path);
-    const QImage shown = pixelsOf(m_form->Xpress1()->picture());
+    const QImage shown = pixelsOf(m_form->framedPicture());
     QCOMPARE(shown.size(), QSize(800, 600));
     if (size == QSize(800, 600)) {
         QCOMPARE(shown, source);
@@ -320,7 +321,7 @@ void TestForm1::loadsNewerTypes()
 
     load(*m_form, m_dir->path(), name);
     QCOMPARE(m_form->strImagePath(), path);
-    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()).size(), QSize(800, 600));
+    QCOMPARE(pixelsOf(m_form->framedPicture()).size(), QSize(800, 600));
 }
 
 void TestForm1::cancelledLoadKeepsPicture()
@@ -329,7 +330,7 @@ void TestForm1::cancelledLoadKeepsPicture()
     picture(QStringLiteral("second.png"), 320, 200);
     load(*m_form, m_dir->path(), QStringLiteral("first.png"));
     QCOMPARE(m_form->strImagePath(), first);
-    const QImage before = pixelsOf(m_form->Xpress1()->picture());
+    const QImage before = pixelsOf(m_form->framedPicture());
     frm_FileSelect *dialog = m_form->fileSelectDialog();
 
     bool shown = false;
@@ -342,7 +343,7 @@ void TestForm1::cancelledLoadKeepsPicture()
     QVERIFY(shown);
     QCOMPARE(m_form->fileSelectDialog(), dialog);
     QCOMPARE(m_form->strImagePath(), first);
-    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()), before);
+    QCOMPARE(pixelsOf(m_form->framedPicture()), before);
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
 
     // The next use shows the file list enabled again, and a frame close counts as "Cancel".
@@ -355,7 +356,7 @@ void TestForm1::cancelledLoadKeepsPicture()
     QTest::mouseClick(m_form->cmdSHow(), Qt::LeftButton);
     QVERIFY(shown);
     QCOMPARE(m_form->strImagePath(), first);
-    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()), before);
+    QCOMPARE(pixelsOf(m_form->framedPicture()), before);
 }
 
 enum class Failure { Truncated, Vanished };
@@ -387,7 +388,7 @@ void TestForm1::unreadableFileKeepsPicture()
 
     load(*m_form, m_dir->path(), QStringLiteral("good.png"));
     QCOMPARE(m_form->strImagePath(), good);
-    const QImage before = pixelsOf(m_form->Xpress1()->picture());
+    const QImage before = pixelsOf(m_form->framedPicture());
 
     ErrorReport report;
     answerErrorMessage(report);
@@ -398,7 +399,7 @@ void TestForm1::unreadableFileKeepsPicture()
     QVERIFY2(report.number > 0, qPrintable(report.text));
     QVERIFY2(report.text.contains(QDir::toNativeSeparators(bad)), qPrintable(report.text));
     QCOMPARE(m_form->strImagePath(), good);
-    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()), before);
+    QCOMPARE(pixelsOf(m_form->framedPicture()), before);
     QVERIFY(m_form->isVisible());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
 }
@@ -433,7 +434,7 @@ void TestForm1::tileOfASetAsksForTheWhole()
     }
     const QString other = picture(QStringLiteral("other.png"), 800, 600);
     load(*m_form, m_dir->path(), QStringLiteral("other.png"));
-    const QImage before = pixelsOf(m_form->Xpress1()->picture());
+    const QImage before = pixelsOf(m_form->framedPicture());
 
     QString asked;
     QString information;
@@ -449,7 +450,7 @@ void TestForm1::tileOfASetAsksForTheWhole()
         answerErrorMessage(report);
     load(*m_form, folder, name);
 
-    const QImage shown = pixelsOf(m_form->Xpress1()->picture());
+    const QImage shown = pixelsOf(m_form->framedPicture());
     if (answer == TileAnswer::NotAsked) {
         QCOMPARE(asked, QString());
     } else {
@@ -497,7 +498,7 @@ void TestForm1::saveWritesTwelveTiles()
 {
     picture(QStringLiteral("picture.png"), 1024, 768);
     load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
-    const QImage whole = pixelsOf(m_form->Xpress1()->picture());
+    const QImage whole = pixelsOf(m_form->framedPicture());
     const QString label1 = m_form->Label1()->text();
     const QString label2 = m_form->Label2()->text();
 
@@ -524,7 +525,7 @@ void TestForm1::saveWritesTwelveTiles()
 
     QCOMPARE(m_form->tempooo()->picture().size(), QSize(32, 88));
     QCOMPARE(pixelsOf(m_form->tempooo()->picture()), whole.copy(768, 512, 32, 88));
-    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()), whole);
+    QCOMPARE(pixelsOf(m_form->framedPicture()), whole);
     QCOMPARE(m_form->Label1()->text(), label1);
     QCOMPARE(m_form->Label2()->text(), label2);
     QVERIFY(!m_form->saveImageDialog()->isVisible());
@@ -848,12 +849,12 @@ void TestForm1::openPictureAtStart()
     if (error) {
         QCOMPARE(report.number, error);
         QVERIFY2(report.text.contains(QDir::toNativeSeparators(path)), qPrintable(report.text));
-        QVERIFY(m_form->Xpress1()->picture().isNull());
+        QVERIFY(m_form->framedPicture().isNull());
         QVERIFY(m_form->strImagePath().isEmpty());
         QVERIFY(m_form->isVisible());
     } else {
         QCOMPARE(m_form->strImagePath(), path);
-        QCOMPARE(m_form->Xpress1()->picture().size(), QSize(800, 600));
+        QCOMPARE(m_form->framedPicture().size(), QSize(800, 600));
     }
     // No dialog was needed to get there.
     QVERIFY(!m_form->fileSelectDialog());
@@ -922,14 +923,14 @@ void TestForm1::drop()
 
     if (error) {
         QTRY_COMPARE(report.number, error);
-        QVERIFY(m_form->Xpress1()->picture().isNull());
+        QVERIFY(m_form->framedPicture().isNull());
     } else if (!loaded.isEmpty()) {
         QTRY_COMPARE(m_form->strImagePath(), m_dir->filePath(loaded));
-        QCOMPARE(m_form->Xpress1()->picture().size(), QSize(800, 600));
+        QCOMPARE(m_form->framedPicture().size(), QSize(800, 600));
     } else {
         QTest::qWait(50);
         QVERIFY(m_form->strImagePath().isEmpty());
-        QVERIFY(m_form->Xpress1()->picture().isNull());
+        QVERIFY(m_form->framedPicture().isNull());
     }
 }
 
@@ -983,13 +984,15 @@ void TestForm1::framingChoices()
     QCOMPARE(framings, QStringList({"Stretch", "Fill", "Fit"}));
     QCOMPARE(framingBox->currentText(), QStringLiteral("Stretch"));
 
-    // The offscreen platform's screen is 800 × 600.
+    // The exact shape of the offscreen platform's screen, whatever it is.
     const QSize screen = m_form->screen()->size();
-    const QString thisScreen = framing::nearestListedShape(screen).toString();
+    const QString thisScreen = framing::exactShape(screen).toString();
     QStringList shapes;
     for (int i = 0; i < screenBox->count(); ++i)
         shapes.append(screenBox->itemText(i));
     QStringList expected{"4:3", "5:4", "16:10", "16:9", "21:9"};
+    if (!expected.contains(thisScreen))
+        expected.append(thisScreen); // the exact shape joins the usual ones
     expected[expected.indexOf(thisScreen)] += QStringLiteral(" (this screen)");
     QCOMPARE(shapes, expected);
     QCOMPARE(screenBox->currentText(), thisScreen + QStringLiteral(" (this screen)"));
@@ -1032,7 +1035,7 @@ void TestForm1::displayShowsEachFraming()
     const QString path =
             test::saveImage(test::photoLike(1600, 900), m_dir->filePath(QStringLiteral("picture.png")));
     load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
-    const QImage stretched = pixelsOf(m_form->Xpress1()->picture());
+    const QImage stretched = pixelsOf(m_form->framedPicture());
     // Nothing below reads the file again.
     QVERIFY(QFile::remove(path));
 
@@ -1047,11 +1050,18 @@ void TestForm1::displayShowsEachFraming()
     const auto expected =
             framing::framePicture(imaging::Picture::fromImage(test::photoLike(1600, 900)), frame, background::kBackgroundSize);
     QVERIFY(expected);
-    const QImage shown = pixelsOf(m_form->Xpress1()->picture());
+    const QImage shown = pixelsOf(m_form->framedPicture());
     QCOMPARE(shown.size(), QSize(800, 600));
     QCOMPARE(shown, pixelsOf(expected.value()));
     if (frame.framing == framing::Framing::Stretch)
         QCOMPARE(shown, stretched);
+    // The display shows the player's screen composed from that frame, at the screen's shape: here
+    // by the stock layout, since no game is found.
+    gameview::TileSource tiles;
+    tiles.overlayClassicFrame(shown);
+    const QSize screenSize(qRound(600 * frame.screen.ratio()), 600);
+    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()).convertToFormat(QImage::Format_RGB32),
+             gameview::composeScreen(gameview::stockLayout(), screenSize, tiles));
 
     // On screen the frame has the screen's shape, as large as the display allows.
     const QRect area = m_form->Xpress1()->shownArea();
