@@ -1,5 +1,6 @@
 #pragma once
 
+#include "background/fileset.h"
 #include "imaging/imagingerror.h"
 #include "imaging/picture.h"
 
@@ -36,6 +37,10 @@ const std::array<Tile, 12> &tiles();
 // The contents of the twelve files, in the order of tiles(): a file's bytes, or nothing for a
 // name that holds no file.
 using TileFiles = std::array<std::optional<QByteArray>, 12>;
+
+// The twelve files as a set of files in their folder, and back.
+FileSet toFileSet(const TileFiles &files);
+TileFiles tileFilesOf(const FileSet &files);
 
 // Whether name is the name of one of the twelve files.
 bool isTileFileName(const QString &name);

@@ -1,10 +1,13 @@
 #include "backups.h"
 #include "manifest_p.h"
 
+#include "background/hdtiles.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -19,6 +22,7 @@
 
 namespace mirelo::backup {
 
+using background::FileSet;
 using background::tiles;
 using imaging::ErrorCode;
 using imaging::ImagingError;
@@ -99,30 +103,25 @@ QString setNameText(const SetName &name)
 
 } // namespace
 
-// A manifest lists each of the twelve names once, as kept or missing; anything else means the
-// set is not one of ours or was damaged.
-std::optional<std::array<bool, 12>> detail::readManifest(const QString &setPath)
+// A manifest lists each path of the set once, as kept or missing: the twelve tile names, and
+// for a save of the HD background also its tiles, layouts and liblist.gam. Anything else means
+// the set is not one of ours or was damaged, and is never put back.
+std::optional<QMap<QString, bool>> detail::readManifest(const QString &setPath)
 {
     QFile file(QDir(setPath).filePath(kManifestName));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return std::nullopt;
-    std::array<bool, 12> kept{};
-    std::array<bool, 12> seen{};
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QMap<QString, bool> kept;
+    const QStringList lines = QString::fromUtf8(file.read(1024 * 1024)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     for (const QString &line : lines) {
         const QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (words.size() != 2 || (words.at(1) != kKeptWord && words.at(1) != kMissingWord))
             return std::nullopt;
-        const auto tile = std::find_if(tiles().begin(), tiles().end(), [&](const background::Tile &t) {
-            return t.fileName() == words.at(0);
-        });
-        if (tile == tiles().end())
+        if (!background::isSavedPath(words.at(0)) || kept.contains(words.at(0)))
             return std::nullopt;
-        const auto i = std::size_t(tile - tiles().begin());
-        seen[i] = true;
-        kept[i] = words.at(1) == kKeptWord;
+        kept.insert(words.at(0), words.at(1) == kKeptWord);
     }
-    if (!std::all_of(seen.begin(), seen.end(), [](bool s) { return s; }))
+    if (kept.isEmpty())
         return std::nullopt;
     return kept;
 }
@@ -130,6 +129,12 @@ std::optional<std::array<bool, 12>> detail::readManifest(const QString &setPath)
 namespace {
 
 using detail::readManifest;
+
+// A kept file lies in its set under its own name: the names a save may change never share one.
+QString keptFileName(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
 
 ImagingError cannotKeep(const QString &folder, const QString &where, const QString &reason)
 {
@@ -179,7 +184,7 @@ public:
             QDir().rmdir(made);
     }
 
-    Status keep(const TileFiles &files, const QString &folder)
+    Status keep(const FileSet &files, const QString &folder)
     {
         const QString root = keptFolderOf(folder);
         if (root.isEmpty())
@@ -210,13 +215,13 @@ public:
         if (!partial.isValid())
             return cannotKeep(folder, root, partial.errorString());
         QString manifest;
-        for (std::size_t i = 0; i < tiles().size(); ++i) {
-            const QString name = tiles()[i].fileName();
-            manifest += name + QLatin1Char(' ') + (files[i] ? kKeptWord : kMissingWord) + QLatin1Char('\n');
-            if (!files[i])
+        for (auto file = files.begin(); file != files.end(); ++file) {
+            manifest += file.key() + QLatin1Char(' ') + (file.value() ? kKeptWord : kMissingWord) +
+                        QLatin1Char('\n');
+            if (!file.value())
                 continue;
-            QFile copy(partial.filePath(name));
-            if (!copy.open(QIODevice::WriteOnly) || !writeWhole(copy, *files[i], false))
+            QFile copy(partial.filePath(keptFileName(file.key())));
+            if (!copy.open(QIODevice::WriteOnly) || !writeWhole(copy, *file.value(), false))
                 return cannotKeep(folder, copy.fileName(), copy.errorString());
         }
         QFile list(partial.filePath(kManifestName));
@@ -307,7 +312,14 @@ Result<QList<KeptSet>> keptSets(const QString &folder)
         const auto manifest = readManifest(set.path);
         if (!manifest)
             continue;
-        set.fileCount = int(std::count(manifest->begin(), manifest->end(), true));
+        for (auto file = manifest->begin(); file != manifest->end(); ++file) {
+            if (!file.value())
+                continue;
+            if (background::isTileFileName(file.key()))
+                ++set.fileCount;
+            else
+                ++set.otherFileCount;
+        }
         set.keptAt = QDateTime::fromString(parsed->stamp, kStampFormat);
         set.keptAt.setTimeSpec(Qt::UTC);
         found.append({*parsed, set});
@@ -322,7 +334,7 @@ Result<QList<KeptSet>> keptSets(const QString &folder)
     return sets;
 }
 
-Result<TileFiles> readKeptSet(const KeptSet &set)
+Result<FileSet> readKeptFiles(const KeptSet &set)
 {
     const auto manifest = readManifest(set.path);
     if (!manifest) {
@@ -330,26 +342,35 @@ Result<TileFiles> readKeptSet(const KeptSet &set)
                                   QStringLiteral("The kept set \"%1\" has no readable list of its files.")
                                           .arg(shown(set.path)));
     }
-    TileFiles files;
-    for (std::size_t i = 0; i < tiles().size(); ++i) {
-        if (!(*manifest)[i])
+    FileSet files;
+    for (auto entry = manifest->begin(); entry != manifest->end(); ++entry) {
+        files.insert(entry.key(), std::nullopt);
+        if (!entry.value())
             continue;
-        QFile file(QDir(set.path).filePath(tiles()[i].fileName()));
+        QFile file(QDir(set.path).filePath(keptFileName(entry.key())));
         if (!file.open(QIODevice::ReadOnly)) {
             return ImagingError::make(ErrorCode::CannotOpen,
                                       QStringLiteral("Cannot read the kept file \"%1\": %2.")
                                               .arg(shown(file.fileName()), file.errorString()));
         }
-        files[i] = file.readAll();
+        files[entry.key()] = file.readAll();
     }
     return files;
 }
 
-Status saveTileFiles(const TileFiles &files, const QString &folder)
+Result<TileFiles> readKeptSet(const KeptSet &set)
+{
+    const auto files = readKeptFiles(set);
+    if (!files)
+        return files.error();
+    return background::tileFilesOf(files.value());
+}
+
+Status saveFiles(const FileSet &files, const QString &folder)
 {
     if (auto usable = background::checkTileFolder(folder); !usable)
         return usable;
-    const auto current = background::readTileFiles(folder);
+    const auto current = background::readFiles(files.keys(), folder);
     if (!current) {
         ImagingError error = current.error();
         if (error.code() == ErrorCode::CannotOpen)
@@ -362,7 +383,7 @@ Status saveTileFiles(const TileFiles &files, const QString &folder)
     if (keep) {
         const auto sets = keptSets(folder);
         if (sets && !sets.value().isEmpty()) {
-            const auto newest = readKeptSet(sets.value().first());
+            const auto newest = readKeptFiles(sets.value().first());
             keep = !newest || newest.value() != current.value();
         }
     }
@@ -371,11 +392,16 @@ Status saveTileFiles(const TileFiles &files, const QString &folder)
         if (auto kept = keeping.keep(current.value(), folder); !kept)
             return kept;
     }
-    if (auto written = background::writeTileFiles(files, folder); !written)
+    if (auto written = background::writeFiles(files, folder); !written)
         return written;
     keeping.commit();
     dropOldSets(folder);
     return imaging::success();
+}
+
+Status saveTileFiles(const TileFiles &files, const QString &folder)
+{
+    return saveFiles(background::toFileSet(files), folder);
 }
 
 Status saveBackground(const Picture &picture, const QString &folder)
@@ -398,10 +424,11 @@ Status restoreSet(const QString &folder, const KeptSet &set)
                                "%2 The folder \"%3\" was left as it is.")
                         .arg(keptAtText(set.keptAt), kept.problems.join(QLatin1Char(' ')), shown(folder)));
     }
-    const auto files = readKeptSet(set);
+    // Every file the set holds comes back, the HD background's and liblist.gam included.
+    const auto files = readKeptFiles(set);
     if (!files)
         return files.error();
-    return saveTileFiles(files.value(), folder);
+    return saveFiles(files.value(), folder);
 }
 
 Status restoreLast(const QString &folder)

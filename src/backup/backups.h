@@ -1,28 +1,35 @@
 #pragma once
 
 #include "background/tileset.h"
+#include "framing/framing.h"
 #include "imaging/imagingerror.h"
 #include "imaging/picture.h"
 
 #include <QDateTime>
 #include <QImage>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <optional>
 
-// Mirelo never loses a background: every save first keeps the twelve files it replaces, byte for
-// byte, in the application's data folder, and any kept set can be put back.
+#include <optional>
+
+// Mirelo never loses a background: every save first keeps the files it replaces (the twelve
+// tiles, and for the HD background its tiles, layouts and liblist.gam), byte for byte, in the
+// application's data folder, and any kept set can be put back.
 //
 // Layout: <data folder>/backups/<target>/ for each folder saved into (the game's name, or the
 // folder's name, plus a short hash of its full path; a "folder.txt" in it names the path), then
 // one sub-folder per kept set named by its UTC time (20261213T021500Z, "-2" and so on when two
 // fall in one second). A set holds the files that were there and a "manifest.txt" that lists
-// every name as kept or missing, so that putting it back removes what was missing.
+// every path (relative to the folder saved into) as kept or missing, so that putting it back
+// removes what was missing.
 namespace mirelo::backup {
 
+using background::FileSet;
 using background::TileFiles;
 using imaging::Picture;
 using imaging::Result;
@@ -31,13 +38,14 @@ using imaging::Status;
 // Besides the first set ever kept for a folder, which is kept for good, this many of the newest.
 inline constexpr int kNewestKept = 10;
 
-// One set of the twelve files as a save found them.
+// One set of files as a save found them.
 struct KeptSet
 {
     QString name;      // its sub-folder's name
     QString path;      // its sub-folder
     QDateTime keptAt;  // UTC
-    int fileCount = 0; // names that held a file; the others were missing
+    int fileCount = 0;      // of the twelve tiles, those that held a file; the others were missing
+    int otherFileCount = 0; // files of the HD background that held a file
     bool original = false;
 };
 
@@ -47,13 +55,15 @@ QString keptFolderOf(const QString &folder);
 // The sets kept for folder, newest first; none when nothing was kept yet.
 Result<QList<KeptSet>> keptSets(const QString &folder);
 
-// The files of a kept set, as they were.
+// The files of a kept set, as they were; or only its twelve tiles.
+Result<FileSet> readKeptFiles(const KeptSet &set);
 Result<TileFiles> readKeptSet(const KeptSet &set);
 
-// Every save goes through these: the twelve names in folder are kept as they are, then replaced
-// by files (or the tiles of picture). All or nothing: when either step fails, the folder and the
+// Every save goes through these: the paths of files under folder (or the twelve tile names) are
+// kept as they are, then replaced by files (or the tiles of picture). All or nothing: when either step fails, the folder and the
 // kept sets stay as they were. A save that changes nothing, or that would keep a copy of the
 // newest kept set, keeps nothing.
+Status saveFiles(const FileSet &files, const QString &folder);
 Status saveTileFiles(const TileFiles &files, const QString &folder);
 Status saveBackground(const Picture &picture, const QString &folder);
 
@@ -61,6 +71,40 @@ Status saveBackground(const Picture &picture, const QString &folder);
 // restoring twice returns to where it began. All or nothing, byte for byte. A damaged set (see
 // BackgroundPicture) is refused and the folder left as it is.
 Status restoreSet(const QString &folder, const KeptSet &set);
+
+// What a save of a picture makes besides the twelve tiles.
+struct SaveChoice
+{
+    // The HD background for a screen of this size (the command line's --hd, the window's Size),
+    // which turns it on in the game; nothing keeps the HD background as the game has it: made
+    // again at its resolution while Mirelo's is in force, absent otherwise.
+    std::optional<QSize> hdScreen;
+    // Mirelo's HD background taken out in the same save (the window's "800 × 600" save).
+    bool hdOff = false;
+};
+
+// What a save of a picture wrote.
+struct SaveReport
+{
+    std::optional<QSize> hdResolution; // the HD background's, when one was written
+    QStringList notes;                 // plain sentences the user should read
+};
+
+// Saves a decoded picture, framed as frame says, into folder: the twelve tiles framed by the
+// rule of the classic layout in force, and, into a game's background folder, Mirelo's HD
+// background as choice says, framed for its "fit" layout. One save, all or nothing, keeping
+// what it replaces. An HD screen asked for outside a game, or into another folder than the
+// game's background folder, is an error and nothing is written.
+Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &frame, const QString &folder,
+                               const SaveChoice &choice = {});
+
+// The largest frame savePicture() makes for folder: the size the picture must be decoded for.
+QSize largestFrame(const QString &folder, const SaveChoice &choice = {});
+
+// Takes Mirelo's HD background out of the game whose background folder is folder again (its
+// tiles, its HD layouts, the flag line in liblist.gam), keeping what it removes. An error
+// naming the folder when it lies in no game; success with nothing to take out changes nothing.
+Status removeHdBackground(const QString &folder);
 
 // Puts back the newest kept set, or the first one ever kept, as restoreSet() does. An error when
 // nothing is kept.

@@ -124,7 +124,8 @@ BackgroundPicture backgroundPicture(const ListedBackground &background)
                                            .arg(shown(background.set->path)));
             return result;
         }
-        held = *manifest;
+        for (std::size_t i = 0; i < tiles().size(); ++i)
+            held[i] = manifest->value(tiles()[i].fileName(), false);
     } else {
         for (std::size_t i = 0; i < tiles().size(); ++i) {
             const QFileInfo file(dir.filePath(tiles()[i].fileName()));

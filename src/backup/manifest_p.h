@@ -1,14 +1,15 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 
-#include <array>
 #include <optional>
 
 namespace mirelo::backup::detail {
 
-// Which of the twelve names a kept set holds a file for, in the order of background::tiles(),
-// as its manifest lists them; nothing when the manifest is missing or damaged.
-std::optional<std::array<bool, 12>> readManifest(const QString &setPath);
+// Each path a kept set lists (relative to the folder saved into: the twelve tile names, and the
+// HD background's files) and whether the set holds a file for it; nothing when the manifest is
+// missing or damaged.
+std::optional<QMap<QString, bool>> readManifest(const QString &setPath);
 
 } // namespace mirelo::backup::detail

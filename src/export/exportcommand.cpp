@@ -4,12 +4,17 @@
 #include "backup/backups.h"
 #include "framing/framing.h"
 #include "game/game.h"
+#include "game/hdbackground.h"
+#include "gameview/gameview.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSize>
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 namespace mirelo {
@@ -19,6 +24,8 @@ namespace {
 const char kUsage[] =
         "Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]\n"
         "       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]\n"
+        "       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]\n"
+        "       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]\n"
         "       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]\n"
         "       mirelo-export --list-games\n"
         "Writes the twelve Counter-Strike menu background tiles (800_<row>_<column>_loading.tga)\n"
@@ -42,6 +49,18 @@ const char kUsage[] =
         "  --focus X,Y         the point that fill centres on, as fractions of the picture's\n"
         "                      width and height, 0,0 the top left (default 0.5,0.5); only\n"
         "                      with --frame fill\n"
+        "\n"
+        "HD: the game draws a sharp high-resolution background when cstrike's liblist.gam says\n"
+        "hd_background \"1\":\n"
+        "  --hd WxH            also write Mirelo's HD background for a W x H screen (the screen's\n"
+        "                      shape is then W:H; at least 640x480; above 3840x1600 the largest\n"
+        "                      size of that shape within it): its tiles mirelo_hd_<row>_<column>.tga\n"
+        "                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and\n"
+        "                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one\n"
+        "                      save, kept first like any save. Needs a game: the one found, --game,\n"
+        "                      or a FOLDER inside one; the files go into that game. While Mirelo's\n"
+        "                      HD background is in force, every save writes it too.\n"
+        "  --hd off            take Mirelo's HD background and the flag line out again, kept first\n"
         "\n"
         "  --game DIR          the game to write into (or work on): a cstrike folder holding\n"
         "                      liblist.gam, or the Half-Life folder above it\n"
@@ -171,9 +190,12 @@ int listBackups(const QString &folder, std::FILE *out, std::FILE *err)
     if (sets.value().isEmpty())
         print(out, QStringLiteral("  nothing yet\n"));
     for (const backup::KeptSet &set : sets.value()) {
-        print(out, QStringLiteral("  %1  %2  %3 of 12 tiles%4\n")
+        print(out, QStringLiteral("  %1  %2  %3 of 12 tiles%4%5\n")
                            .arg(set.keptAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'")), set.name)
                            .arg(set.fileCount)
+                           .arg(set.otherFileCount > 0
+                                        ? QStringLiteral(", %1 files of the HD background").arg(set.otherFileCount)
+                                        : QString())
                            .arg(set.original ? QStringLiteral(", the original, kept for good") : QString()));
     }
     return ExportOk;
@@ -191,7 +213,54 @@ struct Request
     bool framingGiven = false; // any of --frame, --screen, --focus
     bool focusGiven = false;
     bool quiet = false;
+    bool screenGiven = false;
+    std::optional<QSize> hdScreen; // --hd WxH
+    bool hdOff = false;            // --hd off
 };
+
+// "WxH" in whole numbers, at least 640 × 480 and of a shape the screen option takes; "off" is
+// handled by the caller.
+std::optional<QSize> parseHdScreen(const QString &value)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
+    const auto match = pattern.match(value);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+    if (size.width() < game::kHdSmallest.width() || size.height() < game::kHdSmallest.height() ||
+        !framing::parseScreenShape(QStringLiteral("%1:%2").arg(size.width()).arg(size.height())))
+        return std::nullopt;
+    return size;
+}
+
+// The game an HD save or its removal is for: the one FOLDER lies in, or the one named with --game
+// or found. Prints why there is none on err.
+std::optional<game::Installation> hdGame(const Request &request, qsizetype folderAt, std::FILE *err)
+{
+    if (request.names.size() <= folderAt)
+        return targetGame(request.gameDir, err);
+    const QString &folder = request.names.at(folderAt);
+    auto installation = game::installationContaining(folder);
+    if (!installation) {
+        print(err, QStringLiteral("mirelo-export: '--hd' needs a game, and \"%1\" lies in no Counter-Strike "
+                                  "installation: there is no cstrike folder holding liblist.gam in it or above "
+                                  "it. Nothing was written.\n")
+                           .arg(QDir::toNativeSeparators(folder)));
+    }
+    return installation;
+}
+
+int removeHd(const Request &request, std::FILE *err)
+{
+    const auto game = hdGame(request, 0, err);
+    if (!game)
+        return ExportFailed;
+    const QString folder = game->backgroundFolder();
+    if (const auto removed = backup::removeHdBackground(folder); !removed)
+        return failed(err, removed.error());
+    printCheck(folder, err);
+    return ExportOk;
+}
 
 // The folder an action works on: the one named, or else the background folder of the game
 // named with --game or of the only one found. Prints why there is none on err.
@@ -239,15 +308,26 @@ void reportSave(const Request &request, const QString &folder, backup::SaveKind 
 int exportPicture(const Request &request, std::FILE *out, std::FILE *err)
 {
     std::optional<game::Installation> game;
-    const auto folder = targetFolder(request, 1, err, &game);
+    std::optional<QString> folder;
+    if (request.hdScreen) {
+        // The HD background goes into the game's own folders, whatever FOLDER inside it names it.
+        game = hdGame(request, 1, err);
+        if (game)
+            folder = game->backgroundFolder();
+    } else {
+        folder = targetFolder(request, 1, err, &game);
+    }
     if (!folder)
         return ExportFailed;
+    const backup::SaveChoice choice{request.hdScreen};
     // A folder stands for the picture its twelve tiles make, so that a background can be copied
     // from one installation to another.
+    // savePicture() frames by the rule the game that holds the folder draws with; a folder in no
+    // game gets the stock rule, the stretch.
     const QString &source = request.names.at(0);
     const bool tileSet = QFileInfo(source).isDir();
     auto loaded = tileSet ? background::loadTileSetPicture(source)
-                          : framing::loadForFrames(source, {request.frame});
+                          : framing::loadForFrames(source, {request.frame}, backup::largestFrame(*folder, choice));
     if (!loaded)
         return failed(err, loaded.error());
     printLines(err, QStringLiteral("warning: "), loaded.value().warnings());
@@ -258,16 +338,17 @@ int exportPicture(const Request &request, std::FILE *out, std::FILE *err)
                                    "--frame, --screen and --focus do not apply to it and are ignored.")
                             .arg(QDir::toNativeSeparators(source))});
     }
-    const auto picture = framing::framePicture(loaded.value(), request.frame);
+    const auto &picture = loaded;
     if (!picture)
         return failed(err, picture.error());
     if (game) {
         if (const QString why = game::makeBackgroundFolder(*game); !why.isEmpty())
             return failed(err, imaging::ImagingError::make(imaging::ErrorCode::CannotWrite, why));
     }
-    const auto written = backup::saveBackground(picture.value(), *folder);
+    const auto written = backup::savePicture(picture.value(), request.frame, *folder, choice);
     if (!written)
         return failed(err, written.error());
+    printLines(err, QStringLiteral("note: "), written.value().notes);
     reportSave(request, *folder, backup::SaveKind::Saved, out);
     printCheck(*folder, err);
     return ExportOk;
@@ -302,7 +383,8 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
     };
     // Options that take a value, as the next argument or after '=': "--frame fill", "--frame=fill".
     static const QStringList kValueOptions{QStringLiteral("--frame"), QStringLiteral("--screen"),
-                                           QStringLiteral("--focus"), QStringLiteral("--game")};
+                                           QStringLiteral("--focus"), QStringLiteral("--game"),
+                                           QStringLiteral("--hd")};
     Request request;
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -325,8 +407,18 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
                 request.gameDir = value;
                 continue;
             }
+            if (option == QLatin1String("--hd")) {
+                request.hdOff = value == QLatin1String("off");
+                request.hdScreen = parseHdScreen(value);
+                if (!request.hdOff && !request.hdScreen)
+                    return usageError(err, QStringLiteral("invalid value '%1' for option '--hd': expected WxH in "
+                                                          "whole numbers, at least 640x480, or off")
+                                                   .arg(value));
+                continue;
+            }
             request.framingGiven = true;
             request.focusGiven = request.focusGiven || option == QLatin1String("--focus");
+            request.screenGiven = request.screenGiven || option == QLatin1String("--screen");
             const QString wrong = applyFrameOption(option, value, request.frame);
             if (!wrong.isEmpty())
                 return usageError(
@@ -356,6 +448,26 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
                           QStringLiteral("'--focus' needs '--frame fill': only fill centres on a point"));
 
     const qsizetype names = request.names.size();
+    if ((request.hdOff || request.hdScreen) && request.action != Action::Export)
+        return usageError(err, QStringLiteral("'--hd' cannot be combined with another action"));
+    if (request.hdScreen) {
+        const int divisor = std::gcd(request.hdScreen->width(), request.hdScreen->height());
+        const framing::ScreenShape shape{request.hdScreen->width() / divisor, request.hdScreen->height() / divisor};
+        if (request.screenGiven && qint64(shape.width) * request.frame.screen.height !=
+                                           qint64(shape.height) * request.frame.screen.width)
+            return usageError(err, QStringLiteral("'--screen %1' disagrees with '--hd %2x%3', whose shape it is")
+                                           .arg(request.frame.screen.toString())
+                                           .arg(request.hdScreen->width())
+                                           .arg(request.hdScreen->height()));
+        request.frame.screen = shape;
+    }
+    if (request.hdOff) {
+        if (names > 1)
+            return usageError(err, QStringLiteral("'--hd off' takes at most one FOLDER, got %1 names").arg(names));
+        if (names == 1 && !request.gameDir.isEmpty())
+            return usageError(err, QStringLiteral("name either a FOLDER or the game with '--game', not both"));
+        return removeHd(request, err);
+    }
     switch (request.action) {
     case Action::ListGames:
         return names == 0 && request.gameDir.isEmpty()

@@ -1,5 +1,8 @@
 #include "background/tileset.h"
 #include "game.h"
+#include "hdbackground.h"
+#include "gameview/gameview.h"
+#include "gameview/liblist.h"
 #include "layout.h"
 
 #include <QDir>
@@ -19,36 +22,6 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-// The entry of folder called name, found without regard to case as the game's file system finds
-// it; empty when there is none.
-QString entryIn(const QString &folder, const QString &name)
-{
-    if (folder.isEmpty())
-        return QString();
-    const QDir dir(folder);
-    if (QFileInfo::exists(dir.filePath(name)))
-        return dir.filePath(name);
-    const QStringList entries =
-            dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &entry : entries)
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return dir.filePath(entry);
-    return QString();
-}
-
-// The two screens that show the background, and the layout file each is drawn from.
-struct Screen
-{
-    const char *description;
-    const char *layoutName;
-    const char *hdLayoutName;
-};
-
-constexpr Screen kScreens[] = {
-        {"main menu", "BackgroundLayout.txt", "HD_BackgroundLayout.txt"},
-        {"loading screen", "BackgroundLoadingLayout.txt", "HD_BackgroundLoadingLayout.txt"},
-};
-
 // Why a screen will not, or may not, show the saved tiles.
 struct LayoutTrouble
 {
@@ -56,88 +29,70 @@ struct LayoutTrouble
     QString cause;        // one or two sentences
 };
 
-// The game reads its high-resolution layouts instead when liblist.gam says hd_background "1".
-bool usesHdLayouts(const Installation &installation)
-{
-    QFile liblist(QDir(installation.gameFolder).filePath(QStringLiteral("liblist.gam")));
-    if (!liblist.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> lines = liblist.read(64 * 1024).split('\n');
-    for (QByteArray line : lines) {
-        const qsizetype comment = line.indexOf("//");
-        if (comment >= 0)
-            line.truncate(comment);
-        const QList<QByteArray> words = line.simplified().split(' ');
-        if (words.size() >= 2 && words.first().compare("hd_background", Qt::CaseInsensitive) == 0) {
-            QByteArray value = words.at(1);
-            if (value.startsWith('"') && value.endsWith('"') && value.size() >= 2)
-                value = value.mid(1, value.size() - 2);
-            return value.trimmed() == "1";
-        }
-    }
-    return false;
-}
-
-std::optional<LayoutTrouble> checkLayout(const Installation &installation, const Screen &screen, bool hd,
+// What keeps the layout in force from drawing the saved tiles; a layout that mixes drawing modes
+// only gets a note of its own, since it still draws them.
+std::optional<LayoutTrouble> checkLayout(const Installation &installation, const gameview::LayoutInForce &layout,
                                          CheckResult &result)
 {
-    const QString name = QLatin1String(hd ? screen.hdLayoutName : screen.layoutName);
-    const QString cstrikeResource = entryIn(installation.gameFolder, QStringLiteral("resource"));
-    const QString valveResource = entryIn(entryIn(installation.halfLifeFolder(), QStringLiteral("valve")),
-                                          QStringLiteral("resource"));
-    const QString inCstrike = entryIn(cstrikeResource, name);
-    const QString inValve = entryIn(valveResource, name);
-    const QString inForce = !inCstrike.isEmpty() ? inCstrike : inValve;
-
-    if (inForce.isEmpty()) {
+    const QString description = gameview::screenDescription(layout.screen);
+    if (layout.isStock()) {
         return LayoutTrouble{
                 false, QStringLiteral("The game has no layout for it: neither \"%1\" nor \"%2\" exists.")
                                .arg(shown(QDir(installation.gameFolder)
-                                                  .filePath(QStringLiteral("resource/") + name)),
+                                                  .filePath(QStringLiteral("resource/") + layout.name)),
                                     shown(QDir(installation.halfLifeFolder())
-                                                  .filePath(QStringLiteral("valve/resource/") + name)))};
+                                                  .filePath(QStringLiteral("valve/resource/") + layout.name)))};
     }
-    QFile file(inForce);
-    if (!QFileInfo(inForce).isFile() || !file.open(QIODevice::ReadOnly)) {
+    if (!layout.unreadable.isEmpty()) {
         return LayoutTrouble{false, QStringLiteral("Its layout \"%1\" cannot be read (%2).")
-                                            .arg(shown(inForce), QFileInfo(inForce).isDir()
-                                                                         ? QStringLiteral("it is a folder")
-                                                                         : file.errorString())};
+                                            .arg(shown(layout.file), layout.unreadable)};
     }
-    const QString difference = differenceFromStandard(parseLayout(file.read(1024 * 1024)));
+    if (layout.mixed) {
+        result.warnings.append(
+                QStringLiteral("The %1 may not show the new background exactly as framed: its layout \"%2\" "
+                               "mixes drawing modes, some tiles \"scaled\" and others not, and Mirelo frames "
+                               "the picture by the mode of most of them (%3).")
+                        .arg(description, shown(layout.file),
+                             layout.rule == gameview::Rule::Stretch
+                                     ? QStringLiteral("stretched over the screen")
+                                     : QStringLiteral("covering the screen")));
+    }
+    // Mirelo's own HD layout draws its HD tiles, which the same save wrote.
+    if (!layout.fromValve && isMireloHdLayout(layout.file))
+        return std::nullopt;
+    const QString difference = differenceFromStandard(layout.layout);
     if (difference.isEmpty())
         return std::nullopt;
     QString cause = QStringLiteral("Its layout \"%1\" does not draw the saved tiles at their places: %2.")
-                            .arg(shown(inForce), difference);
-    if (inForce == inCstrike) {
-        result.repairableLayouts.append(inForce);
+                            .arg(shown(layout.file), difference);
+    if (!layout.fromValve) {
+        result.repairableLayouts.append(layout.file);
     } else {
         cause += QStringLiteral(" Mirelo never changes the files in valve; a standard layout saved as \"%1\" "
                                 "would be read in its place.")
-                         .arg(shown(
-                                 QDir(installation.gameFolder).filePath(QStringLiteral("resource/") + name)));
+                         .arg(shown(QDir(installation.gameFolder)
+                                            .filePath(QStringLiteral("resource/") + layout.name)));
     }
     return LayoutTrouble{true, cause};
 }
 
 // Each screen's trouble, worded by what the player will see: which screen will not show the new
 // background, and which one still will.
-void checkLayouts(const Installation &installation, bool hd, CheckResult &result)
+void checkLayouts(const Installation &installation, const gameview::GameView &view, CheckResult &result)
 {
-    constexpr std::size_t kCount = std::size(kScreens);
-    std::array<std::optional<LayoutTrouble>, kCount> troubles;
-    for (std::size_t i = 0; i < kCount; ++i)
-        troubles[i] = checkLayout(installation, kScreens[i], hd, result);
-    for (std::size_t i = 0; i < kCount; ++i) {
+    const std::array<const gameview::LayoutInForce *, 2> layouts{&view.mainMenu, &view.loading};
+    std::array<std::optional<LayoutTrouble>, 2> troubles;
+    for (std::size_t i = 0; i < layouts.size(); ++i)
+        troubles[i] = checkLayout(installation, *layouts[i], result);
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
         if (!troubles[i])
             continue;
-        QString effect =
-                QStringLiteral("The %1 %2 show the new background")
-                        .arg(QLatin1String(kScreens[i].description),
-                             troubles[i]->certain ? QStringLiteral("will not") : QStringLiteral("may not"));
-        for (std::size_t other = 0; other < kCount; ++other)
+        QString effect = QStringLiteral("The %1 %2 show the new background")
+                                 .arg(gameview::screenDescription(layouts[i]->screen),
+                                      troubles[i]->certain ? QStringLiteral("will not") : QStringLiteral("may not"));
+        for (std::size_t other = 0; other < layouts.size(); ++other)
             if (other != i && !troubles[other])
-                effect += QStringLiteral("; the %1 will").arg(QLatin1String(kScreens[other].description));
+                effect += QStringLiteral("; the %1 will").arg(gameview::screenDescription(layouts[other]->screen));
         result.warnings.append(effect + QStringLiteral(". ") + troubles[i]->cause);
     }
 }
@@ -153,11 +108,10 @@ void checkEarlierFolders(const Installation &installation, CheckResult &result)
         if (folder.compare(QLatin1String("cstrike_downloads"), Qt::CaseInsensitive) == 0)
             continue;
         const QString path = halfLife.filePath(folder);
-        const QString tilesFolder =
-                entryIn(entryIn(path, QStringLiteral("resource")), QStringLiteral("background"));
+        const QString tilesFolder = gameview::findCaseBlind(path, QStringLiteral("resource/background"));
         QStringList held;
         for (const background::Tile &tile : background::tiles())
-            if (!entryIn(tilesFolder, tile.fileName()).isEmpty())
+            if (!gameview::findCaseBlind(tilesFolder, tile.fileName()).isEmpty())
                 held.append(tile.fileName());
         if (held.isEmpty())
             continue;
@@ -200,7 +154,21 @@ CheckResult checkBackground(const QString &folder)
                         .arg(shown(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())),
                              shown(installation.backgroundFolder())));
     }
-    checkLayouts(installation, usesHdLayouts(installation), result);
+    const gameview::Liblist liblist = gameview::readLiblist(installation.gameFolder);
+    if (!liblist.usable)
+        result.warnings.append(liblist.note + QStringLiteral(" Whether the game uses its HD layouts is not known."));
+    const gameview::GameView view = viewOf(installation);
+    if (view.hdBackground && (view.mainMenu.fromValve || view.loading.fromValve)) {
+        // The flag is on and cstrike has no high-resolution layout of its own.
+        result.hdFromValve = true;
+        result.warnings.append(
+                QStringLiteral(
+                        "The main menu and the loading screen will show Half-Life's own picture from \"%1\", "
+                        "not the new background: cstrike's liblist.gam turns the high-resolution background "
+                        "on (hd_background \"1\"), and cstrike has no high-resolution layout of its own.")
+                        .arg(shown(view.mainMenu.fromValve ? view.mainMenu.file : view.loading.file)));
+    }
+    checkLayouts(installation, view, result);
     checkEarlierFolders(installation, result);
     return result;
 }

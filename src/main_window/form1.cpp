@@ -12,6 +12,7 @@
 #include "dialogs/workrunner.h"
 #include "errormessage.h"
 #include "game/game.h"
+#include "game/hdbackground.h"
 #include "imaging/imagebox.h"
 #include "settings/settings.h"
 
@@ -34,6 +35,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <cmath>
@@ -109,10 +111,12 @@ const Placement kPrgWork{"prgWork", 7320, 8970, 4575, 255};
 // A drag's full-quality frame is made once the picture has stayed put this long.
 constexpr int kSettleMs = 150;
 
-// What the worker hands back: a frame and its pixels for display, or the error.
+// What the worker hands back: a frame and the player's screen it makes (as a picture and its
+// pixels, for the display), or the error.
 struct Framed
 {
     std::optional<imaging::Result<imaging::Picture>> picture;
+    imaging::Picture screen;
     QImage pixels;
     framing::Frame frame;
 };
@@ -127,19 +131,33 @@ struct Loaded
 
 struct Saved
 {
-    std::optional<imaging::Status> written;
-    Framed framed;
+    std::optional<imaging::ImagingError> failure;
+    QStringList notes; // what the save says besides
+    Framed framed;     // the frame saved, and the player's screen from the files written
     imaging::Picture tile;
     QImage tilePixels;
 };
 
-Framed makeFramed(const imaging::Picture &picture, const framing::Frame &frame)
+// The player's screen of that shape as the game draws it from tiles: 600 rows, the display's
+// own scale, as many columns as the shape asks.
+void composeInto(Framed &made, const gameview::GameView &view, const gameview::TileSource &tiles)
+{
+    const QSize size(std::max(1, int(std::lround(600 * made.frame.screen.ratio()))), 600);
+    made.pixels = gameview::composeScreen(view.mainMenu, size, tiles);
+    made.screen = imaging::Picture::fromImage(made.pixels);
+}
+
+// The frame of picture by the rule of the view's classic layout, and the screen it makes there.
+Framed makeFramed(const imaging::Picture &picture, const framing::Frame &frame, const gameview::GameView &view)
 {
     Framed made;
     made.frame = frame;
-    made.picture = framing::framePicture(picture, frame);
-    if (*made.picture)
-        made.pixels = made.picture->value().toImage();
+    made.picture = gameview::frameFor(picture, frame, background::kBackgroundSize, gameview::classicRule(view));
+    if (*made.picture) {
+        gameview::TileSource tiles = gameview::TileSource::forGame(view.gameFolder);
+        tiles.overlayClassicFrame(made.picture->value().toImage());
+        composeInto(made, view, tiles);
+    }
     return made;
 }
 
@@ -169,6 +187,10 @@ bool isCancelled(const imaging::ImagingError &error)
 {
     return error.code() == imaging::ErrorCode::Cancelled;
 }
+
+// The size of the background to save: the classic 800 × 600, or an HD size of the screen's shape.
+const Placement kLblSize{"lblSize", 7320, 8160, 480, 255};
+const Placement kCboSize{"cboSize", 7800, 8100, 3255, 375};
 
 // How far one press of an arrow key moves Fill's area: a twentieth of its own extent.
 constexpr double kFocusStep = 0.05;
@@ -220,7 +242,8 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     setTabOrder(m_tempooo, m_Xpress1);
     setTabOrder(m_Xpress1, m_cboFraming);
     setTabOrder(m_cboFraming, m_cboScreen);
-    setTabOrder(m_cboScreen, m_btnKeptBackgrounds);
+    setTabOrder(m_cboScreen, m_cboSize);
+    setTabOrder(m_cboSize, m_btnKeptBackgrounds);
     setTabOrder(m_btnKeptBackgrounds, m_cmdCancel);
     setTabOrder(m_cmdCancel, m_cmdQuit);
     setTabOrder(m_cmdQuit, m_cmdSHow);
@@ -272,8 +295,13 @@ void Form1::makeFramingChoices()
     m_lblScreen->setBuddy(m_cboScreen);
     m_lblScreen->setAccessibleName(m_lblScreen->text());
     const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
-    const framing::ScreenShape thisScreen = framing::nearestListedShape(display ? display->size() : QSize());
-    for (const framing::ScreenShape &shape : framing::listedShapes()) {
+    // The exact shape of this screen (3440 × 1440 is 43:18, not 21:9), listed too when it is not
+    // one of the usual ones.
+    const framing::ScreenShape thisScreen = framing::exactShape(display ? display->size() : QSize());
+    std::vector<framing::ScreenShape> shapes = framing::listedShapes();
+    if (std::find(shapes.begin(), shapes.end(), thisScreen) == shapes.end())
+        shapes.push_back(thisScreen);
+    for (const framing::ScreenShape &shape : shapes) {
         const QString caption = shape == thisScreen ? QStringLiteral("%1 (this screen)").arg(shape.toString())
                                                     : shape.toString();
         m_cboScreen->addItem(caption, shape.toString());
@@ -303,12 +331,55 @@ void Form1::makeFramingChoices()
     m_lblStatus->setAccessibleName(QStringLiteral("Save status"));
     m_lblStatus->hide();
 
+    m_lblSize = makeLabel(this, kLblSize, QStringLiteral("Size"));
+    m_cboSize = placed(new QComboBox(this), kCboSize);
+    m_cboSize->setAccessibleName(QStringLiteral("Size"));
+    m_lblSize->setBuddy(m_cboSize);
+    m_lblSize->setAccessibleName(m_lblSize->text());
+    fillSizes();
+
     connect(m_cboFraming, &QComboBox::currentIndexChanged, this, &Form1::framingChosen);
     connect(m_cboScreen, &QComboBox::currentIndexChanged, this, &Form1::framingChosen);
+    connect(m_cboScreen, &QComboBox::currentIndexChanged, this, &Form1::fillSizes);
+    connect(m_cboSize, &QComboBox::activated, this, &Form1::sizeChosen);
     // The display takes the focus when clicked, so that the arrow keys then move Fill's area.
     m_Xpress1->setFocusPolicy(Qt::StrongFocus);
     m_Xpress1->installEventFilter(this);
     m_Xpress1->setShownShape(QSize(frame().screen.width, frame().screen.height));
+}
+
+// "800 × 600", then the HD sizes of the chosen screen shape, the screen's own first when it has
+// that shape; the remembered size chosen when it is offered.
+void Form1::fillSizes()
+{
+    const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize thisScreen = display ? display->size() * display->devicePixelRatio() : QSize();
+    const std::optional<QSize> remembered = Settings().backgroundSize();
+    const QSignalBlocker quiet(m_cboSize);
+    m_cboSize->clear();
+    m_cboSize->addItem(QStringLiteral("800 × 600"), QString());
+    for (const QSize size : game::hdSizesFor(frame().screen, thisScreen)) {
+        QString caption = QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
+        if (size == thisScreen)
+            caption += QStringLiteral(" (this screen)");
+        m_cboSize->addItem(caption, QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+    }
+    const int index = remembered ? m_cboSize->findData(QStringLiteral("%1x%2").arg(remembered->width()).arg(remembered->height()))
+                                 : 0;
+    m_cboSize->setCurrentIndex(std::max(0, index));
+}
+
+void Form1::sizeChosen()
+{
+    Settings().setBackgroundSize(chosenSize());
+}
+
+std::optional<QSize> Form1::chosenSize() const
+{
+    const QStringList parts = m_cboSize->currentData().toString().split(QLatin1Char('x'));
+    if (parts.size() != 2)
+        return std::nullopt;
+    return QSize(parts[0].toInt(), parts[1].toInt());
 }
 
 framing::Frame Form1::frame() const
@@ -396,7 +467,8 @@ void Form1::makeFrame()
         return;
     const imaging::Picture decoded = m_decoded;
     const framing::Frame chosen = frame();
-    m_work->start<Framed>([decoded, chosen](imaging::Progress &) { return makeFramed(decoded, chosen); },
+    const gameview::GameView view = targetView();
+    m_work->start<Framed>([decoded, chosen, view](imaging::Progress &) { return makeFramed(decoded, chosen, view); },
                           [this](Framed made) {
                               if (!*made.picture) {
                                   if (!isCancelled(made.picture->error()))
@@ -404,8 +476,10 @@ void Form1::makeFrame()
                                   return;
                               }
                               // A frame for choices changed meanwhile is never shown; theirs follows.
-                              if (showsChosen(made.frame))
-                                  m_Xpress1->takePicture(made.picture->value(), made.pixels);
+                              if (showsChosen(made.frame)) {
+                                  m_frame = made.picture->value();
+                                  m_Xpress1->takePicture(made.screen, made.pixels);
+                              }
                           });
 }
 
@@ -433,6 +507,24 @@ void Form1::workChanged()
     m_btnKeptBackgrounds->setEnabled(!m_work->isBusy());
     if (!m_work->isBusy() && m_arrowPointerWanted)
         keepArrowPointer();
+}
+
+const gameview::GameView &Form1::targetView()
+{
+    if (!m_view) {
+        const QString saved = Settings().saveFolder();
+        std::optional<game::Installation> target;
+        if (!saved.isEmpty() && QFileInfo(saved).isDir()) {
+            target = game::installationContaining(saved);
+        } else {
+            const game::Search search = game::findInstallations();
+            if (!search.installations.isEmpty())
+                target = search.installations.first();
+        }
+        m_view = game::viewOf(target);
+    }
+    return *m_view;
+}
 }
 
 QSizeF Form1::fillAreaPart() const
@@ -543,24 +635,27 @@ void Form1::openPicture(const QString &path, Whole whole)
     framing::Frame chosen = frame();
     chosen.focus = QPointF(0.5, 0.5);
     const QSize display = m_Xpress1->contentsRect().size() * m_Xpress1->devicePixelRatioF();
+    m_view.reset(); // the game may have changed since
+    const gameview::GameView view = targetView();
     const bool started = m_work->start<Loaded>(
-            [path, whole, chosen, display](imaging::Progress &) {
+            [path, whole, chosen, display, view](imaging::Progress &) {
                 Loaded result;
                 // Decoded once, finely enough for any framing the choices offer.
                 auto decoded = whole == Whole::TileSet ? background::loadTileSetPicture(QFileInfo(path).path())
-                                                       : framing::loadForFrames(path, framing::listedFrames());
+                                                       : framing::loadForFrames(path, framing::listedFrames(),
+                                                                                background::kBackgroundSize);
                 if (!decoded) {
                     result.framed.picture = decoded.error();
                     return result;
                 }
-                result.framed = makeFramed(decoded.value(), chosen);
+                result.framed = makeFramed(decoded.value(), chosen, view);
                 if (*result.framed.picture) {
                     result.decoded = decoded.value();
                     std::tie(result.working, result.workingScale) = workingCopy(result.decoded, display);
                 }
                 return result;
             },
-            [this, path](Loaded loaded) {
+            [this, path, whole](Loaded loaded) {
                 m_loading = false;
                 const auto &framed = *loaded.framed.picture;
                 if (!framed) {
@@ -574,7 +669,9 @@ void Form1::openPicture(const QString &path, Whole whole)
                 m_working = loaded.working;
                 m_workingScale = loaded.workingScale;
                 m_focus = loaded.framed.frame.focus;
-                m_Xpress1->takePicture(framed.value(), loaded.framed.pixels);
+                m_frame = framed.value();
+                m_tileSetLoaded = whole == Whole::TileSet;
+                m_Xpress1->takePicture(loaded.framed.screen, loaded.framed.pixels);
                 // Choices changed while the picture was read are framed now.
                 if (!showsChosen(loaded.framed.frame))
                     showFrame();
@@ -616,7 +713,7 @@ bool Form1::askLoadWholeBackground(const QString &path)
 
 void Form1::btnSaveImage_Click()
 {
-    if (m_Xpress1->picture().isNull()) {
+    if (m_frame.isNull()) {
         showError(this, imaging::ImagingError::make(imaging::ErrorCode::NoPicture,
                                                     QStringLiteral("There is no picture to save yet. "
                                                                    "Load a picture first with \"Load "
@@ -630,49 +727,123 @@ void Form1::btnSaveImage_Click()
         return;
     const QString folder = dialog.Dir1()->path();
 
+    // The folder chosen may lie in another game than the one the frame was made for, or in none:
+    // its rule decides the frame written.
+    m_view = game::viewOf(game::installationContaining(folder));
+    backup::SaveChoice choice;
+    choice.hdScreen = chosenSize();
+    if (askHdChoice(folder, choice))
+        saveDecoded(folder, choice);
+}
+
+// Asks what a save into folder does with the HD background: liblist.gam is changed only after
+// a yes, the first time for each game; an "800 × 600" save while Mirelo's HD background is in
+// force asks whether to take it out. False when the save is called off.
+bool Form1::askHdChoice(const QString &folder, backup::SaveChoice &choice)
+{
+    const auto installation = game::installationContaining(folder);
+    if (!installation)
+        return true; // outside a game the save itself says that an HD background cannot go there
+    Settings settings;
+    if (choice.hdScreen) {
+        if (settings.hdAllowed(installation->gameFolder))
+            return true;
+        QMessageBox box(QMessageBox::Question, QStringLiteral(MIRELO_PRODUCT_NAME),
+                        QStringLiteral("An HD background of %1 × %2 is drawn only when the game's \"%3\" says "
+                                       "hd_background \"1\". Mirelo adds that line (and keeps the file as it "
+                                       "was first, so that it can be put back). Change it?")
+                                .arg(choice.hdScreen->width())
+                                .arg(choice.hdScreen->height())
+                                .arg(QDir::toNativeSeparators(
+                                        QDir(installation->gameFolder).filePath(QStringLiteral("liblist.gam")))),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setObjectName(QStringLiteral("hdQuestion"));
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes)
+            return false;
+        settings.setHdAllowed(installation->gameFolder);
+        return true;
+    }
+    const auto inForce = game::hdInForce(*installation);
+    if (!inForce ||
+        QFileInfo(folder).canonicalFilePath() != QFileInfo(installation->backgroundFolder()).canonicalFilePath())
+        return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral(MIRELO_PRODUCT_NAME),
+                    QStringLiteral("Mirelo's HD background of %1 × %2 is in force in this game. Take it out "
+                                   "again (its tiles, its layouts and the hd_background line of liblist.gam, "
+                                   "all kept first), so that the game shows the 800 × 600 background? With "
+                                   "No, the HD background is saved again too.")
+                            .arg(inForce->width())
+                            .arg(inForce->height()),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("hdOffQuestion"));
+    box.setDefaultButton(QMessageBox::No);
+    choice.hdOff = box.exec() == QMessageBox::Yes;
+    return true;
+}
+
+void Form1::saveDecoded(const QString &folder, const backup::SaveChoice &choice)
+{
     // Saved is always the full-quality frame of the choices shown, whatever draft is on show.
     const imaging::Picture decoded = m_decoded;
-    const imaging::Picture shown = m_Xpress1->picture();
     const framing::Frame chosen = frame();
-    const background::Tile &last = background::tiles().back();
+    const gameview::GameView view = game::viewOf(game::installationContaining(folder));
+    // The picture was decoded finely enough for 800 × 600; a larger frame reads it again.
+    const QString path = m_tileSetLoaded ? QString() : m_strImagePath;
     m_settle.stop();
     const bool started = m_work->start<Saved>(
-            [decoded, shown, chosen, folder, area = last.area](imaging::Progress &) {
+            [decoded, chosen, view, folder, choice, path](imaging::Progress &) {
                 Saved saved;
-                if (decoded.isNull()) {
-                    saved.framed.picture = shown;
-                    saved.framed.frame = chosen;
-                } else {
-                    saved.framed = makeFramed(decoded, chosen);
+                imaging::Picture picture = decoded;
+                const QSize largest = backup::largestFrame(folder, choice);
+                if (largest != background::kBackgroundSize && !path.isEmpty()) {
+                    if (auto again = framing::loadForFrames(path, {chosen}, largest))
+                        picture = std::move(again).value();
                 }
-                if (!*saved.framed.picture) {
-                    saved.written = saved.framed.picture->error();
+                const auto written = backup::savePicture(picture, chosen, folder, choice);
+                if (!written) {
+                    saved.failure = written.error();
                     return saved;
                 }
-                const imaging::Picture &picture = saved.framed.picture->value();
-                saved.written = backup::saveBackground(picture, folder);
-                if (*saved.written) {
-                    if (auto tile = picture.copyArea(area)) {
-                        saved.tile = tile.value();
-                        saved.tilePixels = saved.tile.toImage();
-                    }
+                saved.notes = written.value().notes;
+                // The display shows the player's screen from the files as written, read back.
+                saved.framed.frame = chosen;
+                saved.framed.picture =
+                        gameview::frameFor(decoded, chosen, background::kBackgroundSize, gameview::classicRule(view));
+                gameview::TileSource tiles = gameview::TileSource::forGame(view.gameFolder);
+                const auto installation = game::installationContaining(folder);
+                if (!installation || QFileInfo(folder).canonicalFilePath() !=
+                                             QFileInfo(installation->backgroundFolder()).canonicalFilePath())
+                    tiles.overlayClassicFolder(folder);
+                composeInto(saved.framed, view, tiles);
+                // The scratch box ends up holding the last tile written, as a sign of what was saved.
+                const auto tile = imaging::Picture::load(
+                        QDir(folder).filePath(background::tiles().back().fileName()));
+                if (tile) {
+                    saved.tile = tile.value();
+                    saved.tilePixels = saved.tile.toImage();
                 }
                 return saved;
             },
-            [this, folder, area = last.area](Saved saved) {
+            [this, folder](Saved saved) {
                 m_saving = false;
                 workChanged();
-                if (!*saved.written) {
-                    showError(this, saved.written->error());
+                if (saved.failure) {
+                    showError(this, *saved.failure);
                 } else {
-                    if (!m_decoded.isNull() && showsChosen(saved.framed.frame) && !saved.framed.pixels.isNull())
-                        m_Xpress1->takePicture(saved.framed.picture->value(), saved.framed.pixels);
-                    // The scratch box ends up holding the last tile written, as a sign of what was
-                    // saved.
-                    m_Xpress1->selectArea(area);
+                    if (!m_decoded.isNull() && showsChosen(saved.framed.frame) && *saved.framed.picture) {
+                        m_frame = saved.framed.picture->value();
+                        m_Xpress1->takePicture(saved.framed.screen, saved.framed.pixels);
+                    }
                     if (!saved.tile.isNull())
                         m_tempooo->takePicture(saved.tile, saved.tilePixels);
                     showSaveStatus(folder, backup::SaveKind::Saved);
+                    if (!saved.notes.isEmpty()) {
+                        QMessageBox box(QMessageBox::Information, QStringLiteral(MIRELO_PRODUCT_NAME),
+                                        saved.notes.join(QStringLiteral("\n\n")), QMessageBox::Ok, this);
+                        box.setObjectName(QStringLiteral("saveNotes"));
+                        box.exec();
+                    }
                     reportGameCheck(folder);
                 }
                 if (m_quitWhenSaved)
@@ -704,11 +875,101 @@ void Form1::showSaveStatus(const QString &folder, backup::SaveKind kind)
     showLine(m_lblStatus, backup::saveReport(folder, kind, QDateTime::currentDateTime(), backup::Front::Window));
 }
 
+// Asks what a save into folder does with the HD background: liblist.gam is changed only after
+// a yes, the first time for each game; an "800 × 600" save while Mirelo's HD background is in
+// force asks whether to take it out. False when the save is called off.
+bool Form1::askHdChoice(const QString &folder, backup::SaveChoice &choice)
+{
+    const auto installation = game::installationContaining(folder);
+    if (!installation)
+        return true; // outside a game the save itself says that an HD background cannot go there
+    Settings settings;
+    if (choice.hdScreen) {
+        if (settings.hdAllowed(installation->gameFolder))
+            return true;
+        QMessageBox box(QMessageBox::Question, QStringLiteral(MIRELO_PRODUCT_NAME),
+                        QStringLiteral("An HD background of %1 × %2 is drawn only when the game's \"%3\" says "
+                                       "hd_background \"1\". Mirelo adds that line (and keeps the file as it "
+                                       "was first, so that it can be put back). Change it?")
+                                .arg(choice.hdScreen->width())
+                                .arg(choice.hdScreen->height())
+                                .arg(QDir::toNativeSeparators(QDir(installation->gameFolder).filePath(QStringLiteral("liblist.gam")))),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setObjectName(QStringLiteral("hdQuestion"));
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes)
+            return false;
+        settings.setHdAllowed(installation->gameFolder);
+        return true;
+    }
+    const auto inForce = game::hdInForce(*installation);
+    if (!inForce || QFileInfo(folder).canonicalFilePath() != QFileInfo(installation->backgroundFolder()).canonicalFilePath())
+        return true;
+    QMessageBox box(QMessageBox::Question, QStringLiteral(MIRELO_PRODUCT_NAME),
+                    QStringLiteral("Mirelo's HD background of %1 × %2 is in force in this game. Take it out "
+                                   "again (its tiles, its layouts and the hd_background line of liblist.gam, "
+                                   "all kept first), so that the game shows the 800 × 600 background? With "
+                                   "No, the HD background is saved again too.")
+                            .arg(inForce->width())
+                            .arg(inForce->height()),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("hdOffQuestion"));
+    box.setDefaultButton(QMessageBox::No);
+    choice.hdOff = box.exec() == QMessageBox::Yes;
+    return true;
+}
+
+// Saves the loaded picture into folder as choice says; false after an error, which it shows.
+bool Form1::saveDecoded(const QString &folder, const backup::SaveChoice &choice)
+{
+    const background::Tile &last = background::tiles().back();
+    std::optional<imaging::ImagingError> failure;
+    QStringList notes;
+    {
+        BusyPointer busy;
+        // The picture was decoded finely enough for 800 × 600; a larger frame reads it again.
+        imaging::Picture decoded = m_decoded;
+        const QSize largest = backup::largestFrame(folder, choice);
+        if (largest != background::kBackgroundSize && !m_tileSetLoaded) {
+            auto again = framing::loadForFrames(m_strImagePath, {frame()}, largest);
+            if (again)
+                decoded = std::move(again).value();
+        }
+        const auto written = backup::savePicture(decoded, frame(), folder, choice);
+        if (written)
+            notes = written.value().notes;
+        else
+            failure = written.error();
+    }
+    if (failure) {
+        showError(this, *failure);
+        return false;
+    }
+    // The display shows the player's screen from the files as written, read back.
+    const auto installation = game::installationContaining(folder);
+    m_view = game::viewOf(installation);
+    gameview::TileSource tiles = gameview::TileSource::forGame(m_view->gameFolder);
+    if (!installation || QFileInfo(folder).canonicalFilePath() !=
+                                 QFileInfo(installation->backgroundFolder()).canonicalFilePath())
+        tiles.overlayClassicFolder(folder);
+    showScreen(tiles);
+    // The scratch box ends up holding the last tile written, as a sign of what was saved.
+    if (auto tile = m_frame.copyArea(last.area))
+        m_tempooo->takePicture(tile.value());
+    if (!notes.isEmpty()) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral(MIRELO_PRODUCT_NAME),
+                        notes.join(QStringLiteral("\n\n")), QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("saveNotes"));
+        box.exec();
+    }
+    return true;
+}
+
 void Form1::reportGameCheck(const QString &folder)
 {
     const game::CheckResult check = game::checkBackground(folder);
     if (check.warnings.isEmpty())
-        return;
+        return offerHdSave(check);
     QString text = QStringLiteral("The tiles were saved, but the game may not show them:\n\n%1")
                            .arg(check.warnings.join(QStringLiteral("\n\n")));
     if (check.canRepair())
@@ -720,10 +981,44 @@ void Form1::reportGameCheck(const QString &folder)
     if (check.canRepair())
         box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes)
-        return;
+        return offerHdSave(check);
     const QString failure = game::repairLayouts(check);
     if (!failure.isEmpty())
         showError(this, imaging::ImagingError::make(imaging::ErrorCode::CannotWrite, failure));
+    offerHdSave(check);
+}
+
+// With valve's HD layouts in force (Half-Life's own picture), the saved tiles are not what the
+// game shows: the HD save of the same picture would be.
+void Form1::offerHdSave(const game::CheckResult &check)
+{
+    if (!check.hdFromValve || !check.installation)
+        return;
+    const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
+    backup::SaveChoice choice;
+    choice.hdScreen = chosenSize();
+    if (!choice.hdScreen) {
+        const QList<QSize> sizes = game::hdSizesFor(frame().screen, display ? display->size() * display->devicePixelRatio() : QSize());
+        if (sizes.isEmpty())
+            return;
+        choice.hdScreen = sizes.first();
+    }
+    QMessageBox box(QMessageBox::Question, QStringLiteral(MIRELO_PRODUCT_NAME),
+                    QStringLiteral("The game shows Half-Life's HD background, not these tiles. Save the picture "
+                                   "as Mirelo's HD background of %1 × %2 too? Mirelo then writes its own HD "
+                                   "layouts into cstrike and sets hd_background \"1\" in its liblist.gam, "
+                                   "keeping every file it replaces.")
+                            .arg(choice.hdScreen->width())
+                            .arg(choice.hdScreen->height()),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("hdOffer"));
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    // The yes is the player's say for liblist.gam.
+    Settings().setHdAllowed(check.installation->gameFolder);
+    // The save checks the game again when it ends.
+    saveDecoded(check.installation->backgroundFolder(), choice);
 }
 
 QString Form1::keptBackgroundsFolder() const

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "backup/backups.h"
 #include "framing/framing.h"
+#include "game/game.h"
+#include "gameview/gameview.h"
 #include "imaging/picture.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -57,12 +61,15 @@ public:
     QLabel *lblStatus() const { return m_lblStatus; }
     QPushButton *cmdCancel() const { return m_cmdCancel; }
     QProgressBar *prgWork() const { return m_prgWork; }
+    QComboBox *cboSize() const { return m_cboSize; }
 
     // The frame chosen now: framing, screen shape and, for Fill, the focus point.
     framing::Frame frame() const;
 
     // The path of the picture last loaded; empty until one is.
     QString strImagePath() const { return m_strImagePath; }
+    // The frame a save writes (what the display shows is the player's screen composed from it).
+    const imaging::Picture &framedPicture() const { return m_frame; }
 
     // The dialogs exist from their first use on; null before it.
     frm_FileSelect *fileSelectDialog() const { return m_fileSelect.get(); }
@@ -110,6 +117,14 @@ private:
     void keepArrowPointer();
     void makeFramingChoices();
     void framingChosen();
+    void fillSizes();
+    void sizeChosen();
+    std::optional<QSize> chosenSize() const;
+    bool askHdChoice(const QString &folder, backup::SaveChoice &choice);
+    void offerHdSave(const game::CheckResult &check);
+    // Saves the loaded picture into folder as choice says, on the worker; its continuation shows
+    // the result, the notes and the game check.
+    void saveDecoded(const QString &folder, const backup::SaveChoice &choice);
     void moveFocus(QPointF byPicturePart);
     void showFrame();
     // The note above the choices: that they do not apply, or that Stretch will distort.
@@ -122,6 +137,8 @@ private:
     void makeFrame();
     void workChanged();
     bool showsChosen(const framing::Frame &made) const;
+    // The game the save dialog would open at (the folder last saved to, else the game found).
+    const gameview::GameView &targetView();
 
     // Fill's area as a part of the decoded picture: its width and height from 0 to 1.
     QSizeF fillAreaPart() const;
@@ -143,8 +160,11 @@ private:
     QPushButton *m_cmdCancel;
     QProgressBar *m_prgWork;
     WorkRunner *m_work;
+    QLabel *m_lblSize;
+    QComboBox *m_cboSize;
 
     QString m_strImagePath;
+    bool m_tileSetLoaded = false; // m_strImagePath is one tile of the background that was loaded
     // The picture as decoded, kept so that a change of framing, screen or focus shows at once,
     // without reading the file again. Decoded finely enough for every framing and listed shape.
     imaging::Picture m_decoded;
@@ -159,6 +179,8 @@ private:
     bool m_saving = false;
     bool m_quitWhenSaved = false;
     bool m_arrowPointerWanted = false;
+    imaging::Picture m_frame;
+    std::optional<gameview::GameView> m_view;
     QPointF m_focus{0.5, 0.5};
     std::optional<QPoint> m_dragFrom;
     // Shown with no owner window, as top-level windows of their own; the main window keeps

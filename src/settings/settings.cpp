@@ -8,6 +8,8 @@ const QString kOpenFolder = QStringLiteral("dialogs/openFolder");
 const QString kSaveFolder = QStringLiteral("dialogs/saveFolder");
 const QString kFramingKey = QStringLiteral("frame/framing");
 const QString kScreenKey = QStringLiteral("frame/screen");
+const QString kSizeKey = QStringLiteral("frame/size");
+const QString kHdGamesKey = QStringLiteral("hd/allowedGames");
 
 } // namespace
 
@@ -51,6 +53,36 @@ std::optional<framing::ScreenShape> Settings::screen() const
 void Settings::setScreen(const framing::ScreenShape &screen)
 {
     m_store.setValue(kScreenKey, screen.toString());
+}
+
+std::optional<QSize> Settings::backgroundSize() const
+{
+    const QStringList parts = m_store.value(kSizeKey).toString().split(QLatin1Char('x'));
+    bool wOk = false, hOk = false;
+    const QSize size = parts.size() == 2 ? QSize(parts[0].toInt(&wOk), parts[1].toInt(&hOk)) : QSize();
+    if (!wOk || !hOk || size.width() < 640 || size.height() < 480 || size.width() > 16384 || size.height() > 16384)
+        return std::nullopt;
+    return size;
+}
+
+void Settings::setBackgroundSize(const std::optional<QSize> &size)
+{
+    if (size)
+        m_store.setValue(kSizeKey, QStringLiteral("%1x%2").arg(size->width()).arg(size->height()));
+    else
+        m_store.remove(kSizeKey);
+}
+
+bool Settings::hdAllowed(const QString &gameFolder) const
+{
+    return m_store.value(kHdGamesKey).toStringList().contains(gameFolder);
+}
+
+void Settings::setHdAllowed(const QString &gameFolder)
+{
+    QStringList games = m_store.value(kHdGamesKey).toStringList();
+    if (!games.contains(gameFolder))
+        m_store.setValue(kHdGamesKey, games << gameFolder);
 }
 
 } // namespace mirelo

@@ -30,6 +30,13 @@ public:
     std::optional<framing::ScreenShape> screen() const;
     void setScreen(const framing::ScreenShape &screen);
 
+    // The size of the background to save: nothing for 800 × 600, else the HD screen's.
+    std::optional<QSize> backgroundSize() const;
+    void setBackgroundSize(const std::optional<QSize> &size);
+    // Whether the player has said yes to changing liblist.gam of the game in gameFolder.
+    bool hdAllowed(const QString &gameFolder) const;
+    void setHdAllowed(const QString &gameFolder);
+
 private:
     QSettings m_store;
 };

@@ -1,3 +1,4 @@
+#include "background/hdtiles.h"
 #include "background/tileset.h"
 #include "backup/backups.h"
 #include "testsupport.h"
@@ -72,6 +73,9 @@ private Q_SLOTS:
     void picturesOfKeptSets_data();
     void picturesOfKeptSets();
     void pictureOfTheFolderNow();
+    void setAcrossFoldersIsAllOrNothing();
+    void keptSetsNameOnlyFilesASaveChanges_data();
+    void keptSetsNameOnlyFilesASaveChanges();
 
 private:
     QString backupsRoot() const;
@@ -523,6 +527,80 @@ void TestBackup::pictureOfTheFolderNow()
         QCOMPARE(now.tiles[i], expected[i]);
     QCOMPARE(now.count(S::Whole), 4);
     QCOMPARE(QColor(now.image.pixel(300, 100)), QColor(pictureNumber(0).toImage().pixel(300, 100)));
+}
+
+// A save of files beside and above the folder (the HD layouts, liblist.gam) is one save: when
+// one of them cannot be written, no file anywhere changes and nothing is kept; when all can,
+// restoring puts every one back, files that were missing removed again.
+void TestBackup::setAcrossFoldersIsAllOrNothing()
+{
+    const QString game = m_work->filePath(QStringLiteral("cstrike"));
+    test::writeFile(QDir(game).filePath(QStringLiteral("liblist.gam")), "game \"CS\"\r\n");
+    const auto tiles = background::encodeTileSet(pictureNumber(1));
+    QVERIFY(tiles);
+    background::FileSet files = background::toFileSet(tiles.value());
+    files.insert(QStringLiteral("mirelo_hd_1_1.tga"), QByteArray("hd tile"));
+    files.insert(background::kHdLayoutPath, QByteArray("layout"));
+    files.insert(background::kLiblistPath, QByteArray("game \"CS\"\r\nhd_background \"1\"\r\n"));
+
+    // A folder stands on the layout's name.
+    const QString blocked = QDir(game).filePath(QStringLiteral("resource/HD_BackgroundLayout.txt"));
+    QVERIFY(QDir().mkpath(blocked));
+    const auto before = test::snapshot(game);
+    const auto failed = backup::saveFiles(files, m_folder);
+    QVERIFY(!failed);
+    QCOMPARE(failed.error().code(), ErrorCode::CannotWrite);
+    QVERIFY2(failed.error().description.contains(QDir::toNativeSeparators(blocked)),
+             qPrintable(failed.error().description));
+    QCOMPARE(test::snapshot(game), before);
+    QVERIFY(backup::keptSets(m_folder).value().isEmpty());
+
+    QVERIFY(QDir().rmdir(blocked));
+    const auto original = test::snapshot(game);
+    QVERIFY(backup::saveFiles(files, m_folder));
+    QCOMPARE(test::fileBytes(blocked), QByteArray("layout"));
+    const auto sets = backup::keptSets(m_folder);
+    QCOMPARE(sets.value().size(), 1);
+    QCOMPARE(sets.value().first().fileCount, 0);
+    QCOMPARE(sets.value().first().otherFileCount, 1); // liblist.gam; the rest was missing
+    QVERIFY(backup::restoreLast(m_folder));
+    QCOMPARE(test::snapshot(game), original);
+}
+
+// A kept set is put back only when its list names files a save changes; a list that names any
+// other path (a damaged or planted one) makes the set unknown, never restored.
+void TestBackup::keptSetsNameOnlyFilesASaveChanges_data()
+{
+    QTest::addColumn<QByteArray>("manifest");
+    QTest::addColumn<bool>("listed");
+    QByteArray twelve;
+    for (const auto &tile : tiles())
+        twelve += tile.fileName().toLatin1() + " missing\n";
+    QTest::newRow("the twelve tiles, as sets were always kept") << twelve << true;
+    QTest::newRow("with the HD files") << twelve + "../../liblist.gam kept\nmirelo_hd_2_3.tga missing\n" << true;
+    QTest::newRow("a path out of the game") << twelve + "../../../../etc/passwd kept\n" << false;
+    QTest::newRow("another layout") << twelve + "../BackgroundLayout.txt kept\n" << false;
+    QTest::newRow("a name twice") << twelve + "800_1_a_loading.tga kept\n" << false;
+    QTest::newRow("empty") << QByteArray() << false;
+}
+
+void TestBackup::keptSetsNameOnlyFilesASaveChanges()
+{
+    QFETCH(QByteArray, manifest);
+    QFETCH(bool, listed);
+    const QString set = QDir(backup::keptFolderOf(m_folder)).filePath(QStringLiteral("20261213T021500Z"));
+    test::writeFile(QDir(set).filePath(QStringLiteral("manifest.txt")), manifest);
+    test::writeFile(QDir(set).filePath(QStringLiteral("liblist.gam")), "kept liblist");
+    test::writeFile(QDir(set).filePath(QStringLiteral("passwd")), "planted");
+    test::writeFile(QDir(set).filePath(QStringLiteral("BackgroundLayout.txt")), "planted");
+    test::writeFile(QDir(set).filePath(QStringLiteral("800_1_a_loading.tga")), "kept tile");
+
+    QCOMPARE(backup::keptSets(m_folder).value().size(), listed ? 1 : 0);
+    const auto before = test::snapshot(m_work->path());
+    const auto restored = backup::restoreLast(m_folder);
+    QCOMPARE(bool(restored), listed);
+    if (!listed)
+        QCOMPARE(test::snapshot(m_work->path()), before);
 }
 
 QTEST_GUILESS_MAIN(TestBackup)

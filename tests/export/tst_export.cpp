@@ -1,5 +1,6 @@
 #include "background/tileset.h"
 #include "framing/framing.h"
+#include "gameview/gameview.h"
 #include "testsupport.h"
 
 #include <QStandardPaths>
@@ -75,6 +76,8 @@ private Q_SLOTS:
     void framesAsAsked();
     void refusesBadFrameValues_data();
     void refusesBadFrameValues();
+    void framesByTheGamesRule_data();
+    void framesByTheGamesRule();
 
     void findsTheGameWithNoFolder();
     void refusesWhenNoSingleGameIsFound();
@@ -91,6 +94,14 @@ private Q_SLOTS:
     void refusesJpegCutShortAndKeepsTheTiles();
     void damagedJpegs_data();
     void damagedJpegs();
+
+    void refusesBadHdValues_data();
+    void refusesBadHdValues();
+    void hdNeedsAGame();
+    void writesTheHdBackgroundAndRestoresTheGame();
+    void takesTheHdBackgroundOutAgain();
+    void hdScreenShowsTheFramedPicture_data();
+    void hdScreenShowsTheFramedPicture();
 
 private:
     // A fresh home folder for the exporter, as a new user's would be; nothing of the real one.
@@ -485,6 +496,50 @@ void TestExport::framesAsAsked()
     QVERIFY2(quality >= 35.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
 }
 
+void TestExport::framesByTheGamesRule_data()
+{
+    QTest::addColumn<QByteArray>("mode"); // of cstrike's own layout; empty for a stock install
+    QTest::addColumn<QString>("framing");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("stock install, fill 16:9") << QByteArray() << "fill" << "16:9";
+    QTest::newRow("cstrike fit layout, fill 16:9") << QByteArray("fit") << "fill" << "16:9";
+    QTest::newRow("cstrike fit layout, fit 21:9") << QByteArray("fit") << "fit" << "21:9";
+}
+
+// Saved into a game, the tiles are framed by the rule that game draws its layout with: the
+// player's screen, composed from the files written, shows the framed picture.
+void TestExport::framesByTheGamesRule()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(QString, framing);
+    QFETCH(QString, screen);
+    freshHome();
+    const QString game = test::makeFakeGame(steamRoot());
+    if (!mode.isEmpty())
+        test::writeFile(QDir(game).filePath(QStringLiteral("resource/BackgroundLayout.txt")),
+                        QByteArray(test::stockLayout()).replace("scaled", mode));
+    const QImage source = test::photoLike(300, 200).scaled(1500, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QString picture = test::saveImage(source, m_work.filePath(QStringLiteral("by-rule.png")));
+
+    const Run run = runExporter({QStringLiteral("--frame"), framing, QStringLiteral("--screen"), screen, picture});
+
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const framing::Frame frame{*framing::parseFraming(framing), *framing::parseScreenShape(screen), {0.5, 0.5}};
+    const QSize size = gameview::screenSizeFor(frame.screen);
+    const QImage composed = gameview::composeScreen(gameview::viewOf(game).mainMenu, size,
+                                                    gameview::TileSource::forGame(game));
+    const framing::FramedArea area = framing::frameArea(source.size(), frame);
+    const QImage expected = test::screenOfArea(source, area.source, area.frame(), size);
+    const auto seen = [&](const QImage &image) {
+        return image.scaled(size / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const double quality = test::psnr(seen(composed), seen(expected));
+    // Fit's bars end inside the frame, where the game's filter blurs their edge (tst_gameview).
+    const double least = framing == QLatin1String("fit") ? 28.0 : 30.0;
+    QVERIFY2(quality >= least, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
+}
+
 void TestExport::refusesBadFrameValues_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -777,6 +832,241 @@ void TestExport::damagedJpegs()
                                     : QLatin1String("is damaged in part")),
              qPrintable(said));
     QCOMPARE(test::folderEntries(folder).size(), exitCode ? 0 : 12);
+}
+
+namespace {
+
+// The HD tiles a folder holds, by name.
+QStringList hdTileNames(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("mirelo_hd_*")}, QDir::Files, QDir::Name);
+}
+
+const QByteArray kLiblist = "// Valve Game Info file\r\ngame \"Counter-Strike\"\r\nsecure \"1\"";
+
+} // namespace
+
+// Every wrong --hd is a usage error before anything is read or written, a game at hand or not.
+void TestExport::refusesBadHdValues_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("smaller than 640 x 480") << QStringList{"--hd", "1024x400", "picture.png"};
+    QTest::newRow("one number") << QStringList{"--hd", "2560", "picture.png"};
+    QTest::newRow("three numbers") << QStringList{"--hd=2560x1440x2", "picture.png"};
+    QTest::newRow("not whole") << QStringList{"--hd", "2560.5x1440", "picture.png"};
+    QTest::newRow("negative") << QStringList{"--hd", "-2560x1440", "picture.png"};
+    QTest::newRow("a shape no screen has") << QStringList{"--hd", "4000x640", "picture.png"};
+    QTest::newRow("a word") << QStringList{"--hd", "on", "picture.png"};
+    QTest::newRow("no value") << QStringList{"picture.png", "--hd"};
+    QTest::newRow("--screen disagrees") << QStringList{"--screen", "4:3", "--hd", "2560x1440", "picture.png"};
+    QTest::newRow("--screen after it disagrees") << QStringList{"--hd", "2560x1080", "--screen=16:9", "picture.png"};
+    QTest::newRow("with --check") << QStringList{"--hd", "2560x1440", "--check"};
+    QTest::newRow("off with a picture and a folder") << QStringList{"--hd", "off", "picture.png", "out"};
+}
+
+void TestExport::refusesBadHdValues()
+{
+    QFETCH(QStringList, arguments);
+    freshHome();
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    QVERIFY(QDir(scratch.path()).mkpath(QStringLiteral("out")));
+    QVERIFY(QFile::copy(m_picture, scratch.filePath(QStringLiteral("picture.png"))));
+    const QString game = test::makeFakeGame(steamRoot());
+    const QString halfLife = QFileInfo(game).path();
+    const auto before = test::snapshot(halfLife);
+    const QStringList scratchBefore = test::folderEntries(scratch.path());
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QStringList dataBefore = test::folderEntries(data);
+
+    const Run run = runExporter(arguments, scratch.path());
+
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.contains("mirelo-export --help"), run.err.constData());
+    QCOMPARE(test::snapshot(halfLife), before);
+    QCOMPARE(test::folderEntries(scratch.path()), scratchBefore);
+    QCOMPARE(test::folderEntries(data), dataBefore);
+}
+
+// The HD background goes only into a game: with none found, or a FOLDER in none, nothing is
+// written and the exit status is 1.
+void TestExport::hdNeedsAGame()
+{
+    freshHome();
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString folder = scratch.filePath(QStringLiteral("tiles"));
+    QVERIFY(QDir().mkpath(folder));
+
+    Run run = runExporter({QStringLiteral("--hd"), QStringLiteral("2560x1440"), m_picture});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("no Counter-Strike installation found"), run.err.constData());
+
+    run = runExporter({QStringLiteral("--hd"), QStringLiteral("2560x1440"), m_picture, folder});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("'--hd' needs a game"), run.err.constData());
+    QCOMPARE(test::folderEntries(scratch.path()), QStringList{QStringLiteral("tiles")});
+
+    run = runExporter({QStringLiteral("--hd"), QStringLiteral("off"), folder});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(test::folderEntries(scratch.path()), QStringList{QStringLiteral("tiles")});
+}
+
+// One save writes the twelve tiles, the HD tiles, both HD layouts and the flag; later saves keep
+// the HD background at its resolution; --restore gives back the Half-Life folder byte for byte,
+// files that did not exist before removed again.
+void TestExport::writesTheHdBackgroundAndRestoresTheGame()
+{
+    freshHome();
+    const QString game = test::makeFakeGame(steamRoot());
+    test::writeFile(QDir(game).filePath(QStringLiteral("liblist.gam")), kLiblist);
+    const QString halfLife = QFileInfo(game).path();
+    const QString background = QDir(game).filePath(QStringLiteral("resource/background"));
+    const auto before = test::snapshot(halfLife);
+    const auto valve = test::snapshot(QDir(halfLife).filePath(QStringLiteral("valve")));
+
+    const QString picture = test::saveImage(test::photoLike(1200, 700), m_work.filePath(QStringLiteral("hd.png")));
+    Run run = runExporter({QStringLiteral("--hd"), QStringLiteral("2560x1440"), QStringLiteral("--frame"),
+                           QStringLiteral("fill"), picture});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(run.err, QByteArray());
+
+    QVERIFY(background::holdsTileSet(background));
+    const QStringList names = hdTileNames(background);
+    QCOMPARE(names.size(), 10 * 6);
+    for (const QString &name : names) {
+        const QString path = QDir(background).filePath(name);
+        const QByteArray bytes = test::fileBytes(path);
+        // Uncompressed true colour, 24 bits, rows from the bottom: what the game reads.
+        QCOMPARE(bytes.at(2), char(2));
+        QCOMPARE(bytes.at(16), char(24));
+        QCOMPARE(bytes.at(17) & 0x30, 0);
+        const auto tile = imaging::Picture::load(path);
+        QVERIFY2(tile && tile.value().size().width() <= 256 && tile.value().size().height() <= 256, qPrintable(name));
+    }
+    QCOMPARE(imaging::Picture::load(QDir(background).filePath(QStringLiteral("mirelo_hd_6_10.tga"))).value().size(),
+             QSize(2560 - 2304, 1440 - 1280));
+    const QByteArray layout = test::fileBytes(QDir(game).filePath(QStringLiteral("resource/HD_BackgroundLayout.txt")));
+    QVERIFY(layout.startsWith("resolution\t2560\t1440\r\n"));
+    QVERIFY(layout.contains("resource/background/mirelo_hd_6_10.tga\tfit\t2304\t1280\r\n"));
+    QCOMPARE(test::fileBytes(QDir(game).filePath(QStringLiteral("resource/HD_BackgroundLoadingLayout.txt"))), layout);
+    QCOMPARE(test::fileBytes(QDir(game).filePath(QStringLiteral("liblist.gam"))),
+             kLiblist + "\r\nhd_background \"1\"");
+    QCOMPARE(test::snapshot(QDir(halfLife).filePath(QStringLiteral("valve"))), valve);
+
+    // A plain save while it is in force writes both sets, the HD one at the resolution in force.
+    const auto hdTile = test::fileBytes(QDir(background).filePath(QStringLiteral("mirelo_hd_3_3.tga")));
+    run = runExporter({m_picture});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(hdTileNames(background), names);
+    QVERIFY(test::fileBytes(QDir(background).filePath(QStringLiteral("mirelo_hd_3_3.tga"))) != hdTile);
+    QVERIFY(test::fileBytes(QDir(game).filePath(QStringLiteral("resource/HD_BackgroundLayout.txt"))) == layout);
+
+    QCOMPARE(runExporter({QStringLiteral("--restore")}).exitCode, 0);
+    QCOMPARE(test::fileBytes(QDir(background).filePath(QStringLiteral("mirelo_hd_3_3.tga"))), hdTile);
+    run = runExporter({QStringLiteral("--restore-original")});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(test::snapshot(halfLife), before);
+}
+
+// --hd off takes the flag line, the HD tiles and layouts out again, kept first; a smaller HD size
+// leaves no tile of the larger one behind; --restore puts the HD background back.
+void TestExport::takesTheHdBackgroundOutAgain()
+{
+    freshHome();
+    const QString game = test::makeFakeGame(steamRoot());
+    test::writeFile(QDir(game).filePath(QStringLiteral("liblist.gam")), kLiblist);
+    const QString halfLife = QFileInfo(game).path();
+    const QString background = QDir(game).filePath(QStringLiteral("resource/background"));
+
+    QCOMPARE(runExporter({QStringLiteral("--hd=2560x1440"), QStringLiteral("--game"), halfLife, m_picture}).exitCode, 0);
+    Run run = runExporter({QStringLiteral("--hd"), QStringLiteral("1920x1080"), m_picture, background});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(hdTileNames(background).size(), 8 * 5);
+    const auto withHd = test::snapshot(halfLife);
+
+    run = runExporter({QStringLiteral("--hd"), QStringLiteral("off")});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(hdTileNames(background), QStringList());
+    QVERIFY(!QFile::exists(QDir(game).filePath(QStringLiteral("resource/HD_BackgroundLayout.txt"))));
+    QVERIFY(!QFile::exists(QDir(game).filePath(QStringLiteral("resource/HD_BackgroundLoadingLayout.txt"))));
+    QCOMPARE(test::fileBytes(QDir(game).filePath(QStringLiteral("liblist.gam"))), kLiblist);
+    QVERIFY(background::holdsTileSet(background));
+
+    const auto without = test::snapshot(halfLife);
+
+    // Kept first: --restore puts the HD background back, and again takes it out.
+    QCOMPARE(runExporter({QStringLiteral("--restore")}).exitCode, 0);
+    QCOMPARE(test::snapshot(halfLife), withHd);
+    QCOMPARE(runExporter({QStringLiteral("--restore")}).exitCode, 0);
+    QCOMPARE(test::snapshot(halfLife), without);
+
+    // Nothing left to take out: nothing changes, nothing more is kept.
+    const Run listed = runExporter({QStringLiteral("--backups")});
+    QVERIFY2(listed.out.contains("files of the HD background"), listed.out.constData());
+    QCOMPARE(runExporter({QStringLiteral("--hd"), QStringLiteral("off")}).exitCode, 0);
+    QCOMPARE(test::snapshot(halfLife), without);
+    QCOMPARE(runExporter({QStringLiteral("--backups")}).out, listed.out);
+
+    // A save now writes the twelve tiles only.
+    QCOMPARE(runExporter({m_picture}).exitCode, 0);
+    QCOMPARE(hdTileNames(background), QStringList());
+    QCOMPARE(test::fileBytes(QDir(game).filePath(QStringLiteral("liblist.gam"))), kLiblist);
+}
+
+// After --hd, the screen the game composes from the written files shows the framed picture, and
+// keeps fine detail that an 800 × 600 set blown up to the same screen loses.
+void TestExport::hdScreenShowsTheFramedPicture_data()
+{
+    QTest::addColumn<QString>("framing");
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("fill 16:9") << "fill" << QSize(2560, 1440);
+    QTest::newRow("fit 16:9") << "fit" << QSize(2560, 1440);
+    QTest::newRow("fill 21:9") << "fill" << QSize(2520, 1080);
+    QTest::newRow("fit 21:9") << "fit" << QSize(2520, 1080);
+}
+
+void TestExport::hdScreenShowsTheFramedPicture()
+{
+    QFETCH(QString, framing);
+    QFETCH(QSize, screen);
+    freshHome();
+    const QString game = test::makeFakeGame(steamRoot());
+    const QString source = m_work.filePath(QStringLiteral("detail.png"));
+    if (!QFile::exists(source))
+        test::saveImage(test::photoLike(3000, 2000), source);
+
+    const Run run = runExporter({QStringLiteral("--hd"), QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()),
+                                 QStringLiteral("--frame"), framing, source});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+
+    const auto frame = framing::Frame{*framing::parseFraming(framing),
+                                      framing::ScreenShape{screen.width(), screen.height()},
+                                      {0.5, 0.5}};
+    const auto decoded = imaging::Picture::load(source);
+    QVERIFY(decoded);
+    const auto framed = framing::framePicture(decoded.value(), frame, screen);
+    QVERIFY(framed);
+    const QImage wanted = framed.value().toImage().convertToFormat(QImage::Format_RGB32);
+
+    const gameview::GameView view = gameview::viewOf(game);
+    QVERIFY(view.hdBackground);
+    const QImage hd = gameview::composeScreen(view.mainMenu, screen, gameview::TileSource::forGame(game));
+    const QImage classic = gameview::composeScreen(gameview::layoutInForce(game, gameview::Screen::MainMenu, false),
+                                                   screen, gameview::TileSource::forGame(game));
+    const auto third = [](const QImage &image) {
+        return image.scaled(image.size() / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const double hdThird = test::psnr(third(wanted), third(hd));
+    const double classicThird = test::psnr(third(wanted), third(classic));
+    const double hdFull = test::psnr(wanted, hd);
+    const double classicFull = test::psnr(wanted, classic);
+    qInfo("%s %dx%d: HD %.1f dB at a third, %.1f dB whole; 800 x 600 set %.1f dB at a third, %.1f dB whole",
+          qPrintable(framing), screen.width(), screen.height(), hdThird, hdFull, classicThird, classicFull);
+    QVERIFY2(hdThird >= 30.0, qPrintable(QString::number(hdThird)));
+    // Fine detail: the HD screen stays close to the picture at full size, the blown-up set does not.
+    QVERIFY2(hdFull >= classicFull + 3.0, qPrintable(QStringLiteral("%1 %2").arg(hdFull).arg(classicFull)));
 }
 
 QTEST_GUILESS_MAIN(TestExport)

@@ -1,5 +1,7 @@
 #include "background/tileset.h"
 #include "game/game.h"
+#include "game/hdbackground.h"
+#include "gameview/liblist.h"
 #include "game/vdf.h"
 #include "testsupport.h"
 
@@ -81,6 +83,13 @@ private Q_SLOTS:
     void checksWhatTheGameShows_data();
     void checksWhatTheGameShows();
     void repairKeepsEveryOldLayout();
+
+    void editsLiblistByteForByte_data();
+    void editsLiblistByteForByte();
+    void notesAnUnusableLiblist_data();
+    void notesAnUnusableLiblist();
+    void cutsHdResolutionToTheGamesLimit_data();
+    void cutsHdResolutionToTheGamesLimit();
 
 private:
     QString home() const { return m_home->path(); }
@@ -493,7 +502,11 @@ void TestGame::checksWhatTheGameShows_data()
                           "resource/background/pack_1_d.tga\tscaled\t768\t0\n"
                           "resource/background/pack_2_a.tga\tscaled\t0\t256\n")
             << bg
-            << QStringList{"The main menu will not show the new background. Its layout "
+            << QStringList{"The main menu and the loading screen will show Half-Life's own picture from "
+                           "\"%H/valve/resource/HD_BackgroundLayout.txt\", not the new background: cstrike's "
+                           "liblist.gam turns the high-resolution background on (hd_background \"1\"), and "
+                           "cstrike has no high-resolution layout of its own.",
+                           "The main menu will not show the new background. Its layout "
                            "\"%H/valve/resource/HD_BackgroundLayout.txt\" does not draw the saved tiles at "
                            "their "
                            "places: " +
@@ -503,6 +516,15 @@ void TestGame::checksWhatTheGameShows_data()
                            "tiles at "
                            "their places: " +
                                    foreignSays + valveNote.arg("HD_BackgroundLoadingLayout.txt")}
+            << QStringList();
+    QByteArray mixed = test::stockLayout();
+    mixed.replace("800_1_a_loading.tga\tscaled", "800_1_a_loading.tga\tfit");
+    QTest::newRow("layout of mixed modes")
+            << QStringList{"cstrike/resource/BackgroundLayout.txt"} << mixed << bg
+            << QStringList{"The main menu may not show the new background exactly as framed: its layout "
+                           "\"%H/cstrike/resource/BackgroundLayout.txt\" mixes drawing modes, some tiles "
+                           "\"scaled\" and others not, and Mirelo frames the picture by the mode of most of "
+                           "them (stretched over the screen)."}
             << QStringList();
     QTest::newRow("hd_background \"0\" keeps the usual layouts")
             << QStringList{"cstrike/liblist.gam", "valve/resource/HD_BackgroundLayout.txt"}
@@ -577,6 +599,7 @@ void TestGame::checksWhatTheGameShows()
         repairablePaths.append(halfLife.filePath(file));
     QCOMPARE(check.repairableLayouts, repairablePaths);
     QCOMPARE(check.canRepair(), !repairable.isEmpty());
+    QCOMPARE(check.hdFromValve, QString::fromUtf8(QTest::currentDataTag()).contains(QLatin1String("hd_background \"1\"")));
 
     QTemporaryDir elsewhere;
     QVERIFY(!checkBackground(elsewhere.path()).installation);
@@ -630,6 +653,117 @@ void TestGame::repairKeepsEveryOldLayout()
     QCOMPARE(test::fileBytes(menu + QStringLiteral(".bak.2")), QByteArray("resolution 640 480\n"));
     QCOMPARE(test::fileBytes(menu + QStringLiteral(".bak.1")), kForeignLayout);
     QCOMPARE(test::fileBytes(menu + QStringLiteral(".bak")), QByteArray("older pack"));
+}
+
+// The flag set and taken out again, every other byte as it was: line ends, comments, the key's
+// quotes, a last line without a line end.
+void TestGame::editsLiblistByteForByte_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QByteArray>("withFlag");
+    QTest::addColumn<QByteArray>("withoutFlag");
+
+    const QByteArray crlf = "// Valve Game Info file\r\ngame \"Counter-Strike\"\r\nstartmap \"de_dust2\"\r\n";
+    QTest::newRow("absent, CRLF") << crlf << false << crlf + "hd_background \"1\"\r\n" << crlf;
+    QTest::newRow("absent, no final line end")
+            << QByteArray("game \"Counter-Strike\"\ntype \"multiplayer_only\"") << false
+            << QByteArray("game \"Counter-Strike\"\ntype \"multiplayer_only\"\nhd_background \"1\"")
+            << QByteArray("game \"Counter-Strike\"\ntype \"multiplayer_only\"");
+    QTest::newRow("absent, empty file") << QByteArray() << false << QByteArray("hd_background \"1\"\n")
+                                        << QByteArray();
+    QTest::newRow("already 1, quoted")
+            << QByteArray("game \"CS\"\r\nhd_background \"1\"\r\nmpentity \"info_player_start\"\r\n") << true
+            << QByteArray("game \"CS\"\r\nhd_background \"1\"\r\nmpentity \"info_player_start\"\r\n")
+            << QByteArray("game \"CS\"\r\nmpentity \"info_player_start\"\r\n");
+    QTest::newRow("0, quoted key, tab and comment")
+            << QByteArray("game \"CS\"\n\"hd_background\"\t\"0\" // off for now\nsecure \"1\"\n") << false
+            << QByteArray("game \"CS\"\n\"hd_background\"\t\"1\" // off for now\nsecure \"1\"\n")
+            << QByteArray("game \"CS\"\nsecure \"1\"\n");
+    QTest::newRow("0, unquoted, upper case, last line without line end")
+            << QByteArray("game \"CS\"\r\nHD_BACKGROUND 0") << false << QByteArray("game \"CS\"\r\nHD_BACKGROUND 1")
+            << QByteArray("game \"CS\"");
+    QTest::newRow("commented out line is no flag")
+            << QByteArray("// hd_background \"1\"\ngame \"CS\"\n") << false
+            << QByteArray("// hd_background \"1\"\ngame \"CS\"\nhd_background \"1\"\n")
+            << QByteArray("// hd_background \"1\"\ngame \"CS\"\n");
+    QTest::newRow("a key that only begins like it")
+            << QByteArray("hd_background_extra \"1\"\n") << false
+            << QByteArray("hd_background_extra \"1\"\nhd_background \"1\"\n")
+            << QByteArray("hd_background_extra \"1\"\n");
+    QTest::newRow("two flag lines, the first counts")
+            << QByteArray("hd_background \"1\"\nhd_background \"0\"") << true
+            << QByteArray("hd_background \"1\"\nhd_background \"1\"") << QByteArray();
+}
+
+void TestGame::editsLiblistByteForByte()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(bool, on);
+    QFETCH(QByteArray, withFlag);
+    QFETCH(QByteArray, withoutFlag);
+
+    QCOMPARE(gameview::liblistTurnsHdOn(original), on);
+    QCOMPARE(gameview::withHdBackground(original), withFlag);
+    QVERIFY(gameview::liblistTurnsHdOn(withFlag));
+    QCOMPARE(gameview::withHdBackground(withFlag), withFlag);
+    QCOMPARE(gameview::withoutHdBackground(original), withoutFlag);
+    QCOMPARE(gameview::withoutHdBackground(withFlag), withoutFlag);
+    QVERIFY(!gameview::liblistTurnsHdOn(withoutFlag));
+}
+
+// A liblist.gam that cannot be taken as text gets a note, is never edited, and the check says
+// it does not know.
+void TestGame::notesAnUnusableLiblist_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("note");
+
+    QTest::newRow("binary") << QByteArray("game \"CS\"\n\0\x01\x02hd_background \"1\"\n", 29)
+                            << QStringLiteral("holds binary data");
+    QTest::newRow("huge") << QByteArray(gameview::kLiblistLimit + 1, 'x') << QStringLiteral("larger than 64 KiB");
+}
+
+void TestGame::notesAnUnusableLiblist()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, note);
+
+    const QString game = makeFakeGame(home());
+    writeFile(QDir(game).filePath(QStringLiteral("liblist.gam")), content);
+    const gameview::Liblist liblist = gameview::readLiblist(game);
+    QVERIFY(!liblist.usable);
+    QVERIFY2(liblist.note.contains(note), qPrintable(liblist.note));
+    QVERIFY(liblist.text.isEmpty());
+    const CheckResult check = checkBackground(QDir(game).filePath(QStringLiteral("resource/background")));
+    QVERIFY(std::any_of(check.warnings.begin(), check.warnings.end(),
+                        [&](const QString &warning) { return warning.contains(note); }));
+}
+
+// A screen within 3840 × 1600 gets its own size; a larger one the largest of its shape within it.
+void TestGame::cutsHdResolutionToTheGamesLimit_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("resolution");
+    QTest::newRow("2560 x 1440") << QSize(2560, 1440) << QSize(2560, 1440);
+    QTest::newRow("3440 x 1440, 43:18") << QSize(3440, 1440) << QSize(3440, 1440);
+    QTest::newRow("3840 x 1600, the limit") << QSize(3840, 1600) << QSize(3840, 1600);
+    QTest::newRow("3840 x 2160, 16:9") << QSize(3840, 2160) << QSize(2832, 1593);
+    QTest::newRow("3840 x 2400, 16:10") << QSize(3840, 2400) << QSize(2560, 1600);
+    QTest::newRow("5120 x 2160, 64:27") << QSize(5120, 2160) << QSize(3776, 1593);
+    QTest::newRow("4001 x 1601, no smaller whole shape") << QSize(4001, 1601) << QSize(3840, 1536);
+}
+
+void TestGame::cutsHdResolutionToTheGamesLimit()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QSize, resolution);
+    const HdResolution made = hdResolutionFor(screen);
+    QCOMPARE(made.size, resolution);
+    QCOMPARE(made.note.isEmpty(), screen == resolution);
+    if (screen != resolution)
+        QVERIFY2(made.note.contains(QStringLiteral("%1 × %2").arg(resolution.width()).arg(resolution.height())),
+                 qPrintable(made.note));
 }
 
 QTEST_GUILESS_MAIN(TestGame)

@@ -349,7 +349,7 @@ void TestDecoders::transparencyAlikeLargeAndSmall()
     }
     QList<QImage> shown;
     for (const QString &file : files) {
-        const auto framed = framing::loadFramedPicture(file, framing::Frame{});
+        const auto framed = framing::loadFramedPicture(file, framing::Frame{}, QSize(800, 600));
         QVERIFY2(framed, qPrintable(framed ? QString() : framed.error().description));
         QCOMPARE(framed.value().size(), QSize(800, 600));
         shown << overBlack(framed.value().toImage());

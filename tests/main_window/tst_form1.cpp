@@ -6,6 +6,7 @@
 #include "dialogs/frmkeptbackgrounds.h"
 #include "dialogs/frmsaveimage.h"
 #include "framing/framing.h"
+#include "gameview/gameview.h"
 #include "guisupport.h"
 #include "imaging/imagebox.h"
 #include "main_window/form1.h"
@@ -105,6 +106,8 @@ private Q_SLOTS:
     void failedSaveWritesNothing();
     void saveReportsWhatTheGameShows_data();
     void saveReportsWhatTheGameShows();
+    void hdSaveAsksFirstForEachGame();
+    void sizesFollowTheScreenShape();
 
     void quit_data();
     void quit();
@@ -237,6 +240,8 @@ void TestForm1::layout_data()
     // Shown only while work runs.
     QTest::newRow("cmdCancel") << QRect(648, 569, 145, 25) << QStringLiteral("Cancel");
     QTest::newRow("prgWork") << QRect(488, 598, 305, 17) << QString();
+    QTest::newRow("lblSize") << QRect(488, 544, 32, 17) << QStringLiteral("Size");
+    QTest::newRow("cboSize") << QRect(520, 540, 217, 25) << QString();
 }
 
 void TestForm1::layout()
@@ -266,7 +271,7 @@ void TestForm1::window()
     QCOMPARE(form.objectName(), QStringLiteral("Form1"));
     QCOMPARE(form.windowTitle(), QStringLiteral("Mirelo v0.1 Beta - CS Background Changer"));
     QCOMPARE(form.size(), QSize(840, 693));
-    QVERIFY(form.Xpress1()->picture().isNull());
+    QVERIFY(form.framedPicture().isNull());
     QVERIFY(form.tempooo()->picture().isNull());
     QVERIFY(form.strImagePath().isEmpty());
     QVERIFY(!form.fileSelectDialog());
@@ -279,7 +284,7 @@ void TestForm1::window()
         reached.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(reached, QStringList({"btnSaveImage", "tempooo", "Xpress1", "cboFraming", "cboScreen",
+    QCOMPARE(reached, QStringList({"btnSaveImage", "tempooo", "Xpress1", "cboFraming", "cboScreen", "cboSize",
                                    "btnKeptBackgrounds", "cmdQuit", "cmdSHow"}));
     QCOMPARE(QApplication::focusWidget(), form.btnSaveImage());
 
@@ -307,7 +312,7 @@ void TestForm1::loadBringsPictureTo800x600()
 
     load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
     QCOMPARE(m_form->strImagePath(), path);
-    const QImage shown = pixelsOf(m_form->Xpress1()->picture());
+    const QImage shown = pixelsOf(m_form->framedPicture());
     QCOMPARE(shown.size(), QSize(800, 600));
     if (size == QSize(800, 600)) {
         QCOMPARE(shown, source);
@@ -358,7 +363,7 @@ void TestForm1::loadsNewerTypes()
 
     load(*m_form, m_dir->path(), name);
     QCOMPARE(m_form->strImagePath(), path);
-    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()).size(), QSize(800, 600));
+    QCOMPARE(pixelsOf(m_form->framedPicture()).size(), QSize(800, 600));
 }
 
 void TestForm1::cancelledLoadKeepsPicture()
@@ -367,7 +372,7 @@ void TestForm1::cancelledLoadKeepsPicture()
     picture(QStringLiteral("second.png"), 320, 200);
     load(*m_form, m_dir->path(), QStringLiteral("first.png"));
     QCOMPARE(m_form->strImagePath(), first);
-    const QImage before = pixelsOf(m_form->Xpress1()->picture());
+    const QImage before = pixelsOf(m_form->framedPicture());
     frm_FileSelect *dialog = m_form->fileSelectDialog();
 
     bool shown = false;
@@ -380,7 +385,7 @@ void TestForm1::cancelledLoadKeepsPicture()
     QVERIFY(shown);
     QCOMPARE(m_form->fileSelectDialog(), dialog);
     QCOMPARE(m_form->strImagePath(), first);
-    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()), before);
+    QCOMPARE(pixelsOf(m_form->framedPicture()), before);
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
 
     // The next use shows the file list enabled again, and a frame close counts as "Cancel".
@@ -393,7 +398,7 @@ void TestForm1::cancelledLoadKeepsPicture()
     QTest::mouseClick(m_form->cmdSHow(), Qt::LeftButton);
     QVERIFY(shown);
     QCOMPARE(m_form->strImagePath(), first);
-    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()), before);
+    QCOMPARE(pixelsOf(m_form->framedPicture()), before);
 }
 
 enum class Failure { Truncated, Vanished, BrokenMarker };
@@ -428,7 +433,7 @@ void TestForm1::unreadableFileKeepsPicture()
 
     load(*m_form, m_dir->path(), QStringLiteral("good.png"));
     QCOMPARE(m_form->strImagePath(), good);
-    const QImage before = pixelsOf(m_form->Xpress1()->picture());
+    const QImage before = pixelsOf(m_form->framedPicture());
 
     ErrorReport report;
     answerErrorMessage(report);
@@ -444,7 +449,7 @@ void TestForm1::unreadableFileKeepsPicture()
         QVERIFY2(report.text.contains(QLatin1String(": the file is damaged: ")), qPrintable(report.text));
     }
     QCOMPARE(m_form->strImagePath(), good);
-    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()), before);
+    QCOMPARE(pixelsOf(m_form->framedPicture()), before);
     QVERIFY(m_form->isVisible());
     QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
 }
@@ -479,7 +484,7 @@ void TestForm1::tileOfASetAsksForTheWhole()
     }
     const QString other = picture(QStringLiteral("other.png"), 800, 600);
     load(*m_form, m_dir->path(), QStringLiteral("other.png"));
-    const QImage before = pixelsOf(m_form->Xpress1()->picture());
+    const QImage before = pixelsOf(m_form->framedPicture());
 
     QString asked;
     QString information;
@@ -495,7 +500,7 @@ void TestForm1::tileOfASetAsksForTheWhole()
         answerErrorMessage(report);
     load(*m_form, folder, name);
 
-    const QImage shown = pixelsOf(m_form->Xpress1()->picture());
+    const QImage shown = pixelsOf(m_form->framedPicture());
     if (answer == TileAnswer::NotAsked) {
         QCOMPARE(asked, QString());
     } else {
@@ -543,7 +548,7 @@ void TestForm1::saveWritesTwelveTiles()
 {
     picture(QStringLiteral("picture.png"), 1024, 768);
     load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
-    const QImage whole = pixelsOf(m_form->Xpress1()->picture());
+    const QImage whole = pixelsOf(m_form->framedPicture());
     const QString label1 = m_form->Label1()->text();
     const QString label2 = m_form->Label2()->text();
 
@@ -570,7 +575,7 @@ void TestForm1::saveWritesTwelveTiles()
 
     QCOMPARE(m_form->tempooo()->picture().size(), QSize(32, 88));
     QCOMPARE(pixelsOf(m_form->tempooo()->picture()), whole.copy(768, 512, 32, 88));
-    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()), whole);
+    QCOMPARE(pixelsOf(m_form->framedPicture()), whole);
     QCOMPARE(m_form->Label1()->text(), label1);
     QCOMPARE(m_form->Label2()->text(), label2);
     QVERIFY(!m_form->saveImageDialog()->isVisible());
@@ -662,6 +667,91 @@ void TestForm1::saveReportsWhatTheGameShows()
     QCOMPARE(buttons, QMessageBox::Yes | QMessageBox::No);
     QCOMPARE(test::fileBytes(layout), repair ? test::stockLayout() : foreign);
     QCOMPARE(test::fileBytes(layout + QStringLiteral(".bak")), repair ? foreign : QByteArray());
+}
+
+// An HD size changes liblist.gam only after a yes (No the default), asked once for each game;
+// an "800 × 600" save while the HD background is in force asks before taking it out again.
+void TestForm1::hdSaveAsksFirstForEachGame()
+{
+    const QString game =
+            test::makeFakeGame(QDir(m_home->path()).filePath(QStringLiteral(".local/share/Steam")));
+    const QString background = QDir(game).filePath(QStringLiteral("resource/background"));
+    const QString liblist = QDir(game).filePath(QStringLiteral("liblist.gam"));
+    const QByteArray original = test::fileBytes(liblist);
+    picture(QStringLiteral("picture.png"), 1600, 900);
+    load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
+    const int hd = m_form->cboSize()->findData(QStringLiteral("1920x1080"));
+    QVERIFY(hd > 0);
+    m_form->cboSize()->setCurrentIndex(hd);
+    const auto hdTiles = [&] { return QDir(background).entryList({QStringLiteral("mirelo_hd_*")}, QDir::Files); };
+
+    for (const bool yes : {false, true}) {
+        QString question;
+        whenModal<QMessageBox>(
+                [&](QMessageBox *box) {
+                    question = box->text();
+                    QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+                    // Asked before anything is written.
+                    QCOMPARE(test::fileBytes(liblist), original);
+                    box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+                },
+                QStringLiteral("hdQuestion"));
+        save(*m_form, background);
+        QVERIFY2(question.contains(QDir::toNativeSeparators(liblist)), qPrintable(question));
+        if (!yes) {
+            QCOMPARE(QDir(background).entryList(QDir::Files), QStringList());
+            QCOMPARE(test::fileBytes(liblist), original);
+        }
+    }
+    QCOMPARE(QDir(background).entryList({QStringLiteral("800_*")}, QDir::Files).size(), 12);
+    QCOMPARE(hdTiles().size(), 8 * 5);
+    QCOMPARE(test::fileBytes(liblist), original + "hd_background \"1\"\n");
+
+    // Once said, not asked again for this game.
+    bool askedAgain = false;
+    whenModal<QMessageBox>([&](QMessageBox *box) {
+        askedAgain = true;
+        box->button(QMessageBox::No)->click();
+    }, QStringLiteral("hdQuestion"));
+    save(*m_form, background);
+    QVERIFY(!askedAgain);
+    test::dropModalAnswers();
+
+    // 800 × 600 while the HD background is in force: No saves both sets, Yes takes it out.
+    m_form->cboSize()->setCurrentIndex(0);
+    for (const bool yes : {false, true}) {
+        whenModal<QMessageBox>(
+                [&](QMessageBox *box) {
+                    QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+                    box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+                },
+                QStringLiteral("hdOffQuestion"));
+        save(*m_form, background);
+        QCOMPARE(hdTiles().size(), yes ? 0 : 8 * 5);
+    }
+    QCOMPARE(test::fileBytes(liblist), original);
+    QVERIFY(!QFile::exists(QDir(game).filePath(QStringLiteral("resource/HD_BackgroundLayout.txt"))));
+}
+
+// The sizes are those of the chosen screen shape, after "800 × 600", and the choice is remembered.
+void TestForm1::sizesFollowTheScreenShape()
+{
+    QComboBox *sizes = m_form->cboSize();
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("21:9")));
+    QCOMPARE(sizes->itemText(0), QStringLiteral("800 × 600"));
+    QVERIFY(sizes->findData(QStringLiteral("2520x1080")) > 0);
+    QCOMPARE(sizes->findData(QStringLiteral("1920x1080")), -1);
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
+    QCOMPARE(sizes->findData(QStringLiteral("2520x1080")), -1);
+    const int chosen = sizes->findData(QStringLiteral("2560x1440"));
+    QVERIFY(chosen > 0);
+    sizes->setCurrentIndex(chosen);
+    Q_EMIT sizes->activated(chosen);
+
+    Form1 next;
+    next.cboScreen()->setCurrentIndex(next.cboScreen()->findData(QStringLiteral("16:9")));
+    QCOMPARE(next.cboSize()->currentData().toString(), QStringLiteral("2560x1440"));
 }
 
 enum class FolderTrouble { Vanished, TileNameTaken, Immutable };
@@ -783,6 +873,8 @@ void TestForm1::accessibleNames_data()
     QTest::newRow("lblStatus") << QStringLiteral("Save status");
     QTest::newRow("cmdCancel") << QStringLiteral("Cancel");
     QTest::newRow("prgWork") << QStringLiteral("Progress");
+    QTest::newRow("lblSize") << QStringLiteral("Size");
+    QTest::newRow("cboSize") << QStringLiteral("Size");
 }
 
 void TestForm1::accessibleNames()
@@ -824,12 +916,12 @@ void TestForm1::openPictureAtStart()
     if (error) {
         QCOMPARE(report.number, error);
         QVERIFY2(report.text.contains(QDir::toNativeSeparators(path)), qPrintable(report.text));
-        QVERIFY(m_form->Xpress1()->picture().isNull());
+        QVERIFY(m_form->framedPicture().isNull());
         QVERIFY(m_form->strImagePath().isEmpty());
         QVERIFY(m_form->isVisible());
     } else {
         QCOMPARE(m_form->strImagePath(), path);
-        QCOMPARE(m_form->Xpress1()->picture().size(), QSize(800, 600));
+        QCOMPARE(m_form->framedPicture().size(), QSize(800, 600));
     }
     // No dialog was needed to get there.
     QVERIFY(!m_form->fileSelectDialog());
@@ -898,14 +990,14 @@ void TestForm1::drop()
 
     if (error) {
         QTRY_COMPARE(report.number, error);
-        QVERIFY(m_form->Xpress1()->picture().isNull());
+        QVERIFY(m_form->framedPicture().isNull());
     } else if (!loaded.isEmpty()) {
         QTRY_COMPARE(m_form->strImagePath(), m_dir->filePath(loaded));
-        QCOMPARE(m_form->Xpress1()->picture().size(), QSize(800, 600));
+        QCOMPARE(m_form->framedPicture().size(), QSize(800, 600));
     } else {
         QTest::qWait(50);
         QVERIFY(m_form->strImagePath().isEmpty());
-        QVERIFY(m_form->Xpress1()->picture().isNull());
+        QVERIFY(m_form->framedPicture().isNull());
     }
 }
 
@@ -924,7 +1016,7 @@ void TestForm1::shortcuts()
     QFETCH(QString, opens);
     m_form->openPicture(picture(QStringLiteral("picture.png"), 800, 600));
     waitForWork(*m_form);
-    QCOMPARE(m_form->Xpress1()->picture().size(), QSize(800, 600));
+    QCOMPARE(m_form->framedPicture().size(), QSize(800, 600));
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
     // Shortcuts, not access keys: the captions keep no marks.
     for (const QPushButton *button : {m_form->cmdSHow(), m_form->btnSaveImage(), m_form->cmdQuit()})
@@ -961,13 +1053,15 @@ void TestForm1::framingChoices()
     QCOMPARE(framings, QStringList({"Stretch", "Fill", "Fit"}));
     QCOMPARE(framingBox->currentText(), QStringLiteral("Stretch"));
 
-    // The offscreen platform's screen is 800 × 600.
+    // The exact shape of the offscreen platform's screen, whatever it is.
     const QSize screen = m_form->screen()->size();
-    const QString thisScreen = framing::nearestListedShape(screen).toString();
+    const QString thisScreen = framing::exactShape(screen).toString();
     QStringList shapes;
     for (int i = 0; i < screenBox->count(); ++i)
         shapes.append(screenBox->itemText(i));
     QStringList expected{"4:3", "5:4", "16:10", "16:9", "21:9"};
+    if (!expected.contains(thisScreen))
+        expected.append(thisScreen); // the exact shape joins the usual ones
     expected[expected.indexOf(thisScreen)] += QStringLiteral(" (this screen)");
     QCOMPARE(shapes, expected);
     QCOMPARE(screenBox->currentText(), thisScreen + QStringLiteral(" (this screen)"));
@@ -1018,7 +1112,7 @@ void TestForm1::displayShowsEachFraming()
     const QString path =
             test::saveImage(test::photoLike(1600, 900), m_dir->filePath(QStringLiteral("picture.png")));
     load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
-    const QImage stretched = pixelsOf(m_form->Xpress1()->picture());
+    const QImage stretched = pixelsOf(m_form->framedPicture());
     // Nothing below reads the file again.
     QVERIFY(QFile::remove(path));
 
@@ -1032,13 +1126,20 @@ void TestForm1::displayShowsEachFraming()
     QCOMPARE(m_form->frame().framing, frame.framing);
     QCOMPARE(m_form->frame().screen, frame.screen);
     const auto expected =
-            framing::framePicture(imaging::Picture::fromImage(test::photoLike(1600, 900)), frame);
+            framing::framePicture(imaging::Picture::fromImage(test::photoLike(1600, 900)), frame, background::kBackgroundSize);
     QVERIFY(expected);
-    const QImage shown = pixelsOf(m_form->Xpress1()->picture());
+    const QImage shown = pixelsOf(m_form->framedPicture());
     QCOMPARE(shown.size(), QSize(800, 600));
     QCOMPARE(shown, pixelsOf(expected.value()));
     if (frame.framing == framing::Framing::Stretch)
         QCOMPARE(shown, stretched);
+    // The display shows the player's screen composed from that frame, at the screen's shape: here
+    // by the stock layout, since no game is found.
+    gameview::TileSource tiles;
+    tiles.overlayClassicFrame(shown);
+    const QSize screenSize(qRound(600 * frame.screen.ratio()), 600);
+    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()).convertToFormat(QImage::Format_RGB32),
+             gameview::composeScreen(gameview::stockLayout(), screenSize, tiles));
 
     // On screen the frame has the screen's shape, as large as the display allows.
     const QRect area = m_form->Xpress1()->shownArea();
@@ -1088,7 +1189,7 @@ void TestForm1::dragMovesFillsArea()
     QVERIFY(pixelsOf(display->picture()) != centred);
     QCOMPARE(pixelsOf(display->picture()),
              pixelsOf(framing::framePicture(imaging::Picture::fromImage(test::gradientImage(1600, 900)),
-                                            m_form->frame())
+                                            m_form->frame(), background::kBackgroundSize)
                               .value()));
     // However far it is dragged, the area stays within the picture; up and down it cannot go.
     drag(QPoint(-shownWidth * 3, shownWidth));
@@ -1372,7 +1473,7 @@ void TestForm1::opensAKeptSet()
         dialog->lstBackgrounds()->setCurrentRow(2);
         QTest::mouseClick(dialog->btnOpen(), Qt::LeftButton);
     });
-    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()), pixelsOf(first));
+    QCOMPARE(pixelsOf(m_form->framedPicture()), pixelsOf(first));
     QCOMPARE(QFileInfo(m_form->strImagePath()).path(), original);
     QCOMPARE(backup::keptSets(folder).value().size(), 2);
 }
@@ -1520,8 +1621,8 @@ void TestForm1::newerLoadSupersedesOlder()
 
     QCOMPARE(report.number, 0);
     QCOMPARE(m_form->strImagePath(), newer);
-    const auto expected = framing::loadFramedPicture(newer, m_form->frame());
-    QCOMPARE(pixelsOf(m_form->Xpress1()->picture()), pixelsOf(expected.value()));
+    const auto expected = framing::loadFramedPicture(newer, m_form->frame(), background::kBackgroundSize);
+    QCOMPARE(pixelsOf(m_form->framedPicture()), pixelsOf(expected.value()));
     QVERIFY(m_form->btnSaveImage()->isEnabled());
     QVERIFY(m_form->cmdCancel()->isHidden());
     QVERIFY(m_form->prgWork()->isHidden());
@@ -1576,7 +1677,7 @@ void TestForm1::closingDuringSaveWaitsForWholeTiles()
     QFETCH(bool, byFrame);
     test::saveImage(test::photoLike(1600, 1200), m_dir->filePath(QStringLiteral("picture.png")));
     load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
-    const QImage whole = pixelsOf(m_form->Xpress1()->picture());
+    const QImage whole = pixelsOf(m_form->framedPicture());
     const QString folder = m_dir->filePath(QStringLiteral("background"));
     QVERIFY(QDir().mkdir(folder));
 
@@ -1629,13 +1730,14 @@ void TestForm1::dragShowsDraftsThenTheFullFrame()
     QVERIFY(display->showsDraft());
     // The draft shows the area now chosen, near enough to its full frame.
     const QImage grabbed = display->grab(display->shownArea()).toImage().convertToFormat(QImage::Format_RGB32);
-    const auto full = framing::framePicture(imaging::Picture::fromImage(test::photoLike(1600, 900)), m_form->frame());
+    const auto full = framing::framePicture(imaging::Picture::fromImage(test::photoLike(1600, 900)), m_form->frame(),
+                                            background::kBackgroundSize);
     const QImage reference = pixelsOf(full.value()).scaled(grabbed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QVERIFY2(test::psnr(grabbed, reference) >= 25.0, qPrintable(QString::number(test::psnr(grabbed, reference))));
     QTest::mouseRelease(display, Qt::LeftButton, {}, centre + QPoint(-40, 0));
     waitForWork(*m_form);
     QVERIFY(!display->showsDraft());
-    QCOMPARE(pixelsOf(display->picture()), pixelsOf(full.value()));
+    QCOMPARE(pixelsOf(m_form->framedPicture()), pixelsOf(full.value()));
 }
 
 QTEST_MAIN(TestForm1)
