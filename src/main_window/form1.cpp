@@ -13,6 +13,7 @@
 #include "settings/settings.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -56,6 +57,8 @@ const Placement kLblFraming{"lblFraming", 120, 8160, 960, 255};
 const Placement kCboFraming{"cboFraming", 1080, 8100, 2175, 375};
 const Placement kLblScreen{"lblScreen", 3480, 8160, 840, 255};
 const Placement kCboScreen{"cboScreen", 4320, 8100, 2775, 375};
+const Placement kChkShowMenu{"chkShowMenu", 120, 8535, 3135, 375};
+const Placement kLblMenuNote{"lblMenuNote", 3480, 8595, 3615, 255};
 
 // How far one press of an arrow key moves Fill's area: a twentieth of its own extent.
 constexpr double kFocusStep = 0.05;
@@ -69,7 +72,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     resize(twipsToPixels(12600, 10395));
 
     // Created in tab-index order, so that the focus chain is btnSaveImage, tempooo, Xpress1,
-    // then the framing choices, cmdQuit, cmdSHow.
+    // then the choices of the band below the display, cmdQuit, cmdSHow.
     m_btnSaveImage = makeButton(this, kBtnSaveImage, QStringLiteral("Save to Directory...."));
     m_tempooo = new imaging::ImageBox(this);
     place(m_tempooo, kTempooo);
@@ -91,12 +94,14 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     m_Label1->setAccessibleName(m_Label1->text());
     m_Label2->setAccessibleName(m_Label2->text());
     makeFramingChoices();
+    makeMenuChoice();
 
     setTabOrder(m_btnSaveImage, m_tempooo);
     setTabOrder(m_tempooo, m_Xpress1);
     setTabOrder(m_Xpress1, m_cboFraming);
     setTabOrder(m_cboFraming, m_cboScreen);
-    setTabOrder(m_cboScreen, m_cmdQuit);
+    setTabOrder(m_cboScreen, m_chkShowMenu);
+    setTabOrder(m_chkShowMenu, m_cmdQuit);
     setTabOrder(m_cmdQuit, m_cmdSHow);
     m_btnSaveImage->setFocus();
 
@@ -158,6 +163,49 @@ void Form1::makeFramingChoices()
     m_Xpress1->setShownShape(QSize(frame().screen.width, frame().screen.height));
 }
 
+void Form1::makeMenuChoice()
+{
+    m_chkShowMenu = placed(new QCheckBox(QStringLiteral("Show the game's menu"), this), kChkShowMenu);
+    m_chkShowMenu->setAccessibleName(m_chkShowMenu->text());
+    m_lblMenuNote = makeLabel(this, kLblMenuNote, QStringLiteral("The menu is drawn approximately."));
+    m_lblMenuNote->setAccessibleName(m_lblMenuNote->text());
+    m_chkShowMenu->setChecked(Settings().showGameMenu());
+    connect(m_chkShowMenu, &QCheckBox::toggled, this, &Form1::showMenuChosen);
+    showGameMenu();
+}
+
+void Form1::showMenuChosen()
+{
+    Settings().setShowGameMenu(m_chkShowMenu->isChecked());
+    showGameMenu();
+}
+
+QSize Form1::playerScreenSize() const
+{
+    return gamemenu::screenSize(frame().screen);
+}
+
+void Form1::showGameMenu()
+{
+    const bool shown = m_chkShowMenu->isChecked();
+    m_lblMenuNote->setVisible(shown);
+    if (!shown) {
+        m_Xpress1->setOverlay(QImage());
+        return;
+    }
+    // Read once: the game's menu files do not change while Mirelo runs, as far as it matters.
+    if (m_gameMenu.isNull()) {
+        m_gameMenu = gamemenu::playerMenu();
+        // What was passed over is told where the note is, without a message box in the way.
+        const QString passedOver = m_gameMenu.notes.join(QLatin1Char('\n'));
+        m_lblMenuNote->setToolTip(passedOver);
+        m_lblMenuNote->setAccessibleDescription(passedOver);
+    }
+    const QSize screen = playerScreenSize();
+    if (m_Xpress1->overlay().size() != screen)
+        m_Xpress1->setOverlay(gamemenu::menuOverlay(m_gameMenu, screen));
+}
+
 framing::Frame Form1::frame() const
 {
     framing::Frame chosen;
@@ -181,6 +229,7 @@ void Form1::showFrame()
 {
     const framing::Frame chosen = frame();
     m_Xpress1->setShownShape(QSize(chosen.screen.width, chosen.screen.height));
+    showGameMenu();
     if (m_decoded.isNull())
         return;
     // No busy pointer: framing a decoded picture takes a moment, and a drag calls this often.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framing/framing.h"
+#include "gamemenu/gamemenu.h"
 #include "imaging/picture.h"
 
 #include <QPoint>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -25,7 +27,7 @@ class frmSaveImage;
 
 // The main window: the picture on show as the game will show it, the scratch box that holds a
 // tile, the three commands "Load Image", "Save to Directory...." and "Quit", and the choices of
-// framing and screen shape.
+// framing and screen shape, and whether the display draws the game's menu over the picture.
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -43,9 +45,17 @@ public:
     QLabel *Label2() const { return m_Label2; }
     QComboBox *cboFraming() const { return m_cboFraming; }
     QComboBox *cboScreen() const { return m_cboScreen; }
+    QCheckBox *chkShowMenu() const { return m_chkShowMenu; }
+    QLabel *lblMenuNote() const { return m_lblMenuNote; }
 
     // The frame chosen now: framing, screen shape and, for Fill, the focus point.
     framing::Frame frame() const;
+
+    // The player's screen the display stands for, in pixels: the chosen shape 1920 pixels wide.
+    QSize playerScreenSize() const;
+    // The game's menu as the display draws it; read from the game on its first showing, null
+    // before.
+    const gamemenu::GameMenu &gameMenu() const { return m_gameMenu; }
 
     // The path of the picture last loaded; empty until one is.
     QString strImagePath() const { return m_strImagePath; }
@@ -85,6 +95,10 @@ private:
     void framingChosen();
     void moveFocus(QPointF byPicturePart);
     void showFrame();
+    void makeMenuChoice();
+    void showMenuChosen();
+    // Lays the game's menu over the display, or takes it away, as the check box says.
+    void showGameMenu();
 
     // Fill's area as a part of the decoded picture: its width and height from 0 to 1.
     QSizeF fillAreaPart() const;
@@ -100,12 +114,15 @@ private:
     QComboBox *m_cboFraming;
     QLabel *m_lblScreen;
     QComboBox *m_cboScreen;
+    QCheckBox *m_chkShowMenu;
+    QLabel *m_lblMenuNote;
 
     QString m_strImagePath;
     // The picture as decoded, kept so that a change of framing, screen or focus shows at once,
     // without reading the file again. Decoded finely enough for every framing and listed shape.
     imaging::Picture m_decoded;
     QPointF m_focus{0.5, 0.5};
+    gamemenu::GameMenu m_gameMenu;
     std::optional<QPoint> m_dragFrom;
     // Shown with no owner window, as top-level windows of their own; the main window keeps
     // them alive until the application ends.

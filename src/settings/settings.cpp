@@ -8,6 +8,7 @@ const QString kOpenFolder = QStringLiteral("dialogs/openFolder");
 const QString kSaveFolder = QStringLiteral("dialogs/saveFolder");
 const QString kFramingKey = QStringLiteral("frame/framing");
 const QString kScreenKey = QStringLiteral("frame/screen");
+const QString kShowGameMenu = QStringLiteral("display/showGameMenu");
 
 } // namespace
 
@@ -51,6 +52,16 @@ std::optional<framing::ScreenShape> Settings::screen() const
 void Settings::setScreen(const framing::ScreenShape &screen)
 {
     m_store.setValue(kScreenKey, screen.toString());
+}
+
+bool Settings::showGameMenu() const
+{
+    return m_store.value(kShowGameMenu, false).toBool();
+}
+
+void Settings::setShowGameMenu(bool show)
+{
+    m_store.setValue(kShowGameMenu, show);
 }
 
 } // namespace mirelo

@@ -29,6 +29,9 @@ public:
     // Nothing until one is chosen: the screen Mirelo runs on decides then.
     std::optional<framing::ScreenShape> screen() const;
     void setScreen(const framing::ScreenShape &screen);
+    // Whether the display draws the game's menu over the picture; off until chosen.
+    bool showGameMenu() const;
+    void setShowGameMenu(bool show);
 
 private:
     QSettings m_store;

@@ -5,12 +5,14 @@
 #include "dialogs/frm_fileselect.h"
 #include "dialogs/frmsaveimage.h"
 #include "framing/framing.h"
+#include "gamemenu/gamemenu.h"
 #include "guisupport.h"
 #include "imaging/imagebox.h"
 #include "main_window/form1.h"
 #include "testsupport.h"
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -106,6 +108,9 @@ private Q_SLOTS:
     void choicesAreRemembered();
     void savedTilesMatchAReferenceCrop_data();
     void savedTilesMatchAReferenceCrop();
+    void showsTheGameMenu_data();
+    void showsTheGameMenu();
+    void menuChoiceIsRemembered();
 
 private:
     QString picture(const QString &name, int width, int height);
@@ -196,6 +201,9 @@ void TestForm1::layout_data()
     QTest::newRow("cboFraming") << QRect(72, 540, 145, 25) << QString();
     QTest::newRow("lblScreen") << QRect(232, 544, 56, 17) << QStringLiteral("Screen");
     QTest::newRow("cboScreen") << QRect(288, 540, 185, 25) << QString();
+    QTest::newRow("chkShowMenu") << QRect(8, 569, 209, 25) << QStringLiteral("Show the game's menu");
+    QTest::newRow("lblMenuNote") << QRect(232, 573, 241, 17)
+                                 << QStringLiteral("The menu is drawn approximately.");
 }
 
 void TestForm1::layout()
@@ -233,12 +241,12 @@ void TestForm1::window()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), form.btnSaveImage());
     QStringList reached;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 8; ++i) {
         reached.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QCOMPARE(reached, QStringList({"btnSaveImage", "tempooo", "Xpress1", "cboFraming", "cboScreen", "cmdQuit",
-                                   "cmdSHow"}));
+    QCOMPARE(reached, QStringList({"btnSaveImage", "tempooo", "Xpress1", "cboFraming", "cboScreen",
+                                   "chkShowMenu", "cmdQuit", "cmdSHow"}));
     QCOMPARE(QApplication::focusWidget(), form.btnSaveImage());
 
     // Enter on the focused picture box presses no button.
@@ -716,6 +724,8 @@ void TestForm1::accessibleNames_data()
     QTest::newRow("btnSaveImage") << QStringLiteral("Save to Directory....");
     QTest::newRow("cmdQuit") << QStringLiteral("Quit");
     QTest::newRow("Label1") << QStringLiteral("Mirelo - CS Background Changer");
+    QTest::newRow("chkShowMenu") << QStringLiteral("Show the game's menu");
+    QTest::newRow("lblMenuNote") << QStringLiteral("The menu is drawn approximately.");
 }
 
 void TestForm1::accessibleNames()
@@ -1106,6 +1116,95 @@ void TestForm1::savedTilesMatchAReferenceCrop()
     painter.end();
     const double quality = test::psnr(saved, reference);
     QVERIFY2(quality >= 35.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
+}
+
+void TestForm1::showsTheGameMenu_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("4:3") << "4:3";
+    QTest::newRow("16:9") << "16:9";
+}
+
+// Over a flat picture, the menu of the game found changes the display only where its entries
+// are, and the display shows at its size what the exporter's preview shows at the player's.
+void TestForm1::showsTheGameMenu()
+{
+    QFETCH(QString, screen);
+    const QString game =
+            test::makeFakeGame(QDir(m_home->path()).filePath(QStringLiteral(".local/share/Steam")));
+    const QStringList labels = test::addGameMenu(game);
+    QImage flat(800, 600, QImage::Format_RGB32);
+    flat.fill(QColor(40, 110, 70));
+    test::saveImage(flat, m_dir->filePath(QStringLiteral("flat.png")));
+    load(*m_form, m_dir->path(), QStringLiteral("flat.png"));
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(screen));
+
+    imaging::ImageBox *display = m_form->Xpress1();
+    QVERIFY(!m_form->chkShowMenu()->isChecked());
+    QVERIFY(m_form->lblMenuNote()->isHidden());
+    const QImage without = display->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    m_form->chkShowMenu()->click();
+    QVERIFY(m_form->lblMenuNote()->isVisible());
+    QCOMPARE(m_form->gameMenu().labels, labels);
+    const QImage with = display->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // The entries' areas on the player's screen, brought to the display, with a pixel of
+    // smoothing around them.
+    const QSize player = m_form->playerScreenSize();
+    QCOMPARE(player, gamemenu::screenSize(*framing::parseScreenShape(screen)));
+    const QRect shown = display->shownArea();
+    const double scale = double(shown.width()) / player.width();
+    QList<QRect> areas;
+    for (const QRect &area : gamemenu::entryAreas(m_form->gameMenu(), player)) {
+        const QRect scaled(QPoint(int(area.left() * scale), int(area.top() * scale)),
+                           QPoint(int(std::ceil((area.right() + 1) * scale)),
+                                  int(std::ceil((area.bottom() + 1) * scale))));
+        areas.append(scaled.translated(shown.topLeft()).adjusted(-1, -1, 1, 1));
+    }
+    QList<int> changed(areas.size(), 0);
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y))
+                continue;
+            const auto area = std::find_if(areas.begin(), areas.end(),
+                                           [&](const QRect &each) { return each.contains(x, y); });
+            if (area == areas.end())
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 outside the menu changed").arg(x).arg(y)));
+            ++changed[area - areas.begin()];
+        }
+    }
+    for (qsizetype i = 0; i < areas.size(); ++i)
+        QVERIFY2(changed.at(i) > 0, qPrintable(labels.at(i)));
+    // The entries lie at the left, in the lower part of the screen.
+    QVERIFY(areas.constFirst().left() < shown.left() + shown.width() / 10);
+    QVERIFY(areas.constFirst().top() > shown.center().y());
+
+    // The same picture as the preview of the player's screen, brought to the display's size.
+    const QImage preview = gamemenu::previewScreen(display->picture(), player, m_form->gameMenu())
+                                   .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double likeness = test::psnr(preview, with.copy(shown));
+    QVERIFY2(likeness > 30, qPrintable(QString::number(likeness)));
+
+    // The menu is a view only: the picture held, and so the tiles saved, never has it.
+    QCOMPARE(pixelsOf(display->picture()), flat);
+    m_form->chkShowMenu()->click();
+    QVERIFY(m_form->lblMenuNote()->isHidden());
+    QCOMPARE(display->grab().toImage().convertToFormat(QImage::Format_RGB32), without);
+}
+
+void TestForm1::menuChoiceIsRemembered()
+{
+    m_form->chkShowMenu()->click();
+    m_form.reset();
+    Form1 next;
+    QVERIFY(next.chkShowMenu()->isChecked());
+    // No game in this home: the stock menu, drawn over the display.
+    QVERIFY(next.gameMenu().stock);
+    QVERIFY(!next.Xpress1()->overlay().isNull());
+    next.chkShowMenu()->click();
+    Form1 third;
+    QVERIFY(!third.chkShowMenu()->isChecked());
+    QVERIFY(third.Xpress1()->overlay().isNull());
 }
 
 QTEST_MAIN(TestForm1)
