@@ -4,9 +4,12 @@
 #include "backup/backups.h"
 #include "framing/framing.h"
 #include "game/game.h"
+#include "gamemenu/gamemenu.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <optional>
@@ -19,6 +22,7 @@ const char kUsage[] =
         "Usage: mirelo-export [FRAMING] [--game DIR] [--] PICTURE [FOLDER]\n"
         "       mirelo-export [FRAMING] [--game DIR] [--] FOLDER_WITH_TILES [FOLDER]\n"
         "       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]\n"
+        "       mirelo-export --preview FILE.png [FRAMING] [--game DIR] [--] PICTURE [FOLDER]\n"
         "       mirelo-export --list-games\n"
         "Writes the twelve Counter-Strike menu background tiles (800_<row>_<column>_loading.tga)\n"
         "made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels\n"
@@ -46,6 +50,10 @@ const char kUsage[] =
         "  --restore           put back the files that the last save into FOLDER replaced\n"
         "  --restore-original  put back the first files ever kept for FOLDER\n"
         "  --backups           list the sets kept for FOLDER, newest first\n"
+        "  --preview FILE.png  write no tiles; write the player's screen (of the --screen shape,\n"
+        "                      1920 pixels wide) with the game's main menu drawn over the\n"
+        "                      picture, as a PNG picture: the menu of the game FOLDER lies in,\n"
+        "                      else of --game DIR, else of the game found, else the stock one\n"
         "  --help              show this text and exit\n"
         "  --version           show the version and exit\n"
         "  --                  treat every following argument as a name, even one starting\n"
@@ -175,13 +183,14 @@ int listBackups(const QString &folder, std::FILE *out, std::FILE *err)
 }
 
 // What the command line asks for.
-enum class Action { Export, Check, ListGames, Restore, RestoreOriginal, ListBackups };
+enum class Action { Export, Check, ListGames, Restore, RestoreOriginal, ListBackups, Preview };
 
 struct Request
 {
     Action action = Action::Export;
     QStringList names;
     QString gameDir;
+    QString previewFile;
     framing::Frame frame;
 };
 
@@ -215,6 +224,17 @@ int check(const Request &request, std::FILE *err)
     return ExportOk;
 }
 
+// The game's frame made from the first name: a picture, or a folder that stands for the picture
+// its twelve tiles make, so that a background can be copied from one installation to another.
+imaging::Result<imaging::Picture> framedSource(const Request &request)
+{
+    const QString &source = request.names.at(0);
+    if (!QFileInfo(source).isDir())
+        return framing::loadFramedPicture(source, request.frame);
+    auto tiles = background::loadTileSetPicture(source);
+    return tiles ? framing::framePicture(tiles.value(), request.frame) : tiles;
+}
+
 // Writes the tiles made from the first name into the folder named after it, or else into the
 // game's background folder, keeping what they replace, then reports what would stop the game
 // from showing them.
@@ -224,15 +244,7 @@ int exportPicture(const Request &request, std::FILE *err)
     const auto folder = targetFolder(request, 1, err, &game);
     if (!folder)
         return ExportFailed;
-    // A folder stands for the picture its twelve tiles make, so that a background can be copied
-    // from one installation to another.
-    const QString &source = request.names.at(0);
-    auto picture = [&]() -> imaging::Result<imaging::Picture> {
-        if (!QFileInfo(source).isDir())
-            return framing::loadFramedPicture(source, request.frame);
-        auto tiles = background::loadTileSetPicture(source);
-        return tiles ? framing::framePicture(tiles.value(), request.frame) : tiles;
-    }();
+    const auto picture = framedSource(request);
     if (!picture)
         return failed(err, picture.error());
     if (game) {
@@ -243,6 +255,45 @@ int exportPicture(const Request &request, std::FILE *err)
     if (!written)
         return failed(err, written.error());
     printCheck(*folder, err);
+    return ExportOk;
+}
+
+// Writes the player's screen with the game's menu over the frame as a PNG picture, and no tiles.
+int preview(const Request &request, std::FILE *err)
+{
+    // Drawing the menu's text needs the fonts, which only a GUI application offers.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        print(err, QStringLiteral("mirelo-export: the preview cannot draw text here.\n"));
+        return ExportFailed;
+    }
+    std::optional<game::Installation> game;
+    if (request.names.size() > 1) {
+        game = game::installationContaining(request.names.at(1));
+    } else if (!request.gameDir.isEmpty()) {
+        game = targetGame(request.gameDir, err);
+        if (!game)
+            return ExportFailed;
+    }
+    const auto picture = framedSource(request);
+    if (!picture)
+        return failed(err, picture.error());
+    const gamemenu::GameMenu menu = gamemenu::playerMenu(game);
+    printLines(err, QStringLiteral("warning: "), menu.notes);
+    const QImage screen =
+            gamemenu::previewScreen(picture.value(), gamemenu::screenSize(request.frame.screen), menu);
+    // Written whole or not at all: a preview cut short would pass for a picture.
+    QSaveFile file(request.previewFile);
+    const bool written = file.open(QIODevice::WriteOnly) && screen.save(&file, "PNG") && file.commit();
+    if (!written) {
+        return failed(err,
+                      imaging::ImagingError::make(imaging::ErrorCode::CannotWrite,
+                                                  QStringLiteral("The preview \"%1\" cannot be written: %2.")
+                                                          .arg(QDir::toNativeSeparators(request.previewFile),
+                                                               file.errorString().isEmpty()
+                                                                       ? QStringLiteral("the picture "
+                                                                                        "cannot be encoded")
+                                                                       : file.errorString())));
+    }
     return ExportOk;
 }
 
@@ -274,7 +325,8 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
     };
     // Options that take a value, as the next argument or after '=': "--frame fill", "--frame=fill".
     static const QStringList kValueOptions{QStringLiteral("--frame"), QStringLiteral("--screen"),
-                                           QStringLiteral("--focus"), QStringLiteral("--game")};
+                                           QStringLiteral("--focus"), QStringLiteral("--game"),
+                                           QStringLiteral("--preview")};
     Request request;
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -295,6 +347,16 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
                 if (value.isEmpty())
                     return usageError(err, QStringLiteral("option '--game' needs a DIR"));
                 request.gameDir = value;
+                continue;
+            }
+            if (option == QLatin1String("--preview")) {
+                if (value.isEmpty())
+                    return usageError(err, QStringLiteral("option '--preview' needs a FILE"));
+                if (request.action != Action::Export && request.action != Action::Preview)
+                    return usageError(err,
+                                      QStringLiteral("'--preview' cannot be combined with another action"));
+                request.action = Action::Preview;
+                request.previewFile = value;
                 continue;
             }
             const QString wrong = applyFrameOption(option, value, request.frame);
@@ -325,22 +387,27 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
                        ? listGames(out, err)
                        : usageError(err, QStringLiteral("'--list-games' takes no names and no other option"));
     case Action::Export:
+    case Action::Preview:
         if (names < 1 || names > 2)
-            return usageError(err, QStringLiteral("expected a PICTURE and at most one FOLDER, got %1 name(s)")
-                                           .arg(names));
+            return usageError(
+                    err,
+                    QStringLiteral("expected a PICTURE and at most one FOLDER, got %1 name(s)").arg(names));
         break;
     default:
         if (names > 1)
             return usageError(err, QStringLiteral("expected at most one FOLDER, got %1 names").arg(names));
         break;
     }
-    const bool folderNamed = names == (request.action == Action::Export ? 2 : 1);
+    const bool takesPicture = request.action == Action::Export || request.action == Action::Preview;
+    const bool folderNamed = names == (takesPicture ? 2 : 1);
     if (folderNamed && !request.gameDir.isEmpty())
         return usageError(err, QStringLiteral("name either a FOLDER or the game with '--game', not both"));
 
     switch (request.action) {
     case Action::Export:
         return exportPicture(request, err);
+    case Action::Preview:
+        return preview(request, err);
     case Action::Check:
         return check(request, err);
     case Action::ListGames:

@@ -1,5 +1,7 @@
 #include "background/tileset.h"
 #include "framing/framing.h"
+#include "game/game.h"
+#include "gamemenu/gamemenu.h"
 #include "testsupport.h"
 
 #include <QStandardPaths>
@@ -79,6 +81,9 @@ private Q_SLOTS:
     void exportsEveryPictureType_data();
     void exportsEveryPictureType();
     void refusesJpegCutShortAndKeepsTheTiles();
+    void previewsThePlayersScreen_data();
+    void previewsThePlayersScreen();
+    void reportsAPreviewItCannotWrite();
 
 private:
     // A fresh home folder for the exporter, as a new user's would be; nothing of the real one.
@@ -187,6 +192,14 @@ void TestExport::refusesWrongUsage_data()
             << QStringList{QStringLiteral("--restore"), QStringLiteral("out"), QStringLiteral("more")};
     QTest::newRow("two actions") << QStringList{QStringLiteral("--restore"), QStringLiteral("--backups"),
                                                 QStringLiteral("out")};
+    QTest::newRow("--preview without FILE") << QStringList{"picture.png", "--preview"};
+    QTest::newRow("--preview with an empty FILE") << QStringList{"--preview=", "picture.png"};
+    QTest::newRow("--preview and --check") << QStringList{"--preview", "p.png", "--check", "out"};
+    QTest::newRow("--check and --preview") << QStringList{"--check", "--preview", "p.png", "out"};
+    QTest::newRow("--preview with three names")
+            << QStringList{"--preview", "p.png", "picture.png", "out", "more"};
+    QTest::newRow("--preview with --game and FOLDER")
+            << QStringList{"--preview", "p.png", "--game", "out", "picture.png", "out"};
 }
 
 void TestExport::refusesWrongUsage()
@@ -604,14 +617,17 @@ void TestExport::restoresTheGameWithNoFolder()
     const QString game = test::makeFakeGame(steamRoot());
     const QString background = QDir(game).filePath(QStringLiteral("resource/background"));
     QCOMPARE(runExporter({m_picture}).exitCode, 0);
-    const QByteArray first = test::fileBytes(QDir(background).filePath(QStringLiteral("800_2_b_loading.tga")));
-    const QString other = test::saveImage(test::gradientImage(800, 600, 200), m_work.filePath(QStringLiteral("other.png")));
+    const QByteArray first =
+            test::fileBytes(QDir(background).filePath(QStringLiteral("800_2_b_loading.tga")));
+    const QString other =
+            test::saveImage(test::gradientImage(800, 600, 200), m_work.filePath(QStringLiteral("other.png")));
     QCOMPARE(runExporter({other}).exitCode, 0);
     QVERIFY(test::fileBytes(QDir(background).filePath(QStringLiteral("800_2_b_loading.tga"))) != first);
 
     const Run listed = runExporter({QStringLiteral("--backups")});
     QCOMPARE(listed.exitCode, 0);
-    QVERIFY2(listed.out.contains(QFile::encodeName(QDir::toNativeSeparators(background))), listed.out.constData());
+    QVERIFY2(listed.out.contains(QFile::encodeName(QDir::toNativeSeparators(background))),
+             listed.out.constData());
 
     const Run restored = runExporter({QStringLiteral("--restore"), QStringLiteral("--game"), game});
     QCOMPARE(restored.exitCode, 0);
@@ -691,5 +707,67 @@ void TestExport::refusesJpegCutShortAndKeepsTheTiles()
         QVERIFY2(test::fileBytes(QDir(folder).filePath(it.key())) == it.value(), qPrintable(it.key()));
 }
 
-QTEST_GUILESS_MAIN(TestExport)
+void TestExport::previewsThePlayersScreen_data()
+{
+    QTest::addColumn<bool>("withGame");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("framing");
+
+    QTest::newRow("the game's own menu on 16:9") << true << "16:9"
+                                                 << "fit";
+    QTest::newRow("no game: the stock menu on 4:3") << false << "4:3"
+                                                    << "stretch";
+}
+
+// The preview is the player's screen with the menu over it, the same picture the display shows
+// at that size; no tile is written.
+void TestExport::previewsThePlayersScreen()
+{
+    QFETCH(bool, withGame);
+    QFETCH(QString, screen);
+    QFETCH(QString, framing);
+    freshHome();
+    std::optional<game::Installation> game;
+    if (withGame) {
+        const QString cstrike = test::makeFakeGame(steamRoot());
+        test::addGameMenu(cstrike);
+        game = game::installationAt(cstrike);
+    }
+    const QString preview = m_work.filePath(QStringLiteral("preview.png"));
+    QFile::remove(preview);
+    const QMap<QString, QByteArray> home = test::snapshot(m_home->path());
+
+    const Run run = runExporter({QStringLiteral("--preview"), preview, QStringLiteral("--screen=") + screen,
+                                 QStringLiteral("--frame"), framing, m_picture});
+
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(!run.err.contains("mirelo-export:"), run.err.constData());
+    // No tile written, nothing kept: the home folder, the game's included, is as it was.
+    QCOMPARE(test::snapshot(m_home->path()), home);
+    const framing::Frame frame{
+            *framing::parseFraming(framing), *framing::parseScreenShape(screen), {0.5, 0.5}};
+    const auto framed = framing::loadFramedPicture(m_picture, frame);
+    QVERIFY(framed);
+    const gamemenu::GameMenu menu =
+            game ? gamemenu::readGameMenu(*game, QStringLiteral("english")) : gamemenu::stockMenu();
+    QCOMPARE(menu.stock, !withGame);
+    const QImage expected = gamemenu::previewScreen(framed.value(), gamemenu::screenSize(frame.screen), menu);
+    const QImage written = QImage(preview).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(written.size(), QSize(1920, screen == QLatin1String("4:3") ? 1440 : 1080));
+    QCOMPARE(written, expected);
+}
+
+void TestExport::reportsAPreviewItCannotWrite()
+{
+    freshHome();
+    const QString preview = m_work.filePath(QStringLiteral("no such folder/preview.png"));
+    const Run run = runExporter({QStringLiteral("--preview"), preview, m_picture});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("mirelo-export: error 7: The preview"), run.err.constData());
+    QVERIFY(!QFile::exists(preview));
+}
+
+// A GUI application: the preview's menu is drawn here too, to compare, and text needs fonts.
+QTEST_MAIN(TestExport)
 #include "tst_export.moc"
