@@ -75,6 +75,7 @@ private Q_SLOTS:
     void takesThePlayersLanguage_data();
     void takesThePlayersLanguage();
     void stockMenuWithoutAGame();
+    void survivesLanguageFilesCutAnywhere();
 
     void menuCoversOnlyItsEntries_data();
     void menuCoversOnlyItsEntries();
@@ -312,6 +313,26 @@ void TestGameMenu::stockMenuWithoutAGame()
     QVERIFY(menu.stock);
     QVERIFY(menu.notes.isEmpty());
     QCOMPARE(menu.style.itemHeight, MenuStyle().itemHeight);
+}
+
+// A language file cut at any byte gives its label or a note, never a crash or a hang.
+void TestGameMenu::survivesLanguageFilesCutAnywhere()
+{
+    const QByteArray whole =
+            languageFile({{"GameUI_GameMenu_Quit", "Quit"}, {"GameUI_GameMenu_Options", "Options"}});
+    const game::Installation installation =
+            gameWith({{"cstrike/resource/GameMenu.res", menuFile({"#GameUI_GameMenu_Quit"})}});
+    const QString path =
+            QDir(installation.halfLifeFolder()).filePath(QStringLiteral("valve/resource/gameui_english.txt"));
+    for (qsizetype cut = 0; cut < whole.size(); ++cut) {
+        test::writeFile(path, whole.left(cut));
+        const GameMenu menu = readGameMenu(installation, QStringLiteral("english"));
+        QCOMPARE(menu.labels.size(), 1);
+        const bool resolved = menu.labels.constFirst() == QLatin1String("Quit");
+        QVERIFY2(resolved || menu.labels.constFirst() == QLatin1String("#GameUI_GameMenu_Quit"),
+                 qPrintable(menu.labels.constFirst()));
+        QVERIFY2(resolved || !menu.notes.isEmpty(), qPrintable(QString::number(cut)));
+    }
 }
 
 void TestGameMenu::menuCoversOnlyItsEntries_data()
