@@ -58,7 +58,7 @@ const std::array<Tile, 12> &tiles()
 
 Result<Picture> loadBackgroundPicture(const QString &path)
 {
-    return framing::loadFramedPicture(path, framing::Frame{});
+    return framing::loadFramedPicture(path, framing::Frame{}, kBackgroundSize);
 }
 
 namespace {

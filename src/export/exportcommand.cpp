@@ -230,9 +230,9 @@ imaging::Result<imaging::Picture> framedSource(const Request &request)
 {
     const QString &source = request.names.at(0);
     if (!QFileInfo(source).isDir())
-        return framing::loadFramedPicture(source, request.frame);
+        return framing::loadFramedPicture(source, request.frame, background::kBackgroundSize);
     auto tiles = background::loadTileSetPicture(source);
-    return tiles ? framing::framePicture(tiles.value(), request.frame) : tiles;
+    return tiles ? framing::framePicture(tiles.value(), request.frame, background::kBackgroundSize) : tiles;
 }
 
 // Writes the tiles made from the first name into the folder named after it, or else into the
@@ -266,6 +266,8 @@ int preview(const Request &request, std::FILE *err)
         print(err, QStringLiteral("mirelo-export: the preview cannot draw text here.\n"));
         return ExportFailed;
     }
+    // The game whose menu and layout the player sees: the one FOLDER lies in, else the one named,
+    // else the first one found; none draws the stock menu on the stock layout.
     std::optional<game::Installation> game;
     if (request.names.size() > 1) {
         game = game::installationContaining(request.names.at(1));
@@ -274,13 +276,19 @@ int preview(const Request &request, std::FILE *err)
         if (!game)
             return ExportFailed;
     }
+    if (!game) {
+        const game::Search search = game::findInstallations();
+        printLines(err, QStringLiteral("warning: "), search.notes);
+        if (!search.installations.isEmpty())
+            game = search.installations.constFirst();
+    }
     const auto picture = framedSource(request);
     if (!picture)
         return failed(err, picture.error());
-    const gamemenu::GameMenu menu = gamemenu::playerMenu(game);
+    const gamemenu::GameMenu menu = game ? gamemenu::playerMenu(game) : gamemenu::stockMenu();
     printLines(err, QStringLiteral("warning: "), menu.notes);
     const QImage screen =
-            gamemenu::previewScreen(picture.value(), gamemenu::screenSize(request.frame.screen), menu);
+            gamemenu::previewScreen(picture.value(), gamemenu::screenSize(request.frame.screen), menu, game);
     // Written whole or not at all: a preview cut short would pass for a picture.
     QSaveFile file(request.previewFile);
     const bool written = file.open(QIODevice::WriteOnly) && screen.save(&file, "PNG") && file.commit();

@@ -1,7 +1,5 @@
 #include "framing.h"
 
-#include "background/tileset.h"
-
 #include <QStringList>
 
 #include <algorithm>
@@ -9,8 +7,6 @@
 #include <cmath>
 
 namespace mirelo::framing {
-
-using background::kBackgroundSize;
 
 namespace {
 
@@ -158,22 +154,22 @@ QPointF reachableFocus(QSize picture, const Frame &frame)
                    std::clamp(focus.y(), halfHeight, 1.0 - halfHeight));
 }
 
-QSize decodeSizeFor(QSize picture, const Frame &frame)
+QSize decodeSizeFor(QSize picture, const Frame &frame, QSize output)
 {
-    // The frame fills 800 × 600, so the picture's pixels must stand at least 1.6 times as dense.
+    // The frame fills the output, so the picture's pixels must stand at least 1.6 times as dense.
     const QRect area = frameArea(picture, frame).frame();
     if (area.isEmpty())
-        return kBackgroundSize * 8 / 5;
+        return output * 8 / 5;
     const auto needed = [](int target, int pictureSide, int frameSide) {
         return int(std::ceil(target * 1.6 * pictureSide / frameSide));
     };
-    return QSize(needed(kBackgroundSize.width(), picture.width(), area.width()),
-                 needed(kBackgroundSize.height(), picture.height(), area.height()));
+    return QSize(needed(output.width(), picture.width(), area.width()),
+                 needed(output.height(), picture.height(), area.height()));
 }
 
-QRect placedInFrame(QSize picture, const Frame &frame)
+QRect placedInFrame(QSize picture, const Frame &frame, QSize output)
 {
-    const QRect whole(QPoint(0, 0), kBackgroundSize);
+    const QRect whole(QPoint(0, 0), output);
     const FramedArea area = frameArea(picture, frame);
     if (area.bars.isNull())
         return whole;
@@ -185,25 +181,25 @@ QRect placedInFrame(QSize picture, const Frame &frame)
     const qint64 b = frame.screen.height;
     QRect placed = whole;
     if (area.bars.top() + area.bars.bottom() > 0) {
-        const int h = int(std::clamp<qint64>(scaledRounded(kBackgroundSize.height(), height * a, width * b),
-                                             1, kBackgroundSize.height()));
-        placed.setTop((kBackgroundSize.height() - h) / 2);
+        const int h = int(std::clamp<qint64>(scaledRounded(output.height(), height * a, width * b),
+                                             1, output.height()));
+        placed.setTop((output.height() - h) / 2);
         placed.setHeight(h);
     } else {
-        const int w = int(std::clamp<qint64>(scaledRounded(kBackgroundSize.width(), width * b, height * a), 1,
-                                             kBackgroundSize.width()));
-        placed.setLeft((kBackgroundSize.width() - w) / 2);
+        const int w = int(std::clamp<qint64>(scaledRounded(output.width(), width * b, height * a), 1,
+                                             output.width()));
+        placed.setLeft((output.width() - w) / 2);
         placed.setWidth(w);
     }
     return placed;
 }
 
-Result<Picture> framePicture(const Picture &picture, const Frame &frame)
+Result<Picture> framePicture(const Picture &picture, const Frame &frame, QSize output)
 {
     if (picture.isNull())
-        return picture.resized(kBackgroundSize); // the error for a missing picture
+        return picture.resized(output); // the error for a missing picture
     const FramedArea area = frameArea(picture.size(), frame);
-    const QRect placed = placedInFrame(picture.size(), frame);
+    const QRect placed = placedInFrame(picture.size(), frame, output);
     auto shown = picture.framedArea(area.source);
     if (!shown)
         return shown;
@@ -214,9 +210,9 @@ Result<Picture> framePicture(const Picture &picture, const Frame &frame)
         shown = shown.value().resized(placed.size());
     // The bars go around the resized picture, not through the resize: their edge stays sharp,
     // with no ringing of the filter, and bars never take memory at the picture's own size.
-    if (!shown || placed.size() == kBackgroundSize)
+    if (!shown || placed.size() == output)
         return shown;
-    return shown.value().framedArea(QRect(-placed.topLeft(), kBackgroundSize));
+    return shown.value().framedArea(QRect(-placed.topLeft(), output));
 }
 
 std::vector<Frame> listedFrames()
@@ -228,13 +224,13 @@ std::vector<Frame> listedFrames()
     return frames;
 }
 
-Result<Picture> loadForFrames(const QString &path, const std::vector<Frame> &frames)
+Result<Picture> loadForFrames(const QString &path, const std::vector<Frame> &frames, QSize output)
 {
     const bool onlyStretch = std::all_of(frames.begin(), frames.end(), [](const Frame &frame) {
         return frame.framing == Framing::Stretch;
     });
     if (onlyStretch)
-        return Picture::load(path, decodeSizeFor(QSize(), Frame{}));
+        return Picture::load(path, decodeSizeFor(QSize(), Frame{}, output));
     // Which part of the picture a frame uses depends on the picture's size, which its header
     // gives without decoding a pixel.
     const auto information = imaging::readFileInformation(path);
@@ -242,16 +238,16 @@ Result<Picture> loadForFrames(const QString &path, const std::vector<Frame> &fra
         return information.error();
     QSize hint;
     for (const Frame &frame : frames)
-        hint = hint.expandedTo(decodeSizeFor(information.value().size(), frame));
+        hint = hint.expandedTo(decodeSizeFor(information.value().size(), frame, output));
     return Picture::load(path, hint);
 }
 
-Result<Picture> loadFramedPicture(const QString &path, const Frame &frame)
+Result<Picture> loadFramedPicture(const QString &path, const Frame &frame, QSize output)
 {
-    auto loaded = loadForFrames(path, {frame});
+    auto loaded = loadForFrames(path, {frame}, output);
     if (!loaded)
         return loaded;
-    return framePicture(loaded.value(), frame);
+    return framePicture(loaded.value(), frame, output);
 }
 
 } // namespace mirelo::framing

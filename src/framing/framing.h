@@ -12,9 +12,10 @@
 #include <optional>
 #include <vector>
 
-// How a picture becomes the game's 800 × 600 menu frame. The game stretches that frame over the
-// whole screen, so a frame meant for a screen of another shape is made at that shape and then
-// brought to 800 × 600: the game's stretch gives the proportions back.
+// How a picture becomes a frame of a given size (the game's 800 × 600 menu background, or a
+// larger one). A game that stretches the frame over the whole screen needs a frame meant for a
+// screen of another shape made at that shape and then brought to the frame's size: the stretch
+// gives the proportions back. (For a game that covers the screen instead, see gameview.h.)
 namespace mirelo::framing {
 
 using imaging::Picture;
@@ -84,27 +85,28 @@ FramedArea frameArea(QSize picture, const Frame &frame);
 // can follow it within the picture.
 QPointF reachableFocus(QSize picture, const Frame &frame);
 
-// The size a picture of that size may be decoded down to and still give frame's pixels: 1.6
-// times, in each direction, what the frame needs of it. Closer to the final size, a decoder's
-// reduced-scale blur starts to show next to a resize of every pixel.
-QSize decodeSizeFor(QSize picture, const Frame &frame);
+// The size a picture of that size may be decoded down to and still give the pixels of frame
+// made at the size output: 1.6 times, in each direction, what the frame needs of it. Closer to
+// the final size, a decoder's reduced-scale blur starts to show next to a resize of every pixel.
+QSize decodeSizeFor(QSize picture, const Frame &frame, QSize output);
 
-// Where the picture's area lands in the 800 × 600 frame; the rest of the frame is bars.
-QRect placedInFrame(QSize picture, const Frame &frame);
+// Where the picture's area lands in a frame of the size output; the rest of the frame is bars.
+QRect placedInFrame(QSize picture, const Frame &frame, QSize output);
 
-// The 800 × 600 frame of a decoded picture: the area cut out, one Lanczos resize to its place
-// in the frame, black bars around it. A large picture is averaged down to twice the final size
-// first, which costs little and stays within 40 dB of resizing every pixel.
-Result<Picture> framePicture(const Picture &picture, const Frame &frame);
+// The frame of the size output of a decoded picture: the area cut out, one Lanczos resize to its
+// place in the frame, black bars around it. A large picture is averaged down to twice the final
+// size first, which costs little and stays within 40 dB of resizing every pixel.
+Result<Picture> framePicture(const Picture &picture, const Frame &frame, QSize output);
 
 // Every framing on every listed shape (focus centred; it does not change what a frame needs):
 // what a picture kept for framing again must serve.
 std::vector<Frame> listedFrames();
 
-// Reads the picture at path, decoded as small as every frame of frames allows.
-Result<Picture> loadForFrames(const QString &path, const std::vector<Frame> &frames);
+// Reads the picture at path, decoded as small as every frame of frames, made at the size output,
+// allows.
+Result<Picture> loadForFrames(const QString &path, const std::vector<Frame> &frames, QSize output);
 
-// Reads the picture at path and makes its 800 × 600 frame.
-Result<Picture> loadFramedPicture(const QString &path, const Frame &frame);
+// Reads the picture at path and makes its frame of the size output.
+Result<Picture> loadFramedPicture(const QString &path, const Frame &frame, QSize output);
 
 } // namespace mirelo::framing

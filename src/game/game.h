@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gameview/gameview.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,6 +37,10 @@ std::optional<Installation> installationAt(const QString &folder);
 // The installation a folder lies in (the folder itself or one of its parents), if any.
 std::optional<Installation> installationContaining(const QString &folder);
 
+// What the game shows for an installation, or for a folder that lies in no game (the stock
+// layout, stretched): see gameview.h.
+gameview::GameView viewOf(const std::optional<Installation> &installation);
+
 // Creates the background folder when it is missing. Empty on success, else why it failed.
 QString makeBackgroundFolder(const Installation &installation);
 
@@ -44,6 +50,9 @@ struct CheckResult
     std::optional<Installation> installation; // none: the folder lies in no game
     QStringList warnings;                     // plain sentences, one per cause
     QStringList repairableLayouts;            // foreign layouts in cstrike/resource to replace
+    // hd_background "1" and no HD layout of cstrike's own: valve's HD layouts (Half-Life's own
+    // picture) are in force, which a set of high-resolution tiles saved for cstrike would replace.
+    bool hdFromValve = false;
 
     bool canRepair() const { return !repairableLayouts.isEmpty(); }
 };

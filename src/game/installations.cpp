@@ -17,6 +17,11 @@ QString Installation::backgroundFolder() const
     return QDir(gameFolder).filePath(QStringLiteral("resource/background"));
 }
 
+gameview::GameView viewOf(const std::optional<Installation> &installation)
+{
+    return gameview::viewOf(installation ? installation->gameFolder : QString());
+}
+
 namespace {
 
 QString shown(const QString &path)

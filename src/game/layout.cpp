@@ -37,31 +37,6 @@ QString shortList(const QStringList &items)
            QStringLiteral(" and %1 more").arg(items.size() - shownItems);
 }
 
-Layout parseLayout(const QByteArray &text)
-{
-    Layout layout;
-    const QList<QByteArray> lines = text.split('\n');
-    for (const QByteArray &line : lines) {
-        const QList<QByteArray> words = line.simplified().split(' ');
-        if (words.isEmpty() || words.first().isEmpty() || words.first().startsWith("//"))
-            continue;
-        if (words.first().compare("resolution", Qt::CaseInsensitive) == 0 && words.size() >= 3) {
-            bool wOk = false, hOk = false;
-            const int width = words.at(1).toInt(&wOk);
-            const int height = words.at(2).toInt(&hOk);
-            if (wOk && hOk)
-                layout.resolutions.append(QSize(width, height));
-        } else if (words.size() >= 4) {
-            bool xOk = false, yOk = false;
-            const int x = words.at(2).toInt(&xOk);
-            const int y = words.at(3).toInt(&yOk);
-            if (xOk && yOk)
-                layout.entries.append({QString::fromUtf8(words.first()), QPoint(x, y)});
-        }
-    }
-    return layout;
-}
-
 QString differenceFromStandard(const Layout &layout)
 {
     QStringList parts;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gameview/gameview.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QPoint>
@@ -7,26 +9,14 @@
 #include <QString>
 #include <QStringList>
 
-// The game's background layout files, as far as the check needs them: what they draw, and how
-// that differs from the standard twelve tiles. Shared by the check and its repair.
+// How the game's background layout files differ from the standard twelve tiles. Shared by the
+// check and its repair.
 namespace mirelo::game {
 
-// One line of a layout: a tile file drawn with its top-left corner at a point of the frame.
-struct LayoutEntry
-{
-    QString path;
-    QPoint at;
-};
-
-struct Layout
-{
-    QList<QSize> resolutions;
-    QList<LayoutEntry> entries;
-};
-
-// A layout is plain lines, "resolution W H" and then "path mode x y", separated by tabs or spaces.
-// Lines of any other form are passed over, as the game passes over them.
-Layout parseLayout(const QByteArray &text);
+// A layout file and how it is read are the game's view of its files (gameview.h).
+using gameview::Layout;
+using gameview::LayoutEntry;
+using gameview::parseLayout;
 
 // Empty when the layout draws exactly the twelve tiles at their places on an 800 × 600 frame;
 // else what it draws instead, in words.

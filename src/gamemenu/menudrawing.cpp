@@ -1,5 +1,7 @@
 #include "gamemenu.h"
 
+#include "gameview/gameview.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -88,19 +90,22 @@ QImage menuOverlay(const GameMenu &menu, QSize screen)
     return overlay;
 }
 
-QImage playerScreen(const imaging::Picture &frame, QSize screen)
+QImage playerScreen(const imaging::Picture &frame, QSize screen,
+                    const std::optional<game::Installation> &game)
 {
     if (frame.isNull() || screen.isEmpty())
         return {};
-    // The game stretches its 800 × 600 frame over the whole screen, whatever its shape.
-    return frame.toImage()
-            .convertToFormat(QImage::Format_RGB32)
-            .scaled(screen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QString gameFolder = game ? game->gameFolder : QString();
+    gameview::TileSource tiles = gameview::TileSource::forGame(gameFolder);
+    tiles.overlayClassicFrame(frame.toImage());
+    return gameview::composeScreen(gameview::layoutInForce(gameFolder, gameview::Screen::MainMenu, false),
+                                   screen, tiles);
 }
 
-QImage previewScreen(const imaging::Picture &frame, QSize screen, const GameMenu &menu)
+QImage previewScreen(const imaging::Picture &frame, QSize screen, const GameMenu &menu,
+                     const std::optional<game::Installation> &game)
 {
-    QImage shown = playerScreen(frame, screen);
+    QImage shown = playerScreen(frame, screen, game);
     drawGameMenu(shown, menu);
     return shown;
 }

@@ -233,7 +233,7 @@ void Form1::showFrame()
     if (m_decoded.isNull())
         return;
     // No busy pointer: framing a decoded picture takes a moment, and a drag calls this often.
-    const auto framed = framing::framePicture(m_decoded, chosen);
+    const auto framed = framing::framePicture(m_decoded, chosen, background::kBackgroundSize);
     if (framed)
         m_Xpress1->takePicture(framed.value());
     else
@@ -346,8 +346,8 @@ bool Form1::openPicture(const QString &path, Whole whole)
         BusyPointer busy;
         // Decoded once, finely enough for any framing the choices offer.
         auto loaded = whole == Whole::TileSet ? background::loadTileSetPicture(QFileInfo(path).path())
-                                              : framing::loadForFrames(path, framing::listedFrames());
-        auto framed = loaded ? framing::framePicture(loaded.value(), chosen) : loaded;
+                                              : framing::loadForFrames(path, framing::listedFrames(), background::kBackgroundSize);
+        auto framed = loaded ? framing::framePicture(loaded.value(), chosen, background::kBackgroundSize) : loaded;
         if (framed) {
             m_strImagePath = path;
             m_decoded = loaded.value();

@@ -747,12 +747,13 @@ void TestExport::previewsThePlayersScreen()
     QCOMPARE(test::snapshot(m_home->path()), home);
     const framing::Frame frame{
             *framing::parseFraming(framing), *framing::parseScreenShape(screen), {0.5, 0.5}};
-    const auto framed = framing::loadFramedPicture(m_picture, frame);
+    const auto framed = framing::loadFramedPicture(m_picture, frame, background::kBackgroundSize);
     QVERIFY(framed);
     const gamemenu::GameMenu menu =
             game ? gamemenu::readGameMenu(*game, QStringLiteral("english")) : gamemenu::stockMenu();
     QCOMPARE(menu.stock, !withGame);
-    const QImage expected = gamemenu::previewScreen(framed.value(), gamemenu::screenSize(frame.screen), menu);
+    const QImage expected =
+            gamemenu::previewScreen(framed.value(), gamemenu::screenSize(frame.screen), menu, game);
     const QImage written = QImage(preview).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(written.size(), QSize(1920, screen == QLatin1String("4:3") ? 1440 : 1080));
     QCOMPARE(written, expected);

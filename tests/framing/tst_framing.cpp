@@ -43,7 +43,7 @@ QImage quarters(QSize size)
 std::optional<QRgb> expectedAt(QSize picture, const Frame &frame, QPointF at)
 {
     const QRectF source = framing::frameArea(picture, frame).source;
-    const QRectF placed = framing::placedInFrame(picture, frame);
+    const QRectF placed = framing::placedInFrame(picture, frame, background::kBackgroundSize);
     // The resize blurs edges over a few pixels of the result, and over three of the picture's
     // own when it enlarges it; look that far around the point.
     const double rx = std::max(4.0, 3.0 * placed.width() / source.width());
@@ -76,7 +76,7 @@ bool near(QRgb a, QRgb b)
 QImage referenceFrame(const QImage &picture, const Frame &frame)
 {
     const FramedArea area = framing::frameArea(picture.size(), frame);
-    const QRect placed = framing::placedInFrame(picture.size(), frame);
+    const QRect placed = framing::placedInFrame(picture.size(), frame, background::kBackgroundSize);
     auto resized = Picture::fromImage(picture.copy(area.source)).resized(placed.size());
     if (!resized)
         return {};
@@ -293,7 +293,7 @@ void TestFraming::framesShowTheirArea()
 
     const Frame frame{framing, *framing::parseScreenShape(screen), focus};
     const QImage source = quarters(picture);
-    const auto framed = framing::framePicture(Picture::fromImage(source), frame);
+    const auto framed = framing::framePicture(Picture::fromImage(source), frame, background::kBackgroundSize);
     QVERIFY2(framed, qPrintable(framed ? QString() : framed.error().description));
     const QImage shown = framed.value().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown.size(), kTarget);
@@ -323,9 +323,9 @@ void TestFraming::pictureOfTheScreensShapeFramesAlike()
 {
     const Picture picture = Picture::fromImage(test::photoLike(1600, 900));
     const ScreenShape wide{16, 9};
-    const auto stretched = framing::framePicture(picture, Frame{Framing::Stretch, wide, {0.5, 0.5}});
-    const auto filled = framing::framePicture(picture, Frame{Framing::Fill, wide, {0.1, 0.9}});
-    const auto fitted = framing::framePicture(picture, Frame{Framing::Fit, wide, {0.5, 0.5}});
+    const auto stretched = framing::framePicture(picture, Frame{Framing::Stretch, wide, {0.5, 0.5}}, background::kBackgroundSize);
+    const auto filled = framing::framePicture(picture, Frame{Framing::Fill, wide, {0.1, 0.9}}, background::kBackgroundSize);
+    const auto fitted = framing::framePicture(picture, Frame{Framing::Fit, wide, {0.5, 0.5}}, background::kBackgroundSize);
     QVERIFY(stretched && filled && fitted);
     QCOMPARE(filled.value().toImage(), stretched.value().toImage());
     QCOMPARE(fitted.value().toImage(), stretched.value().toImage());
@@ -367,7 +367,7 @@ void TestFraming::reducedDecodeStaysNearEveryPixel()
     QVERIFY(test::photoLike(size.width(), size.height()).save(path, nullptr, 95));
     const Frame frame{framing, *framing::parseScreenShape(screen), focus};
 
-    const auto framed = framing::loadFramedPicture(path, frame);
+    const auto framed = framing::loadFramedPicture(path, frame, background::kBackgroundSize);
     QVERIFY2(framed, qPrintable(framed ? QString() : framed.error().description));
     QCOMPARE(framed.value().size(), kTarget);
 
@@ -385,10 +385,10 @@ void TestFraming::turnedPhotoIsFramedUpright()
     // bars beside it, not above and below.
     const auto framed =
             framing::loadFramedPicture(test::corpusFile(QStringLiteral("jpg/orientation_rectangle.jpg")),
-                                       Frame{Framing::Fit, {4, 3}, {0.5, 0.5}});
+                                       Frame{Framing::Fit, {4, 3}, {0.5, 0.5}}, background::kBackgroundSize);
     QVERIFY2(framed, qPrintable(framed ? QString() : framed.error().description));
     const QImage shown = framed.value().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(framing::placedInFrame(QSize(1, 2), Frame{Framing::Fit, {4, 3}, {0.5, 0.5}}),
+    QCOMPARE(framing::placedInFrame(QSize(1, 2), Frame{Framing::Fit, {4, 3}, {0.5, 0.5}}, background::kBackgroundSize),
              QRect(250, 0, 300, 600));
     QVERIFY(near(shown.pixel(20, 300), qRgb(0, 0, 0)));
     QVERIFY(near(shown.pixel(780, 300), qRgb(0, 0, 0)));
@@ -401,7 +401,7 @@ void TestFraming::stretchIsTheBackgroundPicture()
 {
     const QString path = m_work.filePath(QStringLiteral("stretch.jpg"));
     QVERIFY(test::photoLike(3300, 2500).save(path, nullptr, 95));
-    const auto framed = framing::loadFramedPicture(path, Frame{});
+    const auto framed = framing::loadFramedPicture(path, Frame{}, background::kBackgroundSize);
     QVERIFY(framed);
     // The steps of a stretch, spelt out: decoded at no less than 1.6 times 800 × 600, averaged
     // down to no more than twice that, one Lanczos resize.
@@ -434,12 +434,12 @@ void TestFraming::reportsUnreadableFile()
     file.write(bytes.left(bytes.size() / 2));
     file.close();
     for (const QString &name : {path, m_work.filePath(QStringLiteral("missing.png"))}) {
-        const auto framed = framing::loadFramedPicture(name, Frame{framing, {16, 9}, {0.5, 0.5}});
+        const auto framed = framing::loadFramedPicture(name, Frame{framing, {16, 9}, {0.5, 0.5}}, background::kBackgroundSize);
         QVERIFY(!framed);
         QVERIFY2(framed.error().description.contains(QDir::toNativeSeparators(name)),
                  qPrintable(framed.error().description));
     }
-    QVERIFY(!framing::framePicture(Picture(), Frame{framing, {16, 9}, {0.5, 0.5}}));
+    QVERIFY(!framing::framePicture(Picture(), Frame{framing, {16, 9}, {0.5, 0.5}}, background::kBackgroundSize));
 }
 
 QTEST_MAIN(TestFraming)

@@ -5,6 +5,7 @@
 #include "dialogs/frm_fileselect.h"
 #include "dialogs/frmsaveimage.h"
 #include "framing/framing.h"
+#include "game/game.h"
 #include "gamemenu/gamemenu.h"
 #include "guisupport.h"
 #include "imaging/imagebox.h"
@@ -963,8 +964,8 @@ void TestForm1::displayShowsEachFraming()
             *framing::parseFraming(framingName), *framing::parseScreenShape(screen), {0.5, 0.5}};
     QCOMPARE(m_form->frame().framing, frame.framing);
     QCOMPARE(m_form->frame().screen, frame.screen);
-    const auto expected =
-            framing::framePicture(imaging::Picture::fromImage(test::photoLike(1600, 900)), frame);
+    const auto expected = framing::framePicture(imaging::Picture::fromImage(test::photoLike(1600, 900)),
+                                                frame, background::kBackgroundSize);
     QVERIFY(expected);
     const QImage shown = pixelsOf(m_form->Xpress1()->picture());
     QCOMPARE(shown.size(), QSize(800, 600));
@@ -1017,7 +1018,7 @@ void TestForm1::dragMovesFillsArea()
     QVERIFY(pixelsOf(display->picture()) != centred);
     QCOMPARE(pixelsOf(display->picture()),
              pixelsOf(framing::framePicture(imaging::Picture::fromImage(test::gradientImage(1600, 900)),
-                                            m_form->frame())
+                                            m_form->frame(), background::kBackgroundSize)
                               .value()));
     // However far it is dragged, the area stays within the picture; up and down it cannot go.
     drag(QPoint(-shownWidth * 3, shownWidth));
@@ -1180,7 +1181,8 @@ void TestForm1::showsTheGameMenu()
     QVERIFY(areas.constFirst().top() > shown.center().y());
 
     // The same picture as the preview of the player's screen, brought to the display's size.
-    const QImage preview = gamemenu::previewScreen(display->picture(), player, m_form->gameMenu())
+    const QImage preview = gamemenu::previewScreen(display->picture(), player, m_form->gameMenu(),
+                                                   game::installationAt(game))
                                    .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const double likeness = test::psnr(preview, with.copy(shown));
     QVERIFY2(likeness > 30, qPrintable(QString::number(likeness)));

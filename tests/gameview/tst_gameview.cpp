@@ -1,0 +1,596 @@
+#include "background/tileset.h"
+#include "framing/framing.h"
+#include "gameview/gameview.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <optional>
+
+using namespace mirelo;
+using namespace mirelo::gameview;
+using framing::Frame;
+using framing::Framing;
+using framing::ScreenShape;
+using imaging::Picture;
+
+Q_DECLARE_METATYPE(mirelo::gameview::Rule)
+Q_DECLARE_METATYPE(mirelo::framing::Framing)
+Q_DECLARE_METATYPE(mirelo::framing::ScreenShape)
+
+namespace {
+
+using Files = QMap<QString, QByteArray>; // relative to Half-Life: content, or a null one to remove
+
+// A hand-made layout: solid tiles of known colours, each drawn at its place.
+struct SolidTile
+{
+    QString path;
+    QString mode;
+    QRect area; // in the layout's pixels
+    QRgb colour;
+};
+
+struct HandLayout
+{
+    QSize resolution;
+    QList<SolidTile> tiles;
+
+    QByteArray text() const
+    {
+        QByteArray out = QStringLiteral("resolution %1 %2\n").arg(resolution.width()).arg(resolution.height()).toUtf8();
+        for (const SolidTile &tile : tiles)
+            out += QStringLiteral("%1\t%2\t%3\t%4\n")
+                           .arg(tile.path, tile.mode)
+                           .arg(tile.area.left())
+                           .arg(tile.area.top())
+                           .toUtf8();
+        return out;
+    }
+
+    LayoutInForce inForce() const
+    {
+        LayoutInForce layout;
+        layout.layout = parseLayout(text());
+        layout.resolution = layout.layout.resolutions.value(0);
+        layout.rule = ruleOfEntries(layout.layout.entries, &layout.mixed);
+        return layout;
+    }
+
+    TileSource source() const
+    {
+        TileSource source;
+        for (const SolidTile &tile : tiles) {
+            QImage image(tile.area.size(), QImage::Format_RGB32);
+            image.fill(tile.colour);
+            source.overlay(tile.path, image);
+        }
+        return source;
+    }
+};
+
+// What the game shows at the centre of a screen pixel, worked out from the rule's own words:
+// the tile whose area holds the layout point that pixel maps to; black where none does; nothing
+// within two pixels of a tile's edge, where filtering mixes neighbours.
+std::optional<QRgb> expectedAt(const HandLayout &hand, Rule rule, QSize screen, QPoint pixel)
+{
+    double scaleX = double(screen.width()) / hand.resolution.width();
+    double scaleY = double(screen.height()) / hand.resolution.height();
+    double offsetX = 0, offsetY = 0;
+    if (rule == Rule::Cover) {
+        scaleX = scaleY = std::max(scaleX, scaleY);
+        offsetX = (screen.width() - hand.resolution.width() * scaleX) / 2;
+        offsetY = (screen.height() - hand.resolution.height() * scaleY) / 2;
+    }
+    const QPointF at((pixel.x() + 0.5 - offsetX) / scaleX, (pixel.y() + 0.5 - offsetY) / scaleY);
+    const double marginX = 2.0 / scaleX + 1.0, marginY = 2.0 / scaleY + 1.0;
+    for (const SolidTile &tile : hand.tiles) {
+        const QRectF area(tile.area);
+        if (area.adjusted(-marginX, -marginY, marginX, marginY).contains(at) &&
+            !area.adjusted(marginX, marginY, -marginX, -marginY).contains(at))
+            return std::nullopt;
+        if (area.contains(at))
+            return tile.colour | 0xff000000u;
+    }
+    return qRgb(0, 0, 0);
+}
+
+const QRgb kRed = qRgb(220, 30, 30), kGreen = qRgb(30, 200, 40), kBlue = qRgb(40, 50, 230),
+           kYellow = qRgb(230, 220, 20);
+
+// 800 × 600 in three bands: the 75 rows that a 16:9 screen loses at the top and at the bottom
+// under the cover rule, and the 450 between.
+HandLayout bands(const QString &mode)
+{
+    return {QSize(800, 600),
+            {{QStringLiteral("resource/background/top.tga"), mode, QRect(0, 0, 800, 75), kRed},
+             {QStringLiteral("resource/background/middle.tga"), mode, QRect(0, 75, 800, 450), kGreen},
+             {QStringLiteral("resource/background/bottom.tga"), mode, QRect(0, 525, 800, 75), kBlue}}};
+}
+
+// A 2 × 2 grid of 256-pixel tiles cut at the right and bottom like the game's own.
+HandLayout grid(const QString &mode)
+{
+    return {QSize(400, 300),
+            {{QStringLiteral("resource/background/g_1_a.tga"), mode, QRect(0, 0, 256, 256), kRed},
+             {QStringLiteral("resource/background/g_1_b.tga"), mode, QRect(256, 0, 144, 256), kGreen},
+             {QStringLiteral("resource/background/g_2_a.tga"), mode, QRect(0, 256, 256, 44), kBlue},
+             {QStringLiteral("resource/background/g_2_b.tga"), mode, QRect(256, 256, 144, 44), kYellow}}};
+}
+
+// The HD shape of valve's layout: 3840 × 1600, wider than 16:9, in three columns.
+HandLayout hdColumns()
+{
+    const QString fit = QStringLiteral("fit");
+    return {QSize(3840, 1600),
+            {{QStringLiteral("resource/background/21_9_l.tga"), fit, QRect(0, 0, 256, 1600), kRed},
+             {QStringLiteral("resource/background/21_9_m.tga"), fit, QRect(256, 0, 3328, 1600), kGreen},
+             {QStringLiteral("resource/background/21_9_r.tga"), fit, QRect(3584, 0, 256, 1600), kBlue}}};
+}
+
+// A picture of slow waves of colour: no detail finer than any frame holds, so that comparing
+// screens measures where the picture lands, not how much detail a frame keeps.
+QImage wavesImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double u = double(x) / width, v = double(y) / height;
+            image.setPixel(x, y, qRgb(int(128 + 100 * std::sin(2 * M_PI * 3 * u)),
+                                      int(128 + 100 * std::sin(2 * M_PI * (2 * v + u))),
+                                      int(128 + 100 * std::cos(2 * M_PI * 2 * (u + v)))));
+        }
+    }
+    return image;
+}
+
+// The screen a player expects: the picture's framed area (bars included) brought to size.
+QImage expectedScreen(const QImage &picture, const Frame &frame, QSize size)
+{
+    const QRect area = framing::frameArea(picture.size(), frame).frame();
+    const auto framed = Picture::fromImage(picture).framedArea(area);
+    return framed ? framed.value().resized(size).value().toImage() : QImage();
+}
+
+// How close the screen composed from a frame comes to the framed picture, compared at a third
+// of the screen's size as a player's eye takes in the whole screen.
+double screenQuality(const QImage &composed, const QImage &picture, const Frame &frame)
+{
+    const QSize third = composed.size() / 3;
+    const auto seen = [&](const QImage &screen) {
+        return screen.scaled(third, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    return test::psnr(seen(composed), seen(expectedScreen(picture, frame, composed.size())));
+}
+
+} // namespace
+
+class TestGameView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void readsLayouts_data();
+    void readsLayouts();
+    void composesTheScreen_data();
+    void composesTheScreen();
+    void composesTilesFromTheGame();
+    void composesNothingFromDamagedLayouts_data();
+    void composesNothingFromDamagedLayouts();
+    void findsTheLayoutsInForce_data();
+    void findsTheLayoutsInForce();
+    void bandOfTheScreen_data();
+    void bandOfTheScreen();
+    void framesByTheRule_data();
+    void framesByTheRule();
+    void coverFrameContinuesThePicture();
+    void writtenSetShowsTheFramedPicture_data();
+    void writtenSetShowsTheFramedPicture();
+
+private:
+    QTemporaryDir m_home;
+};
+
+void TestGameView::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    test::useTestHome(m_home.path());
+}
+
+void TestGameView::readsLayouts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<QSize>>("resolutions");
+    QTest::addColumn<QStringList>("entries"); // "path mode x y"
+
+    QTest::newRow("stock form, CRLF and tabs")
+            << QByteArray("resolution\t800\t600\r\n\r\nresource/background/800_1_a_loading.tga\tscaled\t0\t0\r\n")
+            << QList<QSize>{{800, 600}} << QStringList{"resource/background/800_1_a_loading.tga scaled 0 0"};
+    QTest::newRow("any white space, one line")
+            << QByteArray("resolution 3840 1600 a.tga fit 0 0   b.tga\nfit\n256 0")
+            << QList<QSize>{{3840, 1600}} << QStringList{"a.tga fit 0 0", "b.tga fit 256 0"};
+    QTest::newRow("comments")
+            << QByteArray("// made by hand\nresolution 800 600 // the size\n// x.tga fit 0 0\ny.tga fit 1 2 // last\n")
+            << QList<QSize>{{800, 600}} << QStringList{"y.tga fit 1 2"};
+    QTest::newRow("words that start nothing are passed over")
+            << QByteArray("game \"Counter-Strike\"\nhd_background \"1\"\nresolution 1024 768\nz.tga scaled 5 x\nw.tga scaled 7 8\n")
+            << QList<QSize>{{1024, 768}} << QStringList{"w.tga scaled 7 8"};
+    QTest::newRow("empty") << QByteArray() << QList<QSize>() << QStringList();
+    QTest::newRow("binary")
+            << QByteArray("\x00\xff\x13 resolution \x01 9 9 \xfe\x00", 20) << QList<QSize>() << QStringList();
+}
+
+void TestGameView::readsLayouts()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QList<QSize>, resolutions);
+    QFETCH(QStringList, entries);
+    const Layout layout = parseLayout(text);
+    QCOMPARE(layout.resolutions, resolutions);
+    QStringList read;
+    for (const LayoutEntry &entry : layout.entries)
+        read.append(QStringLiteral("%1 %2 %3 %4").arg(entry.path, entry.mode).arg(entry.at.x()).arg(entry.at.y()));
+    QCOMPARE(read, entries);
+}
+
+void TestGameView::composesTheScreen_data()
+{
+    QTest::addColumn<HandLayout>("hand");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<Rule>("rule");
+    QTest::addColumn<bool>("mixed");
+
+    const QString scaled = QStringLiteral("scaled"), fit = QStringLiteral("fit");
+    QTest::newRow("scaled, 16:9: every band stretched") << bands(scaled) << QSize(1920, 1080) << Rule::Stretch << false;
+    QTest::newRow("fit, 16:9: top and bottom cut") << bands(fit) << QSize(1920, 1080) << Rule::Cover << false;
+    QTest::newRow("fit, 21:9") << bands(fit) << QSize(2560, 1080) << Rule::Cover << false;
+    QTest::newRow("fit, 5:4: sides cut") << bands(fit) << QSize(1280, 1024) << Rule::Cover << false;
+    QTest::newRow("fit, 4:3: all of it") << bands(fit) << QSize(1024, 768) << Rule::Cover << false;
+    QTest::newRow("any other word covers") << bands(QStringLiteral("whatever")) << QSize(1920, 1080) << Rule::Cover
+                                           << false;
+    QTest::newRow("scaled grid, odd size: tiles meet") << grid(scaled) << QSize(1366, 768) << Rule::Stretch << false;
+    QTest::newRow("fit grid, odd size") << grid(fit) << QSize(1366, 768) << Rule::Cover << false;
+    HandLayout mixed = bands(fit);
+    mixed.tiles[0].mode = QStringLiteral("scaled");
+    QTest::newRow("mixed: most are fit") << mixed << QSize(1920, 1080) << Rule::Cover << true;
+    HandLayout mostlyScaled = bands(scaled);
+    mostlyScaled.tiles[1].mode = QStringLiteral("fit");
+    QTest::newRow("mixed: most are scaled") << mostlyScaled << QSize(1920, 1080) << Rule::Stretch << true;
+    QTest::newRow("HD 3840 × 1600 fit on 16:9") << hdColumns() << QSize(2560, 1440) << Rule::Cover << false;
+    QTest::newRow("HD 3840 × 1600 fit on 21:9") << hdColumns() << QSize(3440, 1440) << Rule::Cover << false;
+    QTest::newRow("HD 3840 × 1600 fit, smaller screen") << hdColumns() << QSize(1280, 720) << Rule::Cover << false;
+}
+
+void TestGameView::composesTheScreen()
+{
+    QFETCH(HandLayout, hand);
+    QFETCH(QSize, screen);
+    QFETCH(Rule, rule);
+    QFETCH(bool, mixed);
+    const LayoutInForce layout = hand.inForce();
+    QCOMPARE(layout.rule, rule);
+    QCOMPARE(layout.mixed, mixed);
+    const QImage composed = composeScreen(layout, screen, hand.source());
+    QCOMPARE(composed.size(), screen);
+    int checked = 0;
+    for (int y = 0; y < screen.height(); y += 7) {
+        for (int x = 0; x < screen.width(); x += 7) {
+            const auto expected = expectedAt(hand, rule, screen, QPoint(x, y));
+            if (!expected)
+                continue;
+            const QRgb got = composed.pixel(x, y);
+            if (std::abs(qRed(got) - qRed(*expected)) > 2 || std::abs(qGreen(got) - qGreen(*expected)) > 2 ||
+                std::abs(qBlue(got) - qBlue(*expected)) > 2)
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 is #%3, not #%4")
+                                         .arg(x)
+                                         .arg(y)
+                                         .arg(got & 0xffffff, 6, 16, QLatin1Char('0'))
+                                         .arg(*expected & 0xffffff, 6, 16, QLatin1Char('0'))));
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 1000);
+    // Neighbouring tiles meet: no black row or column inside the layout's drawn area.
+    for (int x = 0; x < screen.width(); ++x)
+        QVERIFY2(composed.pixel(x, screen.height() / 2) != qRgb(0, 0, 0), qPrintable(QString::number(x)));
+    for (int y = 0; y < screen.height(); ++y)
+        QVERIFY2(composed.pixel(screen.width() / 2, y) != qRgb(0, 0, 0), qPrintable(QString::number(y)));
+}
+
+// Tiles are looked up as the game looks them up: in cstrike first, then in valve, whatever the
+// case of their names; one found nowhere stays black.
+void TestGameView::composesTilesFromTheGame()
+{
+    QTemporaryDir library;
+    const QString cstrike = test::makeFakeGame(library.path());
+    const QDir halfLife = QFileInfo(cstrike).dir();
+    test::writeFile(QDir(cstrike).filePath(QStringLiteral("resource/BackgroundLayout.txt")),
+                    "resolution 800 600\n"
+                    "Resource\\Background\\Left.TGA scaled 0 0\n"
+                    "resource/background/right.tga scaled 400 0\n"
+                    "resource/background/nowhere.tga scaled 0 300\n");
+    QImage red(400, 300, QImage::Format_RGB32);
+    red.fill(kRed);
+    QImage green(400, 300, QImage::Format_RGB32);
+    green.fill(kGreen);
+    QImage blue(400, 300, QImage::Format_RGB32);
+    blue.fill(kBlue);
+    const auto save = [](const QImage &image, const QString &path) {
+        QDir().mkpath(QFileInfo(path).path());
+        const auto tga = Picture::fromImage(image).encodeTga();
+        QVERIFY(tga);
+        test::writeFile(path, tga.value());
+    };
+    save(red, halfLife.filePath(QStringLiteral("valve/resource/background/left.tga")));   // only in valve
+    save(green, halfLife.filePath(QStringLiteral("valve/resource/background/right.tga"))); // hidden by cstrike's
+    save(blue, QDir(cstrike).filePath(QStringLiteral("resource/background/RIGHT.tga")));
+
+    const GameView view = viewOf(cstrike);
+    QCOMPARE(view.mainMenu.file, QDir(cstrike).filePath(QStringLiteral("resource/BackgroundLayout.txt")));
+    QVERIFY(!view.mainMenu.fromValve);
+    const QImage composed = composeScreen(view.mainMenu, QSize(800, 600), TileSource::forGame(cstrike));
+    QCOMPARE(composed.pixel(100, 100), kRed);
+    QCOMPARE(composed.pixel(700, 100), kBlue);
+    QCOMPARE(composed.pixel(100, 500), qRgb(0, 0, 0));
+
+    // What a save would write stands over what lies on disk.
+    TileSource overlaid = TileSource::forGame(cstrike);
+    overlaid.overlay(QStringLiteral("RESOURCE/background/left.tga"), green);
+    QCOMPARE(composeScreen(view.mainMenu, QSize(800, 600), overlaid).pixel(100, 100), kGreen);
+}
+
+void TestGameView::composesNothingFromDamagedLayouts_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("no resolution") << QByteArray("a.tga scaled 0 0\n");
+    QTest::newRow("zero resolution") << QByteArray("resolution 0 600\na.tga scaled 0 0\n");
+    QTest::newRow("negative resolution") << QByteArray("resolution -800 600\na.tga scaled 0 0\n");
+    QTest::newRow("huge resolution") << QByteArray("resolution 2000000000 2000000000\na.tga fit 0 0\n");
+    QTest::newRow("tile far away") << QByteArray("resolution 1 1\na.tga scaled 2000000000 -2000000000\n");
+    QTest::newRow("tiny resolution, tile blown up") << QByteArray("resolution 1 1\na.tga scaled 0 0\n");
+}
+
+// A damaged layout draws black or what it can, quickly and without running out of memory.
+void TestGameView::composesNothingFromDamagedLayouts()
+{
+    QFETCH(QByteArray, text);
+    LayoutInForce layout;
+    layout.layout = parseLayout(text);
+    layout.resolution = layout.layout.resolutions.value(0);
+    layout.rule = ruleOfEntries(layout.layout.entries, &layout.mixed);
+    TileSource source;
+    QImage tile(256, 256, QImage::Format_RGB32);
+    tile.fill(kRed);
+    source.overlay(QStringLiteral("a.tga"), tile);
+    const QImage composed = composeScreen(layout, QSize(640, 480), source);
+    QCOMPARE(composed.size(), QSize(640, 480));
+}
+
+void TestGameView::findsTheLayoutsInForce_data()
+{
+    QTest::addColumn<Files>("files");
+    QTest::addColumn<bool>("hd");
+    QTest::addColumn<QString>("mainMenu"); // relative to Half-Life; "" for the stock layout
+    QTest::addColumn<Rule>("rule");
+    QTest::addColumn<QSize>("resolution");
+    QTest::addColumn<bool>("mixed");
+
+    const QByteArray fit = QByteArray(test::stockLayout()).replace("scaled", "fit");
+    QTest::newRow("stock install: valve's classic layout")
+            << Files{} << false << "valve/resource/BackgroundLayout.txt" << Rule::Stretch
+            << QSize(800, 600) << false;
+    QTest::newRow("cstrike's fit layout")
+            << Files{{"cstrike/resource/BackgroundLayout.txt", fit}} << false
+            << "cstrike/resource/BackgroundLayout.txt" << Rule::Cover << QSize(800, 600) << false;
+    QByteArray mixed = fit;
+    mixed.replace("800_1_a_loading.tga\tfit", "800_1_a_loading.tga\tscaled");
+    QTest::newRow("mixed, in another case")
+            << Files{{"cstrike/resource/backgroundlayout.TXT", mixed}} << false
+            << "cstrike/resource/backgroundlayout.TXT" << Rule::Cover << QSize(800, 600) << true;
+    QTest::newRow("hd_background on: valve's HD layout")
+            << Files{{"cstrike/liblist.gam", "game \"Counter-Strike\"\r\nhd_background \"1\"\r\n"},
+                                         {"valve/resource/HD_BackgroundLayout.txt",
+                                          "resolution 3840 1600\nresource/background/21_9_1_a_loading.tga fit 0 0\n"}}
+            << true << "valve/resource/HD_BackgroundLayout.txt" << Rule::Cover << QSize(3840, 1600) << false;
+    QTest::newRow("hd_background unquoted, cstrike's HD layout")
+            << Files{{"cstrike/liblist.gam", "hd_background 1"},
+                                         {"cstrike/resource/HD_BackgroundLayout.txt",
+                                          "resolution 2560 1440\nresource/background/x.tga fit 0 0\n"}}
+            << true << "cstrike/resource/HD_BackgroundLayout.txt" << Rule::Cover << QSize(2560, 1440) << false;
+    QTest::newRow("hd_background 0")
+            << Files{{"cstrike/liblist.gam", "hd_background \"0\"\n"}} << false
+            << "valve/resource/BackgroundLayout.txt" << Rule::Stretch << QSize(800, 600) << false;
+    QTest::newRow("no layout anywhere: the stock one stands in")
+            << Files{{"valve/resource/BackgroundLayout.txt", QByteArray()}} << false << QString()
+            << Rule::Stretch << QSize(800, 600) << false;
+}
+
+void TestGameView::findsTheLayoutsInForce()
+{
+    QFETCH(Files, files);
+    QFETCH(bool, hd);
+    QFETCH(QString, mainMenu);
+    QFETCH(Rule, rule);
+    QFETCH(QSize, resolution);
+    QFETCH(bool, mixed);
+    QTemporaryDir library;
+    const QString cstrike = test::makeFakeGame(library.path());
+    const QDir halfLife = QFileInfo(cstrike).dir();
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        if (it.value().isNull())
+            QVERIFY(QFile::remove(halfLife.filePath(it.key())));
+        else
+            test::writeFile(halfLife.filePath(it.key()), it.value());
+    }
+    const GameView view = viewOf(cstrike);
+    QCOMPARE(view.hdBackground, hd);
+    QCOMPARE(view.mainMenu.file, mainMenu.isEmpty() ? QString() : halfLife.filePath(mainMenu));
+    QCOMPARE(view.mainMenu.fromValve, mainMenu.startsWith(QLatin1String("valve/")));
+    QCOMPARE(view.mainMenu.rule, rule);
+    QCOMPARE(view.mainMenu.resolution, resolution);
+    QCOMPARE(view.mainMenu.mixed, mixed);
+    QCOMPARE(view.mainMenu.isStock(), mainMenu.isEmpty());
+    QCOMPARE(view.notes.join(QLatin1Char(' ')).contains(QStringLiteral("\"%1\"").arg(view.mainMenu.name)),
+             mainMenu.isEmpty());
+    // The classic set is drawn by the classic layout's rule, whatever the HD flag says.
+    QCOMPARE(classicRule(view), hd ? Rule::Stretch : rule);
+
+    // A folder in no game: the stock layout, stretched.
+    const GameView none = viewOf(QString());
+    QVERIFY(!none.inGame());
+    QVERIFY(none.mainMenu.isStock());
+    QCOMPARE(none.mainMenu.rule, Rule::Stretch);
+    QCOMPARE(none.mainMenu.layout.entries.size(), 12);
+}
+
+void TestGameView::bandOfTheScreen_data()
+{
+    QTest::addColumn<QSize>("resolution");
+    QTest::addColumn<Rule>("rule");
+    QTest::addColumn<QSize>("shape");
+    QTest::addColumn<QRect>("band");
+
+    QTest::newRow("stretch shows everything") << QSize(800, 600) << Rule::Stretch << QSize(16, 9) << QRect(0, 0, 800, 600);
+    QTest::newRow("16:9 loses 75 rows at each end") << QSize(800, 600) << Rule::Cover << QSize(16, 9)
+                                                   << QRect(0, 75, 800, 450);
+    QTest::newRow("21:9") << QSize(800, 600) << Rule::Cover << QSize(21, 9) << QRect(0, 128, 800, 343);
+    QTest::newRow("5:4 loses columns") << QSize(800, 600) << Rule::Cover << QSize(5, 4) << QRect(25, 0, 750, 600);
+    QTest::newRow("same shape") << QSize(800, 600) << Rule::Cover << QSize(4, 3) << QRect(0, 0, 800, 600);
+    QTest::newRow("HD on 16:9") << QSize(3840, 1600) << Rule::Cover << QSize(16, 9) << QRect(498, 0, 2844, 1600);
+    QTest::newRow("HD on 43:18") << QSize(3840, 1600) << Rule::Cover << QSize(43, 18) << QRect(9, 0, 3822, 1600);
+}
+
+void TestGameView::bandOfTheScreen()
+{
+    QFETCH(QSize, resolution);
+    QFETCH(Rule, rule);
+    QFETCH(QSize, shape);
+    QFETCH(QRect, band);
+    QCOMPARE(shownBand(resolution, rule, shape), band);
+}
+
+void TestGameView::framesByTheRule_data()
+{
+    QTest::addColumn<Rule>("rule");
+    QTest::addColumn<QSize>("resolution");
+    QTest::addColumn<Framing>("framing");
+    QTest::addColumn<ScreenShape>("shape");
+
+    for (const Rule rule : {Rule::Stretch, Rule::Cover}) {
+        for (const QSize resolution : {QSize(800, 600), QSize(2560, 1440), QSize(3840, 1600)}) {
+            for (const Framing framing : {Framing::Stretch, Framing::Fill, Framing::Fit}) {
+                for (const ScreenShape shape : {ScreenShape{16, 9}, ScreenShape{21, 9}, ScreenShape{5, 4}}) {
+                    QTest::addRow("%s %dx%d %s %s", qPrintable(ruleName(rule)), resolution.width(),
+                                  resolution.height(), qPrintable(framing::framingName(framing)),
+                                  qPrintable(shape.toString()))
+                            << rule << resolution << framing << shape;
+                }
+            }
+        }
+    }
+}
+
+// Composed by the layout's own rule on a screen of the chosen shape, the frame shows the framed
+// picture.
+void TestGameView::framesByTheRule()
+{
+    QFETCH(Rule, rule);
+    QFETCH(QSize, resolution);
+    QFETCH(Framing, framing);
+    QFETCH(ScreenShape, shape);
+    const QImage picture = wavesImage(1200, 700);
+    const Frame frame{framing, shape, {0.3, 0.6}};
+    const auto framed = frameFor(Picture::fromImage(picture), frame, resolution, rule);
+    QVERIFY(framed);
+    QCOMPARE(framed.value().size(), resolution);
+
+    LayoutInForce layout;
+    layout.resolution = resolution;
+    layout.rule = rule;
+    layout.layout.entries.append({QStringLiteral("frame.tga"), QPoint(0, 0), ruleName(rule)});
+    TileSource source;
+    source.overlay(QStringLiteral("frame.tga"), framed.value().toImage());
+    const QImage composed = composeScreen(layout, screenSizeFor(shape), source);
+    const double quality = screenQuality(composed, picture, frame);
+    QVERIFY2(quality >= 35.0, qPrintable(QStringLiteral("%1 dB").arg(quality)));
+}
+
+// Under the cover rule the frame keeps the picture's proportions and goes on past the band where
+// the picture has more, so that a screen of another shape still sees sense; black where it has
+// none.
+void TestGameView::coverFrameContinuesThePicture()
+{
+    const QImage picture = test::gradientImage(1600, 600, 50); // 8:3, wider than any band
+    const Frame fill{Framing::Fill, {16, 9}, {0.5, 0.5}};
+    const auto framed = frameFor(Picture::fromImage(picture), fill, QSize(800, 600), Rule::Cover);
+    QVERIFY(framed);
+    const QImage frame = framed.value().toImage();
+    // The band (rows 75 to 525) shows the middle 1067 columns at 0.75; the frame's top and
+    // bottom rows lie beyond the picture: black.
+    QCOMPARE(frame.pixel(400, 10), qRgb(0, 0, 0));
+    QCOMPARE(frame.pixel(400, 590), qRgb(0, 0, 0));
+    // Across, the whole 800 columns are picture: 1067 of its columns, not squeezed.
+    const QRgb left = frame.pixel(2, 300), right = frame.pixel(797, 300);
+    QVERIFY(qBlue(left) > 40 && qBlue(right) > 40);
+    // Red is the picture's x modulo 256: a step of 1/0.75 picture columns per frame column.
+    const auto redAt = [&](int x) { return qRed(frame.pixel(x, 300)); };
+    QVERIFY(std::abs((redAt(120) - redAt(30)) - 120) <= 3);
+    // A 4:3 player (the whole frame) sees a band of black above and below a picture kept in
+    // its proportions, never a squeezed one.
+}
+
+void TestGameView::writtenSetShowsTheFramedPicture_data()
+{
+    QTest::addColumn<bool>("fitLayout");
+    QTest::addColumn<Framing>("framing");
+    QTest::addColumn<ScreenShape>("shape");
+    for (const bool fitLayout : {false, true})
+        for (const Framing framing : {Framing::Fill, Framing::Fit})
+            for (const ScreenShape shape : {ScreenShape{16, 9}, ScreenShape{21, 9}})
+                QTest::addRow("%s %s %s", fitLayout ? "cstrike fit layout" : "stock install",
+                              qPrintable(framing::framingName(framing)), qPrintable(shape.toString()))
+                        << fitLayout << framing << shape;
+}
+
+// The classic set written into a game, by the rule that game draws it with, shows the framed
+// picture on the player's screen. The figures before this rule was followed (the stretch frame
+// under a fit layout) are printed beside them.
+void TestGameView::writtenSetShowsTheFramedPicture()
+{
+    QFETCH(bool, fitLayout);
+    QFETCH(Framing, framing);
+    QFETCH(ScreenShape, shape);
+    QTemporaryDir library;
+    const QString cstrike = test::makeFakeGame(library.path());
+    if (fitLayout)
+        test::writeFile(QDir(cstrike).filePath(QStringLiteral("resource/BackgroundLayout.txt")),
+                        QByteArray(test::stockLayout()).replace("scaled", "fit"));
+    const GameView view = viewOf(cstrike);
+    QCOMPARE(classicRule(view), fitLayout ? Rule::Cover : Rule::Stretch);
+
+    // A photo's detail, as far as an 800 × 600 frame can carry it.
+    const QImage picture = test::photoLike(300, 200).scaled(1500, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const Frame frame{framing, shape, {0.5, 0.5}};
+    const QSize screen = screenSizeFor(shape); // 1920 × 1080, 2520 × 1080
+    const auto measure = [&](const Picture &written) {
+        if (!background::writeTileSet(written, QDir(cstrike).filePath(QStringLiteral("resource/background"))))
+            return -1.0;
+        const QImage composed = composeScreen(view.mainMenu, screen, TileSource::forGame(cstrike));
+        return screenQuality(composed, picture, frame);
+    };
+    const auto framed = frameFor(Picture::fromImage(picture), frame, background::kBackgroundSize, classicRule(view));
+    QVERIFY(framed);
+    const double now = measure(framed.value());
+    const auto stretchFramed = framing::framePicture(Picture::fromImage(picture), frame, background::kBackgroundSize);
+    QVERIFY(stretchFramed);
+    const double before = measure(stretchFramed.value());
+    qInfo("%s: %.1f dB (framed by the stretch rule: %.1f dB)", QTest::currentDataTag(), now, before);
+    QVERIFY2(now >= 30.0, qPrintable(QStringLiteral("%1 dB").arg(now)));
+}
+
+QTEST_GUILESS_MAIN(TestGameView)
+#include "tst_gameview.moc"
