@@ -193,7 +193,7 @@ void Form1::showGameMenu()
         m_Xpress1->setOverlay(QImage());
         return;
     }
-    // Read once: the game's menu files do not change while Mirelo runs, as far as it matters.
+    // Read on the first showing only: a player does not edit the game's menu files meanwhile.
     if (m_gameMenu.isNull()) {
         m_gameMenu = gamemenu::playerMenu();
         // What was passed over is told where the note is, without a message box in the way.
