@@ -1,5 +1,9 @@
 #include "testsupport.h"
 
+#include "imaging/picture.h"
+
+#include <QPainter>
+
 #include <QDataStream>
 #include <QDir>
 #include <QDirIterator>
@@ -70,6 +74,21 @@ QImage photoLike(int width, int height)
         }
     }
     return image;
+}
+
+QImage screenOfArea(const QImage &picture, const QRect &source, const QRect &frame, QSize size)
+{
+    const double scaleX = double(size.width()) / frame.width(), scaleY = double(size.height()) / frame.height();
+    const QPoint from(int(std::lround((source.left() - frame.left()) * scaleX)),
+                      int(std::lround((source.top() - frame.top()) * scaleY)));
+    const QPoint to(int(std::lround((source.right() + 1 - frame.left()) * scaleX)),
+                    int(std::lround((source.bottom() + 1 - frame.top()) * scaleY)));
+    const auto shown = imaging::Picture::fromImage(picture.copy(source)).resized(QSize(to.x() - from.x(), to.y() - from.y()));
+    QImage screen(size, QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    if (shown)
+        QPainter(&screen).drawImage(from, shown.value().toImage());
+    return screen;
 }
 
 QString saveImage(const QImage &image, const QString &path, const char *format)

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QImage>
 #include <QMap>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,11 @@ QImage gradientImage(int width, int height, int blue = 77);
 QImage photoLike(int width, int height);
 // Peak signal-to-noise ratio of b against a, in dB, over the colour channels; 100 when equal.
 double psnr(const QImage &a, const QImage &b);
+
+// A screen of that size showing frame, a rectangle in picture's pixels that holds source (the
+// part of the picture shown) and black bars around it: the part resized to its place on the
+// screen with Lanczos, the bars added after, so their edges stay sharp.
+QImage screenOfArea(const QImage &picture, const QRect &source, const QRect &frame, QSize size);
 
 // Saves image in the format the name's suffix gives (or format, when given); fails the test if
 // it cannot.

@@ -5,6 +5,7 @@
 #include "framing/framing.h"
 #include "game/game.h"
 #include "gamemenu/gamemenu.h"
+#include "gameview/gameview.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -224,15 +225,17 @@ int check(const Request &request, std::FILE *err)
     return ExportOk;
 }
 
-// The game's frame made from the first name: a picture, or a folder that stands for the picture
-// its twelve tiles make, so that a background can be copied from one installation to another.
-imaging::Result<imaging::Picture> framedSource(const Request &request)
+// The game's frame made from the first name, by the rule the game draws it with: a picture, or
+// a folder that stands for the picture its twelve tiles make, so that a background can be copied
+// from one installation to another.
+imaging::Result<imaging::Picture> framedSource(const Request &request, gameview::Rule rule)
 {
     const QString &source = request.names.at(0);
     if (!QFileInfo(source).isDir())
-        return framing::loadFramedPicture(source, request.frame, background::kBackgroundSize);
+        return gameview::loadFramedPicture(source, request.frame, background::kBackgroundSize, rule);
     auto tiles = background::loadTileSetPicture(source);
-    return tiles ? framing::framePicture(tiles.value(), request.frame, background::kBackgroundSize) : tiles;
+    return tiles ? gameview::frameFor(tiles.value(), request.frame, background::kBackgroundSize, rule)
+                 : tiles;
 }
 
 // Writes the tiles made from the first name into the folder named after it, or else into the
@@ -244,7 +247,11 @@ int exportPicture(const Request &request, std::FILE *err)
     const auto folder = targetFolder(request, 1, err, &game);
     if (!folder)
         return ExportFailed;
-    const auto picture = framedSource(request);
+    // The frame is made by the rule the game that holds the folder draws it with; a folder in no
+    // game gets the stock rule, the stretch.
+    const gameview::Rule rule =
+            gameview::classicRule(game::viewOf(game ? game : game::installationContaining(*folder)));
+    const auto picture = framedSource(request, rule);
     if (!picture)
         return failed(err, picture.error());
     if (game) {
@@ -286,7 +293,8 @@ int preview(const Request &request, std::FILE *err)
         if (!search.installations.isEmpty())
             game = search.installations.constFirst();
     }
-    const auto picture = framedSource(request);
+    // The frame a save into that game would write, as that game draws it.
+    const auto picture = framedSource(request, gameview::classicRule(game::viewOf(game)));
     if (!picture)
         return failed(err, picture.error());
     const gamemenu::GameMenu menu = game ? gamemenu::playerMenu(game) : gamemenu::stockMenu();

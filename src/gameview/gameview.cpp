@@ -430,38 +430,105 @@ QSize screenSizeFor(const framing::ScreenShape &shape)
     return QSize(std::max(1, width), height);
 }
 
+namespace {
+
+// shownBand() before it is rounded to whole pixels: where the screen's edges fall on the layout.
+QRectF exactBand(QSize resolution, QSize screenShape)
+{
+    const double w = resolution.width(), h = resolution.height();
+    const double ratio = double(screenShape.width()) / screenShape.height();
+    if (w / h < ratio)
+        return QRectF(0, (h - w / ratio) / 2, w, w / ratio);
+    return QRectF((w - h * ratio) / 2, 0, h * ratio, h);
+}
+
+// The screen's edge falls inside a row (or column) of the frame, which the game's filter blends
+// with its neighbour: where the picture ends at the screen's edge, that row is all picture, so
+// that no dark seam runs along the edge of the screen.
+QImage finishEdges(QImage frame, const QRectF &exact, const QRect &placed, const QRectF &band)
+{
+    constexpr double kEpsilon = 1e-3;
+    // Sets line `to` to `from` times coverage; lines are whole columns or rows of the frame.
+    const auto setLine = [&](bool vertical, int from, int to, double coverage) {
+        const int size = vertical ? frame.width() : frame.height();
+        if (from < 0 || to < 0 || from >= size || to >= size)
+            return;
+        const QRect across = placed.intersected(QRect(QPoint(0, 0), frame.size()));
+        const int first = vertical ? across.top() : across.left();
+        const int last = vertical ? across.bottom() : across.right();
+        for (int i = first; i <= last; ++i) {
+            const QPoint source = vertical ? QPoint(from, i) : QPoint(i, from);
+            const QPoint target = vertical ? QPoint(to, i) : QPoint(i, to);
+            const QRgb value = frame.pixel(source);
+            frame.setPixel(target, qRgb(int(std::lround(qRed(value) * coverage)),
+                                        int(std::lround(qGreen(value) * coverage)),
+                                        int(std::lround(qBlue(value) * coverage))));
+        }
+    };
+    const auto finish = [&](bool vertical, double edge, double bandEdge, int placedFirst, bool start) {
+        // The pixel the edge cuts, and how much of it lies on the picture's side.
+        const int cut = int(std::floor(edge + (start ? kEpsilon : -kEpsilon)));
+        double coverage = start ? cut + 1 - edge : edge - cut;
+        if (coverage >= 1 - kEpsilon || coverage <= kEpsilon || std::abs(edge - bandEdge) >= kEpsilon)
+            return;
+        setLine(vertical, placedFirst, cut, 1.0);
+    };
+    finish(true, exact.left(), band.left(), placed.left(), true);
+    finish(true, exact.right(), band.right(), placed.right(), false);
+    finish(false, exact.top(), band.top(), placed.top(), true);
+    finish(false, exact.bottom(), band.bottom(), placed.bottom(), false);
+    return frame;
+}
+
+// The part of the picture that the screen shows, bars included, in the picture's pixels. Fit's
+// bars come from the shapes alone, not rounded to whole pixels of the picture: a picture decoded
+// at a reduced scale lands on the same place of the frame as the whole one.
+QRectF shownArea(QSize picture, const framing::Frame &frame)
+{
+    const framing::FramedArea area = framing::frameArea(picture, frame);
+    if (frame.framing != framing::Framing::Fit || area.bars.isNull())
+        return QRectF(area.frame());
+    const double w = picture.width(), h = picture.height(), ratio = frame.screen.ratio();
+    if (area.bars.top() + area.bars.bottom() > 0)
+        return QRectF(0, (h - w / ratio) / 2, w, w / ratio);
+    return QRectF((w - h * ratio) / 2, 0, h * ratio, h);
+}
+
+} // namespace
+
 Result<Picture> frameFor(const Picture &decoded, const framing::Frame &frame, QSize resolution, Rule rule)
 {
-    if (rule == Rule::Stretch || decoded.isNull() || resolution.isEmpty())
+    const QSize shape(frame.screen.width, frame.screen.height);
+    if (rule == Rule::Stretch || decoded.isNull() || resolution.isEmpty() ||
+        shownBand(resolution, rule, shape) == QRect(QPoint(0, 0), resolution))
         return framing::framePicture(decoded, frame, resolution);
-    const QRect band = shownBand(resolution, rule, QSize(frame.screen.width, frame.screen.height));
-    const QRect area = framing::frameArea(decoded.size(), frame).frame();
-    if (band == QRect(QPoint(0, 0), resolution))
-        return framing::framePicture(decoded, frame, resolution);
+    const QRectF band = exactBand(resolution, shape);
+    const QRectF area = shownArea(decoded.size(), frame);
     // The framed area fills the band; the same scale carries the rest of the picture around it.
-    const double scaleX = double(band.width()) / area.width();
-    const double scaleY = double(band.height()) / area.height();
+    const double scaleX = band.width() / area.width();
+    const double scaleY = band.height() / area.height();
     const auto toPicture = [&](double frameX, double frameY) {
         return QPointF(area.left() + (frameX - band.left()) / scaleX, area.top() + (frameY - band.top()) / scaleY);
     };
     const QPointF from = toPicture(0, 0);
     const QPointF to = toPicture(resolution.width(), resolution.height());
-    const QRect source = QRect(QPoint(int(std::floor(std::max(0.0, from.x()))), int(std::floor(std::max(0.0, from.y())))),
-                               QPoint(int(std::ceil(std::min<double>(decoded.size().width(), to.x()))) - 1,
-                                      int(std::ceil(std::min<double>(decoded.size().height(), to.y()))) - 1));
+    const QRect source(QPoint(int(std::floor(std::max(0.0, from.x()))), int(std::floor(std::max(0.0, from.y())))),
+                       QPoint(int(std::ceil(std::min<double>(decoded.size().width(), to.x()))) - 1,
+                              int(std::ceil(std::min<double>(decoded.size().height(), to.y()))) - 1));
     if (source.isEmpty()) {
         QImage black(resolution, QImage::Format_RGB32);
         black.fill(Qt::black);
         return Picture::fromImage(black);
     }
     const auto toFrame = [&](double x, double y) {
-        return QPoint(int(std::lround(band.left() + (x - area.left()) * scaleX)),
-                      int(std::lround(band.top() + (y - area.top()) * scaleY)));
+        return QPointF(band.left() + (x - area.left()) * scaleX, band.top() + (y - area.top()) * scaleY);
     };
-    const QPoint placedFrom = toFrame(source.left(), source.top());
-    const QPoint placedTo = toFrame(source.left() + source.width(), source.top() + source.height());
+    const QRectF exact(toFrame(source.left(), source.top()),
+                       toFrame(source.left() + source.width(), source.top() + source.height()));
+    const QPoint placedFrom(int(std::lround(exact.left())), int(std::lround(exact.top())));
+    const QPoint placedTo(int(std::lround(exact.right())), int(std::lround(exact.bottom())));
     const QSize placed(std::max(1, placedTo.x() - placedFrom.x()), std::max(1, placedTo.y() - placedFrom.y()));
-    auto shown = decoded.framedArea(source);
+    auto shown = decoded.copyArea(source);
     if (!shown)
         return shown;
     const QSize near = shown.value().size().boundedTo(placed * 2);
@@ -469,15 +536,35 @@ Result<Picture> frameFor(const Picture &decoded, const framing::Frame &frame, QS
         shown = shown.value().shrunk(near);
     if (shown && shown.value().size() != placed)
         shown = shown.value().resized(placed);
+    // Black around the resized picture, not through the resize: its edge stays sharp.
     if (!shown)
         return shown;
-    return shown.value().framedArea(QRect(-placedFrom, resolution));
+    auto framed = shown.value().framedArea(QRect(-placedFrom, resolution));
+    if (!framed)
+        return framed;
+    return Picture::fromImage(finishEdges(framed.value().toImage().convertToFormat(QImage::Format_RGB32), exact,
+                                          QRect(placedFrom, placed), band));
 }
 
 QSize decodeSizeFor(QSize picture, const framing::Frame &frame, QSize resolution, Rule rule)
 {
     return framing::decodeSizeFor(picture, frame,
                                   shownBand(resolution, rule, QSize(frame.screen.width, frame.screen.height)).size());
+}
+
+Result<Picture> loadFramedPicture(const QString &path, const framing::Frame &frame, QSize resolution, Rule rule)
+{
+    if (rule == Rule::Stretch)
+        return framing::loadFramedPicture(path, frame, resolution);
+    // Which part of the picture the frame uses depends on the picture's size, which its header
+    // gives without decoding a pixel.
+    const auto information = imaging::readFileInformation(path);
+    if (!information)
+        return information.error();
+    const auto loaded = Picture::load(path, decodeSizeFor(information.value().size(), frame, resolution, rule));
+    if (!loaded)
+        return loaded;
+    return frameFor(loaded.value(), frame, resolution, rule);
 }
 
 Rule classicRule(const GameView &view)

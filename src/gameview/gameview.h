@@ -181,6 +181,10 @@ Result<Picture> frameFor(const Picture &decoded, const framing::Frame &frame, QS
 // sharp as a frame of the whole resolution.
 QSize decodeSizeFor(QSize picture, const framing::Frame &frame, QSize resolution, Rule rule);
 
+// Reads the picture at path, decoded as small as that frame allows (decodeSizeFor()), and makes
+// its frame by frameFor().
+Result<Picture> loadFramedPicture(const QString &path, const framing::Frame &frame, QSize resolution, Rule rule);
+
 // The layout in force for one screen of the game whose cstrike folder is gameFolder, classic or
 // HD, whatever liblist.gam says; the stock layout for an empty gameFolder.
 LayoutInForce layoutInForce(const QString &gameFolder, Screen screen, bool hd);

@@ -2,6 +2,7 @@
 #include "framing/framing.h"
 #include "game/game.h"
 #include "gamemenu/gamemenu.h"
+#include "gameview/gameview.h"
 #include "testsupport.h"
 
 #include <QStandardPaths>
@@ -68,6 +69,8 @@ private Q_SLOTS:
     void framesAsAsked();
     void refusesBadFrameValues_data();
     void refusesBadFrameValues();
+    void framesByTheGamesRule_data();
+    void framesByTheGamesRule();
 
     void findsTheGameWithNoFolder();
     void refusesWhenNoSingleGameIsFound();
@@ -469,6 +472,56 @@ void TestExport::framesAsAsked()
     QVERIFY2(quality >= 35.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
 }
 
+void TestExport::framesByTheGamesRule_data()
+{
+    QTest::addColumn<QByteArray>("mode"); // of cstrike's own layout; empty for a stock install
+    QTest::addColumn<QString>("framing");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("stock install, fill 16:9") << QByteArray() << "fill"
+                                              << "16:9";
+    QTest::newRow("cstrike fit layout, fill 16:9") << QByteArray("fit") << "fill"
+                                                   << "16:9";
+    QTest::newRow("cstrike fit layout, fit 21:9") << QByteArray("fit") << "fit"
+                                                  << "21:9";
+}
+
+// Saved into a game, the tiles are framed by the rule that game draws its layout with: the
+// player's screen, composed from the files written, shows the framed picture.
+void TestExport::framesByTheGamesRule()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(QString, framing);
+    QFETCH(QString, screen);
+    freshHome();
+    const QString game = test::makeFakeGame(steamRoot());
+    if (!mode.isEmpty())
+        test::writeFile(QDir(game).filePath(QStringLiteral("resource/BackgroundLayout.txt")),
+                        QByteArray(test::stockLayout()).replace("scaled", mode));
+    const QImage source =
+            test::photoLike(300, 200).scaled(1500, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QString picture = test::saveImage(source, m_work.filePath(QStringLiteral("by-rule.png")));
+
+    const Run run =
+            runExporter({QStringLiteral("--frame"), framing, QStringLiteral("--screen"), screen, picture});
+
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    const framing::Frame frame{
+            *framing::parseFraming(framing), *framing::parseScreenShape(screen), {0.5, 0.5}};
+    const QSize size = gameview::screenSizeFor(frame.screen);
+    const QImage composed = gameview::composeScreen(gameview::viewOf(game).mainMenu, size,
+                                                    gameview::TileSource::forGame(game));
+    const framing::FramedArea area = framing::frameArea(source.size(), frame);
+    const QImage expected = test::screenOfArea(source, area.source, area.frame(), size);
+    const auto seen = [&](const QImage &image) {
+        return image.scaled(size / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const double quality = test::psnr(seen(composed), seen(expected));
+    // Fit's bars end inside the frame, where the game's filter blurs their edge (tst_gameview).
+    const double least = framing == QLatin1String("fit") ? 28.0 : 30.0;
+    QVERIFY2(quality >= least, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
+}
+
 void TestExport::refusesBadFrameValues_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -712,11 +765,14 @@ void TestExport::previewsThePlayersScreen_data()
     QTest::addColumn<bool>("withGame");
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("framing");
+    QTest::addColumn<QByteArray>("mode"); // of cstrike's own layout; empty for the stock one
 
     QTest::newRow("the game's own menu on 16:9") << true << "16:9"
-                                                 << "fit";
+                                                 << "fit" << QByteArray();
     QTest::newRow("no game: the stock menu on 4:3") << false << "4:3"
-                                                    << "stretch";
+                                                    << "stretch" << QByteArray();
+    QTest::newRow("a game whose layout covers the screen") << true << "16:9"
+                                                           << "fill" << QByteArray("fit");
 }
 
 // The preview is the player's screen with the menu over it, the same picture the display shows
@@ -726,11 +782,15 @@ void TestExport::previewsThePlayersScreen()
     QFETCH(bool, withGame);
     QFETCH(QString, screen);
     QFETCH(QString, framing);
+    QFETCH(QByteArray, mode);
     freshHome();
     std::optional<game::Installation> game;
     if (withGame) {
         const QString cstrike = test::makeFakeGame(steamRoot());
         test::addGameMenu(cstrike);
+        if (!mode.isEmpty())
+            test::writeFile(QDir(cstrike).filePath(QStringLiteral("resource/BackgroundLayout.txt")),
+                            QByteArray(test::stockLayout()).replace("scaled", mode));
         game = game::installationAt(cstrike);
     }
     const QString preview = m_work.filePath(QStringLiteral("preview.png"));
@@ -747,7 +807,8 @@ void TestExport::previewsThePlayersScreen()
     QCOMPARE(test::snapshot(m_home->path()), home);
     const framing::Frame frame{
             *framing::parseFraming(framing), *framing::parseScreenShape(screen), {0.5, 0.5}};
-    const auto framed = framing::loadFramedPicture(m_picture, frame, background::kBackgroundSize);
+    const auto framed = gameview::loadFramedPicture(m_picture, frame, background::kBackgroundSize,
+                                                    gameview::classicRule(game::viewOf(game)));
     QVERIFY(framed);
     const gamemenu::GameMenu menu =
             game ? gamemenu::readGameMenu(*game, QStringLiteral("english")) : gamemenu::stockMenu();
@@ -757,6 +818,13 @@ void TestExport::previewsThePlayersScreen()
     const QImage written = QImage(preview).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(written.size(), QSize(1920, screen == QLatin1String("4:3") ? 1440 : 1080));
     QCOMPARE(written, expected);
+    // Whatever the game's rule, the player sees the part of the picture that the framing chose,
+    // in its proportions.
+    const framing::FramedArea area = framing::frameArea(QSize(800, 600), frame);
+    const QImage shown =
+            test::screenOfArea(test::gradientImage(800, 600), area.source, area.frame(), written.size());
+    const double likeness = test::psnr(shown, written);
+    QVERIFY2(likeness > 25, qPrintable(QStringLiteral("PSNR %1 dB").arg(likeness)));
 }
 
 void TestExport::reportsAPreviewItCannotWrite()
