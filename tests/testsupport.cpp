@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QTextStream>
 #include <QtTest>
 
@@ -144,6 +145,39 @@ QString makeFakeGame(const QString &library)
     if (!halfLife.mkpath(QStringLiteral("cstrike/resource/background")))
         qFatal("cannot make the fake game in %s", qPrintable(library));
     return halfLife.filePath(QStringLiteral("cstrike"));
+}
+
+QByteArray utf16Text(const QString &text)
+{
+    QStringEncoder encode(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+    return encode(text);
+}
+
+QStringList addGameMenu(const QString &gameFolder)
+{
+    const QDir cstrike(gameFolder);
+    writeFile(cstrike.filePath(QStringLiteral("resource/GameMenu.res")),
+              "\"GameMenu\"\n{\n"
+              "\t\"1\" { \"label\" \"#GameUI_GameMenu_ResumeGame\" \"command\" \"ResumeGame\" \"OnlyInGame\" "
+              "\"1\" }\n"
+              "\t\"2\" { \"label\" \"#GameUI_GameMenu_Disconnect\" \"command\" \"Disconnect\" \"OnlyInGame\" "
+              "\"1\" }\n"
+              "\t\"3\" { \"label\" \"\" \"command\" \"\" \"OnlyInGame\" \"1\" }\n"
+              "\t\"4\" { \"label\" \"#GameUI_GameMenu_NewGame\" \"command\" "
+              "\"OpenCreateMultiplayerGameDialog\" }\n"
+              "\t\"5\" { \"label\" \"#Cstrike_Training\" \"command\" \"engine map training\" }\n"
+              "\t\"6\" { \"label\" \"Mirelo Test Server\" \"command\" \"engine connect 127.0.0.1\" }\n"
+              "}\n");
+    writeFile(QDir::cleanPath(cstrike.filePath(QStringLiteral("../valve/resource/gameui_english.txt"))),
+              utf16Text(QStringLiteral("\"lang\"\n{\n\"Language\" \"English\"\n\"Tokens\"\n{\n"
+                                       "\"GameUI_GameMenu_ResumeGame\" \"Resume Game\"\n"
+                                       "\"GameUI_GameMenu_Disconnect\" \"Disconnect\"\n"
+                                       "\"GameUI_GameMenu_NewGame\" \"New Game\"\n}\n}\n")));
+    writeFile(cstrike.filePath(QStringLiteral("resource/cstrike_english.txt")),
+              utf16Text(QStringLiteral("\"lang\"\n{\n\"Language\" \"English\"\n\"Tokens\"\n{\n"
+                                       "\"Cstrike_Training\" \"Training Room\"\n}\n}\n")));
+    return {QStringLiteral("New Game"), QStringLiteral("Training Room"),
+            QStringLiteral("Mirelo Test Server")};
 }
 
 QMap<QString, QByteArray> snapshot(const QString &folder)

@@ -46,6 +46,15 @@ QByteArray stockLayout();
 // cstrike folder.
 QString makeFakeGame(const QString &library);
 
+// Text as the game writes its language files: UTF-16, little-endian, with a byte-order mark.
+QByteArray utf16Text(const QString &text);
+
+// Gives the fake game whose cstrike folder is gameFolder a main menu of its own: three entries
+// shown only in a game, then "#GameUI_GameMenu_NewGame" (in valve's English UI file),
+// "#Cstrike_Training" (in cstrike's English file) and a plain "Mirelo Test Server". Returns the
+// labels the game shows outside a game, in their order.
+QStringList addGameMenu(const QString &gameFolder);
+
 // Points HOME and the data folder at home, and the settings at a test location with nothing
 // remembered, so that no test (nor the exporter it starts) reads or writes the user's own: saves
 // keep what they replace there. Call it once, before anything reads them: the settings' place is

@@ -5,6 +5,7 @@
 #include "framing/framing.h"
 #include "game/game.h"
 #include "game/hdbackground.h"
+#include "gamemenu/gamemenu.h"
 #include "gameview/gameview.h"
 
 #include <QDateTime>
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSize>
+#include <QGuiApplication>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <numeric>
@@ -27,6 +30,7 @@ const char kUsage[] =
         "       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]\n"
         "       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]\n"
         "       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]\n"
+        "       mirelo-export --preview FILE.png [FRAMING] [--game DIR] [--] PICTURE [FOLDER]\n"
         "       mirelo-export --list-games\n"
         "Writes the twelve Counter-Strike menu background tiles (800_<row>_<column>_loading.tga)\n"
         "made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels\n"
@@ -70,6 +74,10 @@ const char kUsage[] =
         "  --restore-original  put back the first files ever kept for FOLDER\n"
         "  --backups           list the sets kept for FOLDER, newest first\n"
         "  --quiet             print nothing on standard output after a save or a restore\n"
+        "  --preview FILE.png  write no tiles; write the player's screen (of the --screen shape,\n"
+        "                      1920 pixels wide) with the game's main menu drawn over the\n"
+        "                      picture, as a PNG picture: the menu of the game FOLDER lies in,\n"
+        "                      else of --game DIR, else of the game found, else the stock one\n"
         "  --help              show this text and exit\n"
         "  --version           show the version and exit\n"
         "  --                  treat every following argument as a name, even one starting\n"
@@ -202,13 +210,14 @@ int listBackups(const QString &folder, std::FILE *out, std::FILE *err)
 }
 
 // What the command line asks for.
-enum class Action { Export, Check, ListGames, Restore, RestoreOriginal, ListBackups };
+enum class Action { Export, Check, ListGames, Restore, RestoreOriginal, ListBackups, Preview };
 
 struct Request
 {
     Action action = Action::Export;
     QStringList names;
     QString gameDir;
+    QString previewFile;
     framing::Frame frame;
     bool framingGiven = false; // any of --frame, --screen, --focus
     bool focusGiven = false;
@@ -302,6 +311,19 @@ void reportSave(const Request &request, const QString &folder, backup::SaveKind 
                       QLatin1Char('\n'));
 }
 
+// The game's frame made from the first name, by the rule the game draws it with: a picture, or
+// a folder that stands for the picture its twelve tiles make, so that a background can be copied
+// from one installation to another.
+imaging::Result<imaging::Picture> framedSource(const Request &request, gameview::Rule rule)
+{
+    const QString &source = request.names.at(0);
+    if (!QFileInfo(source).isDir())
+        return gameview::loadFramedPicture(source, request.frame, background::kBackgroundSize, rule);
+    auto tiles = background::loadTileSetPicture(source);
+    return tiles ? gameview::frameFor(tiles.value(), request.frame, background::kBackgroundSize, rule)
+                 : tiles;
+}
+
 // Writes the tiles made from the first name into the folder named after it, or else into the
 // game's background folder, keeping what they replace, then reports what would stop the game
 // from showing them.
@@ -354,6 +376,59 @@ int exportPicture(const Request &request, std::FILE *out, std::FILE *err)
     return ExportOk;
 }
 
+// Qt's PNG quality 80 is zlib's level 1: a preview written in half the default level's time, for
+// a file about a third larger.
+constexpr int kPreviewPngQuality = 80;
+
+// Writes the player's screen with the game's menu over the frame as a PNG picture, and no tiles.
+int preview(const Request &request, std::FILE *err)
+{
+    // Drawing the menu's text needs the fonts, which only a GUI application offers.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        print(err, QStringLiteral("mirelo-export: the preview cannot draw text here.\n"));
+        return ExportFailed;
+    }
+    // The game whose menu and layout the player sees: the one FOLDER lies in, else the one named,
+    // else the first one found; none draws the stock menu on the stock layout.
+    std::optional<game::Installation> game;
+    if (request.names.size() > 1) {
+        game = game::installationContaining(request.names.at(1));
+    } else if (!request.gameDir.isEmpty()) {
+        game = targetGame(request.gameDir, err);
+        if (!game)
+            return ExportFailed;
+    }
+    if (!game) {
+        const game::Search search = game::findInstallations();
+        printLines(err, QStringLiteral("warning: "), search.notes);
+        if (!search.installations.isEmpty())
+            game = search.installations.constFirst();
+    }
+    // The frame a save into that game would write, as that game draws it.
+    const auto picture = framedSource(request, gameview::classicRule(game::viewOf(game)));
+    if (!picture)
+        return failed(err, picture.error());
+    const gamemenu::GameMenu menu = game ? gamemenu::playerMenu(game) : gamemenu::stockMenu();
+    printLines(err, QStringLiteral("warning: "), menu.notes);
+    const QImage screen =
+            gamemenu::previewScreen(picture.value(), gamemenu::screenSize(request.frame.screen), menu, game);
+    // Written whole or not at all: a preview cut short would pass for a picture.
+    QSaveFile file(request.previewFile);
+    const bool written =
+            file.open(QIODevice::WriteOnly) && screen.save(&file, "PNG", kPreviewPngQuality) && file.commit();
+    if (!written) {
+        return failed(err,
+                      imaging::ImagingError::make(imaging::ErrorCode::CannotWrite,
+                                                  QStringLiteral("The preview \"%1\" cannot be written: %2.")
+                                                          .arg(QDir::toNativeSeparators(request.previewFile),
+                                                               file.errorString().isEmpty()
+                                                                       ? QStringLiteral("the picture "
+                                                                                        "cannot be encoded")
+                                                                       : file.errorString())));
+    }
+    return ExportOk;
+}
+
 int restoreOrList(const Request &request, std::FILE *out, std::FILE *err)
 {
     const auto folder = targetFolder(request, 0, err);
@@ -384,7 +459,8 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
     // Options that take a value, as the next argument or after '=': "--frame fill", "--frame=fill".
     static const QStringList kValueOptions{QStringLiteral("--frame"), QStringLiteral("--screen"),
                                            QStringLiteral("--focus"), QStringLiteral("--game"),
-                                           QStringLiteral("--hd")};
+                                           QStringLiteral("--hd"),
+                                           QStringLiteral("--preview")};
     Request request;
     bool optionsEnded = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -405,6 +481,16 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
                 if (value.isEmpty())
                     return usageError(err, QStringLiteral("option '--game' needs a DIR"));
                 request.gameDir = value;
+                continue;
+            }
+            if (option == QLatin1String("--preview")) {
+                if (value.isEmpty())
+                    return usageError(err, QStringLiteral("option '--preview' needs a FILE"));
+                if (request.action != Action::Export && request.action != Action::Preview)
+                    return usageError(err,
+                                      QStringLiteral("'--preview' cannot be combined with another action"));
+                request.action = Action::Preview;
+                request.previewFile = value;
                 continue;
             }
             if (option == QLatin1String("--hd")) {
@@ -474,22 +560,27 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
                        ? listGames(out, err)
                        : usageError(err, QStringLiteral("'--list-games' takes no names and no other option"));
     case Action::Export:
+    case Action::Preview:
         if (names < 1 || names > 2)
-            return usageError(err, QStringLiteral("expected a PICTURE and at most one FOLDER, got %1 name(s)")
-                                           .arg(names));
+            return usageError(
+                    err,
+                    QStringLiteral("expected a PICTURE and at most one FOLDER, got %1 name(s)").arg(names));
         break;
     default:
         if (names > 1)
             return usageError(err, QStringLiteral("expected at most one FOLDER, got %1 names").arg(names));
         break;
     }
-    const bool folderNamed = names == (request.action == Action::Export ? 2 : 1);
+    const bool takesPicture = request.action == Action::Export || request.action == Action::Preview;
+    const bool folderNamed = names == (takesPicture ? 2 : 1);
     if (folderNamed && !request.gameDir.isEmpty())
         return usageError(err, QStringLiteral("name either a FOLDER or the game with '--game', not both"));
 
     switch (request.action) {
     case Action::Export:
         return exportPicture(request, out, err);
+    case Action::Preview:
+        return preview(request, err);
     case Action::Check:
         return check(request, err);
     case Action::ListGames:

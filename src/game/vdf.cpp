@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 namespace mirelo::game {
 
@@ -205,6 +206,28 @@ private:
     QString m_error;
 };
 
+// The text as UTF-8, whatever byte-order mark it starts with; empty with why set when UTF-16
+// text is cut in half a character or is no UTF-16 at all.
+QByteArray asUtf8(const QByteArray &bytes, QString *why)
+{
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    if (!littleEndian && !bytes.startsWith("\xFE\xFF"))
+        return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    if (bytes.size() % 2 != 0) {
+        *why = QStringLiteral("it ends in the middle of a UTF-16 character");
+        return {};
+    }
+    QStringDecoder decode(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                          QStringDecoder::Flag::Stateless);
+    const QString text = decode(QByteArrayView(bytes).sliced(2));
+    if (decode.hasError()) {
+        *why = QStringLiteral("it is not UTF-16 text");
+        return {};
+    }
+    // A NUL character stays a NUL byte, which the parser reports as binary data.
+    return text.toUtf8();
+}
+
 } // namespace
 
 VdfNode parseVdf(const QByteArray &text, QString *error)
@@ -222,7 +245,7 @@ VdfNode parseVdf(const QByteArray &text, QString *error)
     return root;
 }
 
-VdfNode readVdfFile(const QString &path, QString *error)
+VdfNode readVdfFile(const QString &path, QString *error, qint64 maxBytes)
 {
     const QString shown = QDir::toNativeSeparators(path);
     auto refuse = [&](const QString &why) {
@@ -241,12 +264,15 @@ VdfNode readVdfFile(const QString &path, QString *error)
         return refuse(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
     // One byte more than the limit tells a file at the limit from a larger one, even a file that
     // grows while it is read or a device that reports no size.
-    const QByteArray text = file.read(kMaxVdfBytes + 1);
-    if (text.size() > kMaxVdfBytes)
-        return refuse(QStringLiteral("it is larger than 1 MiB"));
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes)
+        return refuse(QStringLiteral("it is larger than %1 MiB").arg(double(maxBytes) / (1024 * 1024)));
     if (file.error() != QFileDevice::NoError)
         return refuse(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
     QString why;
+    const QByteArray text = asUtf8(bytes, &why);
+    if (!why.isEmpty())
+        return refuse(why);
     VdfNode root = parseVdf(text, &why);
     if (!why.isEmpty())
         return refuse(why);

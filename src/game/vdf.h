@@ -19,7 +19,7 @@ struct VdfNode
     const VdfNode *child(const QString &name) const;
 };
 
-// A file larger than this is not a library list; it is refused rather than read.
+// A file larger than this is not a library list or a menu file; it is refused rather than read.
 inline constexpr qint64 kMaxVdfBytes = 1024 * 1024;
 // Deeper nesting than this is refused, so that no file can exhaust the stack.
 inline constexpr int kMaxVdfDepth = 64;
@@ -28,7 +28,9 @@ inline constexpr int kMaxVdfDepth = 64;
 // error says why and where (line number), and the result is empty.
 VdfNode parseVdf(const QByteArray &text, QString *error);
 
-// Reads and parses the file at path; error names the file.
-VdfNode readVdfFile(const QString &path, QString *error);
+// Reads and parses the file at path; error names the file. Besides UTF-8 (with or without a
+// byte-order mark), text in UTF-16 with a byte-order mark is read, as the game writes its
+// language files. A file larger than maxBytes is refused.
+VdfNode readVdfFile(const QString &path, QString *error, qint64 maxBytes = kMaxVdfBytes);
 
 } // namespace mirelo::game

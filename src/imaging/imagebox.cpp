@@ -96,6 +96,13 @@ void ImageBox::pictureChanged()
     update();
 }
 
+void ImageBox::setOverlay(const QImage &overlay)
+{
+    m_overlay = overlay;
+    m_scaledOverlay = QPixmap();
+    update();
+}
+
 void ImageBox::setShownShape(QSize shape)
 {
     if (shape == m_shownShape)
@@ -146,6 +153,15 @@ void ImageBox::paintEvent(QPaintEvent *event)
     }
     QPainter painter(this);
     painter.drawPixmap(shownArea().topLeft(), m_scaled);
+    if (m_overlay.isNull())
+        return;
+    // Scaled again only when the picture's place changes size: a new picture keeps it.
+    if (m_scaledOverlay.size() != m_scaled.size() || m_scaledOverlay.devicePixelRatio() != ratio) {
+        m_scaledOverlay = QPixmap::fromImage(
+                m_overlay.scaled(m_scaled.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_scaledOverlay.setDevicePixelRatio(ratio);
+    }
+    painter.drawPixmap(shownArea().topLeft(), m_scaledOverlay);
 }
 
 } // namespace mirelo::imaging

@@ -3,6 +3,7 @@
 #include "picture.h"
 
 #include <QFrame>
+#include <QImage>
 #include <QPixmap>
 
 namespace mirelo::imaging {
@@ -53,6 +54,11 @@ public:
     // Where the picture stands in the box; empty without a picture.
     QRect shownArea() const;
 
+    // A picture laid over the shown one, scaled to the same area: a view only, never part of
+    // picture(). Transparent where it shows nothing; a null image (the default) lays nothing.
+    void setOverlay(const QImage &overlay);
+    const QImage &overlay() const { return m_overlay; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -70,6 +76,8 @@ private:
     QRect m_selection;
     QString m_outputPath;
     QPixmap m_scaled;
+    QImage m_overlay;
+    QPixmap m_scaledOverlay;
     int m_lastError = 0;
 };
 

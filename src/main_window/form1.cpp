@@ -18,6 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
@@ -192,6 +193,10 @@ bool isCancelled(const imaging::ImagingError &error)
 const Placement kLblSize{"lblSize", 7320, 8160, 480, 255};
 const Placement kCboSize{"cboSize", 7800, 8100, 3255, 375};
 
+// Whether the display draws the game's menu over the picture, and the note that it is approximate.
+const Placement kChkShowMenu{"chkShowMenu", 120, 8535, 3135, 375};
+const Placement kLblMenuNote{"lblMenuNote", 3480, 8595, 3615, 255};
+
 // How far one press of an arrow key moves Fill's area: a twentieth of its own extent.
 constexpr double kFocusStep = 0.05;
 
@@ -204,7 +209,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     resize(twipsToPixels(12600, 10395));
 
     // Created in tab-index order, so that the focus chain is btnSaveImage, tempooo, Xpress1,
-    // then the framing choices, cmdQuit, cmdSHow.
+    // then the choices of the band below the display, cmdQuit, cmdSHow.
     m_btnSaveImage = makeButton(this, kBtnSaveImage, QStringLiteral("Save to Directory...."));
     m_tempooo = new imaging::ImageBox(this);
     place(m_tempooo, kTempooo);
@@ -237,13 +242,15 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleMs);
     connect(&m_settle, &QTimer::timeout, this, &Form1::makeFrame);
+    makeMenuChoice();
 
     setTabOrder(m_btnSaveImage, m_tempooo);
     setTabOrder(m_tempooo, m_Xpress1);
     setTabOrder(m_Xpress1, m_cboFraming);
     setTabOrder(m_cboFraming, m_cboScreen);
     setTabOrder(m_cboScreen, m_cboSize);
-    setTabOrder(m_cboSize, m_btnKeptBackgrounds);
+    setTabOrder(m_cboSize, m_chkShowMenu);
+    setTabOrder(m_chkShowMenu, m_btnKeptBackgrounds);
     setTabOrder(m_btnKeptBackgrounds, m_cmdCancel);
     setTabOrder(m_cmdCancel, m_cmdQuit);
     setTabOrder(m_cmdQuit, m_cmdSHow);
@@ -382,6 +389,50 @@ std::optional<QSize> Form1::chosenSize() const
     return QSize(parts[0].toInt(), parts[1].toInt());
 }
 
+void Form1::makeMenuChoice()
+{
+    m_chkShowMenu = placed(new QCheckBox(QStringLiteral("Show the game's menu"), this), kChkShowMenu);
+    m_chkShowMenu->setAccessibleName(m_chkShowMenu->text());
+    m_lblMenuNote = makeLabel(this, kLblMenuNote, QStringLiteral("The menu is drawn approximately."));
+    m_lblMenuNote->setAccessibleName(m_lblMenuNote->text());
+    m_chkShowMenu->setChecked(Settings().showGameMenu());
+    connect(m_chkShowMenu, &QCheckBox::toggled, this, &Form1::showMenuChosen);
+    showGameMenu();
+}
+
+void Form1::showMenuChosen()
+{
+    Settings().setShowGameMenu(m_chkShowMenu->isChecked());
+    showGameMenu();
+}
+
+QSize Form1::playerScreenSize() const
+{
+    // The HD size chosen is the screen the menu is drawn on; else the classic screen of that shape.
+    return chosenSize().value_or(gamemenu::screenSize(frame().screen));
+}
+
+void Form1::showGameMenu()
+{
+    const bool shown = m_chkShowMenu->isChecked();
+    m_lblMenuNote->setVisible(shown);
+    if (!shown) {
+        m_Xpress1->setOverlay(QImage());
+        return;
+    }
+    // Read on the first showing only: a player does not edit the game's menu files meanwhile.
+    if (m_gameMenu.isNull()) {
+        m_gameMenu = gamemenu::playerMenu();
+        // What was passed over is told where the note is, without a message box in the way.
+        const QString passedOver = m_gameMenu.notes.join(QLatin1Char('\n'));
+        m_lblMenuNote->setToolTip(passedOver);
+        m_lblMenuNote->setAccessibleDescription(passedOver);
+    }
+    const QSize screen = playerScreenSize();
+    if (m_Xpress1->overlay().size() != screen)
+        m_Xpress1->setOverlay(gamemenu::menuOverlay(m_gameMenu, screen));
+}
+
 framing::Frame Form1::frame() const
 {
     framing::Frame chosen;
@@ -421,6 +472,7 @@ void Form1::showFrame()
     const framing::Frame chosen = frame();
     m_Xpress1->setShownShape(QSize(chosen.screen.width, chosen.screen.height));
     showFramingNote();
+    showGameMenu();
     // A load on its way frames its picture as the choices say when it ends.
     if (m_decoded.isNull() || m_loading)
         return;

@@ -4,6 +4,7 @@
 #include "framing/framing.h"
 #include "game/game.h"
 #include "gameview/gameview.h"
+#include "gamemenu/gamemenu.h"
 #include "imaging/picture.h"
 
 #include <QImage>
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QProgressBar;
@@ -37,8 +39,9 @@ class WorkRunner;
 
 // The main window: the picture on show as the game will show it, the scratch box that holds a
 // tile, the three commands "Load Image", "Save to Directory...." and "Quit", and the choices of
-// framing and screen shape. Reading, framing and saving run off the GUI thread (see WorkRunner):
-// the window answers meanwhile, shows a progress bar and, for a load, Cancel.
+// framing and screen shape, and whether the display draws the game's menu over the picture.
+// Reading, framing and saving run off the GUI thread (see WorkRunner): the window answers
+// meanwhile, shows a progress bar and, for a load, Cancel.
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -62,9 +65,17 @@ public:
     QPushButton *cmdCancel() const { return m_cmdCancel; }
     QProgressBar *prgWork() const { return m_prgWork; }
     QComboBox *cboSize() const { return m_cboSize; }
+    QCheckBox *chkShowMenu() const { return m_chkShowMenu; }
+    QLabel *lblMenuNote() const { return m_lblMenuNote; }
 
     // The frame chosen now: framing, screen shape and, for Fill, the focus point.
     framing::Frame frame() const;
+
+    // The player's screen the display stands for, in pixels: the chosen shape 1920 pixels wide.
+    QSize playerScreenSize() const;
+    // The game's menu as the display draws it; read from the game on its first showing, null
+    // before.
+    const gamemenu::GameMenu &gameMenu() const { return m_gameMenu; }
 
     // The path of the picture last loaded; empty until one is.
     QString strImagePath() const { return m_strImagePath; }
@@ -139,6 +150,10 @@ private:
     bool showsChosen(const framing::Frame &made) const;
     // The game the save dialog would open at (the folder last saved to, else the game found).
     const gameview::GameView &targetView();
+    void makeMenuChoice();
+    void showMenuChosen();
+    // Lays the game's menu over the display, or takes it away, as the check box says.
+    void showGameMenu();
 
     // Fill's area as a part of the decoded picture: its width and height from 0 to 1.
     QSizeF fillAreaPart() const;
@@ -162,6 +177,8 @@ private:
     WorkRunner *m_work;
     QLabel *m_lblSize;
     QComboBox *m_cboSize;
+    QCheckBox *m_chkShowMenu;
+    QLabel *m_lblMenuNote;
 
     QString m_strImagePath;
     bool m_tileSetLoaded = false; // m_strImagePath is one tile of the background that was loaded
@@ -182,6 +199,7 @@ private:
     imaging::Picture m_frame;
     std::optional<gameview::GameView> m_view;
     QPointF m_focus{0.5, 0.5};
+    gamemenu::GameMenu m_gameMenu;
     std::optional<QPoint> m_dragFrom;
     // Shown with no owner window, as top-level windows of their own; the main window keeps
     // them alive until the application ends.

@@ -10,6 +10,7 @@ const QString kFramingKey = QStringLiteral("frame/framing");
 const QString kScreenKey = QStringLiteral("frame/screen");
 const QString kSizeKey = QStringLiteral("frame/size");
 const QString kHdGamesKey = QStringLiteral("hd/allowedGames");
+const QString kShowGameMenu = QStringLiteral("display/showGameMenu");
 
 } // namespace
 
@@ -83,6 +84,16 @@ void Settings::setHdAllowed(const QString &gameFolder)
     QStringList games = m_store.value(kHdGamesKey).toStringList();
     if (!games.contains(gameFolder))
         m_store.setValue(kHdGamesKey, games << gameFolder);
+}
+
+bool Settings::showGameMenu() const
+{
+    return m_store.value(kShowGameMenu, false).toBool();
+}
+
+void Settings::setShowGameMenu(bool show)
+{
+    m_store.setValue(kShowGameMenu, show);
 }
 
 } // namespace mirelo

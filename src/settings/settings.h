@@ -29,6 +29,9 @@ public:
     // Nothing until one is chosen: the screen Mirelo runs on decides then.
     std::optional<framing::ScreenShape> screen() const;
     void setScreen(const framing::ScreenShape &screen);
+    // Whether the display draws the game's menu over the picture; off until chosen.
+    bool showGameMenu() const;
+    void setShowGameMenu(bool show);
 
     // The size of the background to save: nothing for 800 × 600, else the HD screen's.
     std::optional<QSize> backgroundSize() const;

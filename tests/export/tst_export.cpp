@@ -1,5 +1,7 @@
 #include "background/tileset.h"
 #include "framing/framing.h"
+#include "game/game.h"
+#include "gamemenu/gamemenu.h"
 #include "gameview/gameview.h"
 #include "testsupport.h"
 
@@ -102,6 +104,9 @@ private Q_SLOTS:
     void takesTheHdBackgroundOutAgain();
     void hdScreenShowsTheFramedPicture_data();
     void hdScreenShowsTheFramedPicture();
+    void previewsThePlayersScreen_data();
+    void previewsThePlayersScreen();
+    void reportsAPreviewItCannotWrite();
 
 private:
     // A fresh home folder for the exporter, as a new user's would be; nothing of the real one.
@@ -222,6 +227,20 @@ void TestExport::refusesWrongUsage_data()
     QTest::newRow("--focus with --frame fit")
             << QStringList{"--frame=fit", "--focus=0,0", "picture.png", "out"}
             << QStringList{"--focus", "--frame fill"};
+    QTest::newRow("--preview without FILE") << QStringList{"picture.png", "--preview"}
+            << QStringList();
+    QTest::newRow("--preview with an empty FILE") << QStringList{"--preview=", "picture.png"}
+            << QStringList();
+    QTest::newRow("--preview and --check") << QStringList{"--preview", "p.png", "--check", "out"}
+            << QStringList();
+    QTest::newRow("--check and --preview") << QStringList{"--check", "--preview", "p.png", "out"}
+            << QStringList();
+    QTest::newRow("--preview with three names")
+            << QStringList{"--preview", "p.png", "picture.png", "out", "more"}
+            << QStringList();
+    QTest::newRow("--preview with --game and FOLDER")
+            << QStringList{"--preview", "p.png", "--game", "out", "picture.png", "out"}
+            << QStringList();
 }
 
 void TestExport::refusesWrongUsage()
@@ -501,9 +520,12 @@ void TestExport::framesByTheGamesRule_data()
     QTest::addColumn<QByteArray>("mode"); // of cstrike's own layout; empty for a stock install
     QTest::addColumn<QString>("framing");
     QTest::addColumn<QString>("screen");
-    QTest::newRow("stock install, fill 16:9") << QByteArray() << "fill" << "16:9";
-    QTest::newRow("cstrike fit layout, fill 16:9") << QByteArray("fit") << "fill" << "16:9";
-    QTest::newRow("cstrike fit layout, fit 21:9") << QByteArray("fit") << "fit" << "21:9";
+    QTest::newRow("stock install, fill 16:9") << QByteArray() << "fill"
+                                              << "16:9";
+    QTest::newRow("cstrike fit layout, fill 16:9") << QByteArray("fit") << "fill"
+                                                   << "16:9";
+    QTest::newRow("cstrike fit layout, fit 21:9") << QByteArray("fit") << "fit"
+                                                  << "21:9";
 }
 
 // Saved into a game, the tiles are framed by the rule that game draws its layout with: the
@@ -518,14 +540,17 @@ void TestExport::framesByTheGamesRule()
     if (!mode.isEmpty())
         test::writeFile(QDir(game).filePath(QStringLiteral("resource/BackgroundLayout.txt")),
                         QByteArray(test::stockLayout()).replace("scaled", mode));
-    const QImage source = test::photoLike(300, 200).scaled(1500, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage source =
+            test::photoLike(300, 200).scaled(1500, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QString picture = test::saveImage(source, m_work.filePath(QStringLiteral("by-rule.png")));
 
-    const Run run = runExporter({QStringLiteral("--frame"), framing, QStringLiteral("--screen"), screen, picture});
+    const Run run =
+            runExporter({QStringLiteral("--frame"), framing, QStringLiteral("--screen"), screen, picture});
 
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.exitCode, 0);
-    const framing::Frame frame{*framing::parseFraming(framing), *framing::parseScreenShape(screen), {0.5, 0.5}};
+    const framing::Frame frame{
+            *framing::parseFraming(framing), *framing::parseScreenShape(screen), {0.5, 0.5}};
     const QSize size = gameview::screenSizeFor(frame.screen);
     const QImage composed = gameview::composeScreen(gameview::viewOf(game).mainMenu, size,
                                                     gameview::TileSource::forGame(game));
@@ -710,14 +735,17 @@ void TestExport::restoresTheGameWithNoFolder()
     const QString game = test::makeFakeGame(steamRoot());
     const QString background = QDir(game).filePath(QStringLiteral("resource/background"));
     QCOMPARE(runExporter({m_picture}).exitCode, 0);
-    const QByteArray first = test::fileBytes(QDir(background).filePath(QStringLiteral("800_2_b_loading.tga")));
-    const QString other = test::saveImage(test::gradientImage(800, 600, 200), m_work.filePath(QStringLiteral("other.png")));
+    const QByteArray first =
+            test::fileBytes(QDir(background).filePath(QStringLiteral("800_2_b_loading.tga")));
+    const QString other =
+            test::saveImage(test::gradientImage(800, 600, 200), m_work.filePath(QStringLiteral("other.png")));
     QCOMPARE(runExporter({other}).exitCode, 0);
     QVERIFY(test::fileBytes(QDir(background).filePath(QStringLiteral("800_2_b_loading.tga"))) != first);
 
     const Run listed = runExporter({QStringLiteral("--backups")});
     QCOMPARE(listed.exitCode, 0);
-    QVERIFY2(listed.out.contains(QFile::encodeName(QDir::toNativeSeparators(background))), listed.out.constData());
+    QVERIFY2(listed.out.contains(QFile::encodeName(QDir::toNativeSeparators(background))),
+             listed.out.constData());
 
     const Run restored = runExporter({QStringLiteral("--restore"), QStringLiteral("--game"), game});
     QCOMPARE(restored.exitCode, 0);
@@ -1070,4 +1098,85 @@ void TestExport::hdScreenShowsTheFramedPicture()
 }
 
 QTEST_GUILESS_MAIN(TestExport)
+}
+
+void TestExport::previewsThePlayersScreen_data()
+{
+    QTest::addColumn<bool>("withGame");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("framing");
+    QTest::addColumn<QByteArray>("mode"); // of cstrike's own layout; empty for the stock one
+
+    QTest::newRow("the game's own menu on 16:9") << true << "16:9"
+                                                 << "fit" << QByteArray();
+    QTest::newRow("no game: the stock menu on 4:3") << false << "4:3"
+                                                    << "stretch" << QByteArray();
+    QTest::newRow("a game whose layout covers the screen") << true << "16:9"
+                                                           << "fill" << QByteArray("fit");
+}
+
+// The preview is the player's screen with the menu over it, the same picture the display shows
+// at that size; no tile is written.
+void TestExport::previewsThePlayersScreen()
+{
+    QFETCH(bool, withGame);
+    QFETCH(QString, screen);
+    QFETCH(QString, framing);
+    QFETCH(QByteArray, mode);
+    freshHome();
+    std::optional<game::Installation> game;
+    if (withGame) {
+        const QString cstrike = test::makeFakeGame(steamRoot());
+        test::addGameMenu(cstrike);
+        if (!mode.isEmpty())
+            test::writeFile(QDir(cstrike).filePath(QStringLiteral("resource/BackgroundLayout.txt")),
+                            QByteArray(test::stockLayout()).replace("scaled", mode));
+        game = game::installationAt(cstrike);
+    }
+    const QString preview = m_work.filePath(QStringLiteral("preview.png"));
+    QFile::remove(preview);
+    const QMap<QString, QByteArray> home = test::snapshot(m_home->path());
+
+    const Run run = runExporter({QStringLiteral("--preview"), preview, QStringLiteral("--screen=") + screen,
+                                 QStringLiteral("--frame"), framing, m_picture});
+
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(!run.err.contains("mirelo-export:"), run.err.constData());
+    // No tile written, nothing kept: the home folder, the game's included, is as it was.
+    QCOMPARE(test::snapshot(m_home->path()), home);
+    const framing::Frame frame{
+            *framing::parseFraming(framing), *framing::parseScreenShape(screen), {0.5, 0.5}};
+    const auto framed = gameview::loadFramedPicture(m_picture, frame, background::kBackgroundSize,
+                                                    gameview::classicRule(game::viewOf(game)));
+    QVERIFY(framed);
+    const gamemenu::GameMenu menu =
+            game ? gamemenu::readGameMenu(*game, QStringLiteral("english")) : gamemenu::stockMenu();
+    QCOMPARE(menu.stock, !withGame);
+    const QImage expected =
+            gamemenu::previewScreen(framed.value(), gamemenu::screenSize(frame.screen), menu, game);
+    const QImage written = QImage(preview).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(written.size(), QSize(1920, screen == QLatin1String("4:3") ? 1440 : 1080));
+    QCOMPARE(written, expected);
+    // Whatever the game's rule, the player sees the part of the picture that the framing chose,
+    // in its proportions.
+    const framing::FramedArea area = framing::frameArea(QSize(800, 600), frame);
+    const QImage shown =
+            test::screenOfArea(test::gradientImage(800, 600), area.source, area.frame(), written.size());
+    const double likeness = test::psnr(shown, written);
+    QVERIFY2(likeness > 25, qPrintable(QStringLiteral("PSNR %1 dB").arg(likeness)));
+}
+
+void TestExport::reportsAPreviewItCannotWrite()
+{
+    freshHome();
+    const QString preview = m_work.filePath(QStringLiteral("no such folder/preview.png"));
+    const Run run = runExporter({QStringLiteral("--preview"), preview, m_picture});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("mirelo-export: error 7: The preview"), run.err.constData());
+    QVERIFY(!QFile::exists(preview));
+}
+
+// A GUI application: the preview's menu is drawn here too, to compare, and text needs fonts.
+QTEST_MAIN(TestExport)
 #include "tst_export.moc"

@@ -7,6 +7,8 @@
 #include "dialogs/frmsaveimage.h"
 #include "framing/framing.h"
 #include "gameview/gameview.h"
+#include "game/game.h"
+#include "gamemenu/gamemenu.h"
 #include "guisupport.h"
 #include "imaging/imagebox.h"
 #include "main_window/form1.h"
@@ -16,6 +18,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -141,6 +144,9 @@ private Q_SLOTS:
     void bringsBackTheOriginalOfTheGame();
     void bringingBackEqualsTheExportersRestore();
     void opensAKeptSet();
+    void showsTheGameMenu_data();
+    void showsTheGameMenu();
+    void menuChoiceIsRemembered();
 
 private:
     QString picture(const QString &name, int width, int height);
@@ -242,6 +248,9 @@ void TestForm1::layout_data()
     QTest::newRow("prgWork") << QRect(488, 598, 305, 17) << QString();
     QTest::newRow("lblSize") << QRect(488, 544, 32, 17) << QStringLiteral("Size");
     QTest::newRow("cboSize") << QRect(520, 540, 217, 25) << QString();
+    QTest::newRow("chkShowMenu") << QRect(8, 569, 209, 25) << QStringLiteral("Show the game's menu");
+    QTest::newRow("lblMenuNote") << QRect(232, 573, 241, 17)
+                                 << QStringLiteral("The menu is drawn approximately.");
 }
 
 void TestForm1::layout()
@@ -285,7 +294,7 @@ void TestForm1::window()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(reached, QStringList({"btnSaveImage", "tempooo", "Xpress1", "cboFraming", "cboScreen", "cboSize",
-                                   "btnKeptBackgrounds", "cmdQuit", "cmdSHow"}));
+                                   "chkShowMenu", "btnKeptBackgrounds", "cmdQuit", "cmdSHow"}));
     QCOMPARE(QApplication::focusWidget(), form.btnSaveImage());
 
     // Enter on the focused picture box presses no button.
@@ -875,6 +884,8 @@ void TestForm1::accessibleNames_data()
     QTest::newRow("prgWork") << QStringLiteral("Progress");
     QTest::newRow("lblSize") << QStringLiteral("Size");
     QTest::newRow("cboSize") << QStringLiteral("Size");
+    QTest::newRow("chkShowMenu") << QStringLiteral("Show the game's menu");
+    QTest::newRow("lblMenuNote") << QStringLiteral("The menu is drawn approximately.");
 }
 
 void TestForm1::accessibleNames()
@@ -1125,8 +1136,8 @@ void TestForm1::displayShowsEachFraming()
             *framing::parseFraming(framingName), *framing::parseScreenShape(screen), {0.5, 0.5}};
     QCOMPARE(m_form->frame().framing, frame.framing);
     QCOMPARE(m_form->frame().screen, frame.screen);
-    const auto expected =
-            framing::framePicture(imaging::Picture::fromImage(test::photoLike(1600, 900)), frame, background::kBackgroundSize);
+    const auto expected = framing::framePicture(imaging::Picture::fromImage(test::photoLike(1600, 900)),
+                                                frame, background::kBackgroundSize);
     QVERIFY(expected);
     const QImage shown = pixelsOf(m_form->framedPicture());
     QCOMPARE(shown.size(), QSize(800, 600));
@@ -1738,6 +1749,96 @@ void TestForm1::dragShowsDraftsThenTheFullFrame()
     waitForWork(*m_form);
     QVERIFY(!display->showsDraft());
     QCOMPARE(pixelsOf(m_form->framedPicture()), pixelsOf(full.value()));
+}
+
+void TestForm1::showsTheGameMenu_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("4:3") << "4:3";
+    QTest::newRow("16:9") << "16:9";
+}
+
+// Over a flat picture, the menu of the game found changes the display only where its entries
+// are, and the display shows at its size what the exporter's preview shows at the player's.
+void TestForm1::showsTheGameMenu()
+{
+    QFETCH(QString, screen);
+    const QString game =
+            test::makeFakeGame(QDir(m_home->path()).filePath(QStringLiteral(".local/share/Steam")));
+    const QStringList labels = test::addGameMenu(game);
+    QImage flat(800, 600, QImage::Format_RGB32);
+    flat.fill(QColor(40, 110, 70));
+    test::saveImage(flat, m_dir->filePath(QStringLiteral("flat.png")));
+    load(*m_form, m_dir->path(), QStringLiteral("flat.png"));
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(screen));
+
+    imaging::ImageBox *display = m_form->Xpress1();
+    QVERIFY(!m_form->chkShowMenu()->isChecked());
+    QVERIFY(m_form->lblMenuNote()->isHidden());
+    const QImage without = display->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    m_form->chkShowMenu()->click();
+    QVERIFY(m_form->lblMenuNote()->isVisible());
+    QCOMPARE(m_form->gameMenu().labels, labels);
+    const QImage with = display->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    // The entries' areas on the player's screen, brought to the display, with a pixel of
+    // smoothing around them.
+    const QSize player = m_form->playerScreenSize();
+    QCOMPARE(player, gamemenu::screenSize(*framing::parseScreenShape(screen)));
+    const QRect shown = display->shownArea();
+    const double scale = double(shown.width()) / player.width();
+    QList<QRect> areas;
+    for (const QRect &area : gamemenu::entryAreas(m_form->gameMenu(), player)) {
+        const QRect scaled(QPoint(int(area.left() * scale), int(area.top() * scale)),
+                           QPoint(int(std::ceil((area.right() + 1) * scale)),
+                                  int(std::ceil((area.bottom() + 1) * scale))));
+        areas.append(scaled.translated(shown.topLeft()).adjusted(-1, -1, 1, 1));
+    }
+    QList<int> changed(areas.size(), 0);
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == without.pixel(x, y))
+                continue;
+            const auto area = std::find_if(areas.begin(), areas.end(),
+                                           [&](const QRect &each) { return each.contains(x, y); });
+            if (area == areas.end())
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 outside the menu changed").arg(x).arg(y)));
+            ++changed[area - areas.begin()];
+        }
+    }
+    for (qsizetype i = 0; i < areas.size(); ++i)
+        QVERIFY2(changed.at(i) > 0, qPrintable(labels.at(i)));
+    // The entries lie at the left, in the lower part of the screen.
+    QVERIFY(areas.constFirst().left() < shown.left() + shown.width() / 10);
+    QVERIFY(areas.constFirst().top() > shown.center().y());
+
+    // The same picture as the preview of the player's screen, brought to the display's size.
+    const QImage preview = gamemenu::previewScreen(display->picture(), player, m_form->gameMenu(),
+                                                   game::installationAt(game))
+                                   .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const double likeness = test::psnr(preview, with.copy(shown));
+    QVERIFY2(likeness > 30, qPrintable(QString::number(likeness)));
+
+    // The menu is a view only: the picture held, and so the tiles saved, never has it.
+    QCOMPARE(pixelsOf(display->picture()), flat);
+    m_form->chkShowMenu()->click();
+    QVERIFY(m_form->lblMenuNote()->isHidden());
+    QCOMPARE(display->grab().toImage().convertToFormat(QImage::Format_RGB32), without);
+}
+
+void TestForm1::menuChoiceIsRemembered()
+{
+    m_form->chkShowMenu()->click();
+    m_form.reset();
+    Form1 next;
+    QVERIFY(next.chkShowMenu()->isChecked());
+    // No game in this home: the stock menu, drawn over the display.
+    QVERIFY(next.gameMenu().stock);
+    QVERIFY(!next.Xpress1()->overlay().isNull());
+    next.chkShowMenu()->click();
+    Form1 third;
+    QVERIFY(!third.chkShowMenu()->isChecked());
+    QVERIFY(third.Xpress1()->overlay().isNull());
 }
 
 QTEST_MAIN(TestForm1)
