@@ -1484,6 +1484,7 @@ void TestForm1::opensAKeptSet()
         dialog->lstBackgrounds()->setCurrentRow(2);
         QTest::mouseClick(dialog->btnOpen(), Qt::LeftButton);
     });
+    waitForWork(*m_form);
     QCOMPARE(pixelsOf(m_form->framedPicture()), pixelsOf(first));
     QCOMPARE(QFileInfo(m_form->strImagePath()).path(), original);
     QCOMPARE(backup::keptSets(folder).value().size(), 2);
