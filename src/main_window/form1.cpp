@@ -556,6 +556,7 @@ void Form1::workChanged()
     const bool choices = !saving && !m_decoded.isFinishedFrame();
     m_cboFraming->setEnabled(choices);
     m_cboScreen->setEnabled(choices);
+    m_cboSize->setEnabled(!saving);
     m_btnKeptBackgrounds->setEnabled(!m_work->isBusy());
     if (!m_work->isBusy() && m_arrowPointerWanted)
         keepArrowPointer();
@@ -576,7 +577,6 @@ const gameview::GameView &Form1::targetView()
         m_view = game::viewOf(target);
     }
     return *m_view;
-}
 }
 
 QSizeF Form1::fillAreaPart() const

@@ -1097,9 +1097,6 @@ void TestExport::hdScreenShowsTheFramedPicture()
     QVERIFY2(hdFull >= classicFull + 3.0, qPrintable(QStringLiteral("%1 %2").arg(hdFull).arg(classicFull)));
 }
 
-QTEST_GUILESS_MAIN(TestExport)
-}
-
 void TestExport::previewsThePlayersScreen_data()
 {
     QTest::addColumn<bool>("withGame");
