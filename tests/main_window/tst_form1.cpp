@@ -289,7 +289,7 @@ void TestForm1::window()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(QApplication::focusWidget(), form.btnSaveImage());
     QStringList reached;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 10; ++i) {
         reached.append(QApplication::focusWidget()->objectName());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
@@ -1173,6 +1173,7 @@ void TestForm1::dragMovesFillsArea()
     picture(QStringLiteral("tall.png"), 900, 1600);
     load(*m_form, m_dir->path(), QStringLiteral("wide.png"));
     m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("4:3")));
+    waitForWork(*m_form);
     imaging::ImageBox *display = m_form->Xpress1();
     const QPoint centre = display->shownArea().center();
     const auto drag = [&](QPoint by) {
@@ -1772,6 +1773,7 @@ void TestForm1::showsTheGameMenu()
     test::saveImage(flat, m_dir->filePath(QStringLiteral("flat.png")));
     load(*m_form, m_dir->path(), QStringLiteral("flat.png"));
     m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(screen));
+    waitForWork(*m_form);
 
     imaging::ImageBox *display = m_form->Xpress1();
     QVERIFY(!m_form->chkShowMenu()->isChecked());
@@ -1814,14 +1816,14 @@ void TestForm1::showsTheGameMenu()
     QVERIFY(areas.constFirst().top() > shown.center().y());
 
     // The same picture as the preview of the player's screen, brought to the display's size.
-    const QImage preview = gamemenu::previewScreen(display->picture(), player, m_form->gameMenu(),
+    const QImage preview = gamemenu::previewScreen(m_form->framedPicture(), player, m_form->gameMenu(),
                                                    game::installationAt(game))
                                    .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const double likeness = test::psnr(preview, with.copy(shown));
     QVERIFY2(likeness > 30, qPrintable(QString::number(likeness)));
 
-    // The menu is a view only: the picture held, and so the tiles saved, never has it.
-    QCOMPARE(pixelsOf(display->picture()), flat);
+    // The menu is a view only: the frame held, and so the tiles saved, never has it.
+    QCOMPARE(pixelsOf(m_form->framedPicture()), flat);
     m_form->chkShowMenu()->click();
     QVERIFY(m_form->lblMenuNote()->isHidden());
     QCOMPARE(display->grab().toImage().convertToFormat(QImage::Format_RGB32), without);
