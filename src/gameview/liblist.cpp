@@ -166,7 +166,9 @@ QByteArray withHdBackground(const QByteArray &text)
     }
     if (found)
         return result;
-    const QByteArray lineEnd = lineEndOf(text);
+    // The file's own line end; a file of one line ending in a carriage return is taken as one of
+    // CRLF lines, so that taking the line out again finds that carriage return its own.
+    const QByteArray lineEnd = lineEndOf(text + '\n');
     const QByteArray added = kKey + " \"1\"";
     if (text.isEmpty())
         return added + lineEnd;
@@ -189,8 +191,13 @@ QByteArray withoutHdBackground(const QByteArray &text)
         qsizetype start = line.start;
         // A last line without a line end takes the line end before it along, so that the file
         // again ends where it ended before the line was added.
-        if (line.end == line.contentEnd && i > 0 && line.end == text.size())
-            start = lines.at(i - 1).contentEnd;
+        if (line.end == line.contentEnd && i > 0 && line.end == text.size()) {
+            // Exactly the line end that adding the line put before it (see withHdBackground()):
+            // a file that ended in a lone carriage return keeps it.
+            const QByteArray before = text.left(line.start);
+            const QByteArray end = lineEndOf(before);
+            start = before.endsWith(end) ? line.start - end.size() : lines.at(i - 1).contentEnd;
+        }
         result.remove(start, end - start);
         removedFrom = start;
     }

@@ -691,6 +691,14 @@ void TestGame::editsLiblistByteForByte_data()
             << QByteArray("hd_background_extra \"1\"\n") << false
             << QByteArray("hd_background_extra \"1\"\nhd_background \"1\"\n")
             << QByteArray("hd_background_extra \"1\"\n");
+    // Found by fuzzing: a file ending in a lone carriage return comes back with it.
+    QTest::newRow("absent, ends in a lone carriage return")
+            << QByteArray("game \"CS\"\nsecure \"1\"\r") << false
+            << QByteArray("game \"CS\"\nsecure \"1\"\r\nhd_background \"1\"")
+            << QByteArray("game \"CS\"\nsecure \"1\"\r");
+    QTest::newRow("absent, one line ending in a carriage return")
+            << QByteArray("game \"CS\"\r") << false << QByteArray("game \"CS\"\r\r\nhd_background \"1\"")
+            << QByteArray("game \"CS\"\r");
     QTest::newRow("two flag lines, the first counts")
             << QByteArray("hd_background \"1\"\nhd_background \"0\"") << true
             << QByteArray("hd_background \"1\"\nhd_background \"1\"") << QByteArray();
