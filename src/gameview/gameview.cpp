@@ -121,7 +121,8 @@ Layout parseLayout(const QByteArray &text)
         } else if (i + 3 < words.size() && !startsResolution(words, i + 1, 3)) {
             const auto x = number(words.at(i + 2));
             const auto y = number(words.at(i + 3));
-            if (x && y) {
+            // An empty name ("") names no tile: the game draws nothing from it.
+            if (x && y && !unquoted(word).isEmpty()) {
                 layout.entries.append({QString::fromUtf8(unquoted(word)), QPoint(*x, *y),
                                        QString::fromUtf8(unquoted(words.at(i + 1)))});
                 i += 4;

@@ -219,6 +219,9 @@ void TestGameView::readsLayouts_data()
     QTest::newRow("words that start nothing are passed over")
             << QByteArray("game \"Counter-Strike\"\nhd_background \"1\"\nresolution 1024 768\nz.tga scaled 5 x\nw.tga scaled 7 8\n")
             << QList<QSize>{{1024, 768}} << QStringList{"w.tga scaled 7 8"};
+    // Found by fuzzing: an empty quoted name is no tile.
+    QTest::newRow("empty name") << QByteArray("resolution 800 600\n\"\" fit 0 0\nv.tga fit 0 0\n")
+                                << QList<QSize>{{800, 600}} << QStringList{"v.tga fit 0 0"};
     QTest::newRow("empty") << QByteArray() << QList<QSize>() << QStringList();
     QTest::newRow("binary")
             << QByteArray("\x00\xff\x13 resolution \x01 9 9 \xfe\x00", 20) << QList<QSize>() << QStringList();
