@@ -19,21 +19,11 @@ QString shown(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-bool sameFolder(const QString &a, const QString &b)
-{
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    const QString canonicalB = QFileInfo(b).canonicalFilePath();
-    if (!canonicalA.isEmpty() && !canonicalB.isEmpty())
-        return canonicalA == canonicalB;
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
-           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
-}
-
 // The game whose background folder is folder: the only place the HD background goes.
 std::optional<game::Installation> gameOfBackgroundFolder(const QString &folder)
 {
     auto installation = game::installationContaining(folder);
-    if (installation && sameFolder(folder, installation->backgroundFolder()))
+    if (installation && installation->isBackgroundFolder(folder))
         return installation;
     return std::nullopt;
 }

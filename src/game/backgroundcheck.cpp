@@ -127,16 +127,6 @@ void checkEarlierFolders(const Installation &installation, CheckResult &result)
     }
 }
 
-bool sameFolder(const QString &a, const QString &b)
-{
-    const QString canonicalA = QFileInfo(a).canonicalFilePath();
-    const QString canonicalB = QFileInfo(b).canonicalFilePath();
-    if (!canonicalA.isEmpty() && !canonicalB.isEmpty())
-        return canonicalA == canonicalB;
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
-           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
-}
-
 } // namespace
 
 CheckResult checkBackground(const QString &folder)
@@ -146,7 +136,7 @@ CheckResult checkBackground(const QString &folder)
     if (!result.installation)
         return result;
     const Installation &installation = *result.installation;
-    if (!sameFolder(folder, installation.backgroundFolder())) {
+    if (!installation.isBackgroundFolder(folder)) {
         result.warnings.append(
                 QStringLiteral(
                         "The game will not show the new background: it was saved into \"%1\", but this "

@@ -18,6 +18,8 @@ struct Installation
 
     QString halfLifeFolder() const;   // the folder above cstrike, which also holds valve
     QString backgroundFolder() const; // cstrike/resource/background, where the tiles go
+    // Whether folder is that background folder, by whatever name (a link, a relative path).
+    bool isBackgroundFolder(const QString &folder) const;
 };
 
 // What a look for installations found, and what it passed over on the way.

@@ -17,6 +17,16 @@ QString Installation::backgroundFolder() const
     return QDir(gameFolder).filePath(QStringLiteral("resource/background"));
 }
 
+bool Installation::isBackgroundFolder(const QString &folder) const
+{
+    const QString canonicalA = QFileInfo(folder).canonicalFilePath();
+    const QString canonicalB = QFileInfo(backgroundFolder()).canonicalFilePath();
+    if (!canonicalA.isEmpty() && !canonicalB.isEmpty())
+        return canonicalA == canonicalB;
+    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) ==
+           QDir::cleanPath(QFileInfo(backgroundFolder()).absoluteFilePath());
+}
+
 gameview::GameView viewOf(const std::optional<Installation> &installation)
 {
     return gameview::viewOf(installation ? installation->gameFolder : QString());

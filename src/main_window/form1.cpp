@@ -13,7 +13,7 @@
 #include "errormessage.h"
 #include "game/game.h"
 #include "game/hdbackground.h"
-#include "imaging/imagebox.h"
+#include "dialogs/imagebox.h"
 #include "settings/settings.h"
 
 #include <QAbstractItemView>
@@ -818,7 +818,7 @@ bool Form1::askHdChoice(const QString &folder, backup::SaveChoice &choice)
     }
     const auto inForce = game::hdInForce(*installation);
     if (!inForce ||
-        QFileInfo(folder).canonicalFilePath() != QFileInfo(installation->backgroundFolder()).canonicalFilePath())
+        !installation->isBackgroundFolder(folder))
         return true;
     QMessageBox box(QMessageBox::Question, QStringLiteral(MIRELO_PRODUCT_NAME),
                     QStringLiteral("Mirelo's HD background of %1 × %2 is in force in this game. Take it out "
@@ -864,8 +864,7 @@ void Form1::saveDecoded(const QString &folder, const backup::SaveChoice &choice)
                         gameview::frameFor(decoded, chosen, background::kBackgroundSize, gameview::classicRule(view));
                 gameview::TileSource tiles = gameview::TileSource::forGame(view.gameFolder);
                 const auto installation = game::installationContaining(folder);
-                if (!installation || QFileInfo(folder).canonicalFilePath() !=
-                                             QFileInfo(installation->backgroundFolder()).canonicalFilePath())
+                if (!installation || !installation->isBackgroundFolder(folder))
                     tiles.overlayClassicFolder(folder);
                 composeInto(saved.framed, view, tiles);
                 // The scratch box ends up holding the last tile written, as a sign of what was saved.
