@@ -3,7 +3,7 @@
 #include "dialogs/dirlistbox.h"
 #include "dialogs/filelistbox.h"
 #include "dialogs/frm_fileselect.h"
-#include "imaging/imagebox.h"
+#include "dialogs/imagebox.h"
 #include "main_window/form1.h"
 
 #include <QApplication>

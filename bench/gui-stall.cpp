@@ -10,7 +10,7 @@
 #include "dialogs/filelistbox.h"
 #include "dialogs/frm_fileselect.h"
 #include "dialogs/frmsaveimage.h"
-#include "imaging/imagebox.h"
+#include "dialogs/imagebox.h"
 #include "main_window/form1.h"
 
 #include <QApplication>

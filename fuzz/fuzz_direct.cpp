@@ -4,7 +4,7 @@
 // a picture larger than the limits, rows that do not fit it, or a header that disagrees with
 // the picture's limits.
 
-#include "imaging/directdecoding.h"
+#include "imaging/decode/directdecoding.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // reason than a file too large or damaged. Run with -malloc_limit_mb: a decoder bounds every
 // buffer it makes, however large the sizes that the file gives.
 
-#include "imaging/picturestream.h"
+#include "imaging/stream/picturestream.h"
 
 #include <QBuffer>
 

@@ -3,7 +3,7 @@
 #include "dirlistbox.h"
 #include "drivelistbox.h"
 #include "filelistbox.h"
-#include "imaging/imagebox.h"
+#include "dialogs/imagebox.h"
 #include "informationtext.h"
 #include "layout.h"
 #include "settings/settings.h"

@@ -1,6 +1,5 @@
 #include "imagebox.h"
 
-#include "picturefile.h"
 
 #include <QPainter>
 

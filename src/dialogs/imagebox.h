@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture.h"
+#include "imaging/picture.h"
 
 #include <QFrame>
 #include <QImage>

@@ -143,4 +143,8 @@ private:
     std::shared_ptr<const Data> m_data;
 };
 
+// Writes the picture as a TGA file in the game's form. The file appears whole or not at all;
+// an older file of that name stays as it was when anything fails.
+Status writeTgaFile(const Picture &picture, const QString &path);
+
 } // namespace mirelo::imaging

@@ -4,7 +4,7 @@
 #include "dialogs/frm_fileselect.h"
 #include "dialogs/informationtext.h"
 #include "guisupport.h"
-#include "imaging/imagebox.h"
+#include "dialogs/imagebox.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -4,7 +4,7 @@
 // The wide-gamut files are made at test time by Debian's own tools and profiles.
 
 #include "imaging/picture.h"
-#include "imaging/srgbchunks.h"
+#include "imaging/colour/srgbchunks.h"
 #include "testsupport.h"
 
 #include <QDataStream>

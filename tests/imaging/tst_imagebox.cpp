@@ -1,4 +1,4 @@
-#include "imaging/imagebox.h"
+#include "dialogs/imagebox.h"
 #include "testsupport.h"
 
 #include <QTemporaryDir>

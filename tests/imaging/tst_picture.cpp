@@ -2,7 +2,7 @@
 // pictures, and the error each failing operation gives.
 
 #include "imaging/picture.h"
-#include "imaging/picturefile.h"
+#include "imaging/file/picturefile.h"
 #include "testsupport.h"
 
 #include <QDir>

@@ -5,9 +5,9 @@
 // follows never makes a decoder ask for more memory than a picture within our limits needs.
 
 #include "background/tileset.h"
-#include "imaging/boxshrinker.h"
+#include "imaging/stream/boxshrinker.h"
 #include "imaging/picture.h"
-#include "imaging/picturestream.h"
+#include "imaging/stream/picturestream.h"
 #include "testsupport.h"
 
 #include <QBuffer>

@@ -2,7 +2,7 @@
 // form, and writing a file either replaces it whole or leaves the old one.
 
 #include "imaging/picture.h"
-#include "imaging/picturefile.h"
+#include "imaging/file/picturefile.h"
 #include "testsupport.h"
 
 #include <QDir>

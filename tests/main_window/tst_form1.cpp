@@ -10,7 +10,7 @@
 #include "game/game.h"
 #include "gamemenu/gamemenu.h"
 #include "guisupport.h"
-#include "imaging/imagebox.h"
+#include "dialogs/imagebox.h"
 #include "main_window/form1.h"
 #include "settings/settings.h"
 #include "testsupport.h"

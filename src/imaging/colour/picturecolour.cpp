@@ -1,5 +1,5 @@
-#include "directdecoding.h"
-#include "picture_p.h"
+#include "../decode/directdecoding.h"
+#include "../picture_p.h"
 #include "srgbchunks.h"
 
 #include <lcms2.h>

@@ -7,8 +7,8 @@
 // the imaging library that holds pictures afterwards; an error's description is the reason
 // alone, for the caller to put behind the file's name.
 
-#include "imagingerror.h"
-#include "picture.h"
+#include "../imagingerror.h"
+#include "../picture.h"
 
 #include <QByteArray>
 #include <QSize>

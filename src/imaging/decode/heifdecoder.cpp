@@ -1,5 +1,5 @@
 #include "directdecoding.h"
-#include "picturefile.h"
+#include "../file/picturefile.h"
 
 #include <QtEndian>
 

@@ -1,11 +1,11 @@
-#include "picture_p.h"
+#include "../picture_p.h"
 
 #include "directdecoding.h"
 #include "jpegrows.h"
 #include "pngchunks.h"
-#include "picturefile.h"
-#include "pixelmemory.h"
-#include "shrinkpipe.h"
+#include "../file/picturefile.h"
+#include "../pixels/pixelmemory.h"
+#include "../stream/shrinkpipe.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "boxshrinker.h"
+#include "../stream/boxshrinker.h"
 #include "directdecoding.h"
-#include "picture_p.h"
+#include "../picture_p.h"
 
 #include <algorithm>
 #include <climits>

@@ -1,7 +1,7 @@
 #include "picturefile.h"
 
-#include "picture.h"
-#include "pixelmemory.h"
+#include "../picture.h"
+#include "../pixels/pixelmemory.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "imagingerror.h"
+#include "../imagingerror.h"
+#include "../picture.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,8 +17,5 @@ inline constexpr qint64 kMaxPictureFileBytes = 512LL * 1024 * 1024;
 // (missing, a folder, a device, empty, unreadable, too big).
 Result<QByteArray> readPictureFile(const QString &path);
 
-// Writes the picture as a TGA file in the game's form. The file appears whole or not at all;
-// an older file of that name stays as it was when anything fails.
-Status writeTgaFile(const Picture &picture, const QString &path);
 
 } // namespace mirelo::imaging

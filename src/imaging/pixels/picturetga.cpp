@@ -1,4 +1,4 @@
-#include "picture_p.h"
+#include "../picture_p.h"
 
 namespace mirelo::imaging {
 

@@ -1,6 +1,6 @@
 #include "boxshrinker.h"
 
-#include "pixelmemory.h"
+#include "../pixels/pixelmemory.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 // sees the imaging library.
 
 #include "boxshrinker.h"
-#include "imagingerror.h"
+#include "../imagingerror.h"
 #include "streambudget.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
-#include "directdecoding.h"
-#include "picture_p.h"
-#include "picturefile.h"
+#include "../decode/directdecoding.h"
+#include "../picture_p.h"
+#include "../file/picturefile.h"
 #include "picturestream.h"
 
 #include <QFile>

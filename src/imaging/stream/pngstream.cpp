@@ -1,8 +1,8 @@
 #include "boxshrinker.h"
-#include "picture.h"
+#include "../picture.h"
 #include "picturestream.h"
 #include "shrinkpipe.h"
-#include "srgbchunks.h"
+#include "../colour/srgbchunks.h"
 
 #include <QIODevice>
 

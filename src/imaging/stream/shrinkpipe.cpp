@@ -1,6 +1,6 @@
 #include "shrinkpipe.h"
 
-#include "progress.h"
+#include "../progress.h"
 
 #include <system_error>
 
