@@ -13,6 +13,21 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
+
+namespace {
+
+// Waits for done between events, as the window's own event loop would: a spinning wait would
+// take a core from the work it waits for.
+void waitUntil(const std::function<bool()> &done)
+{
+    QTimer tick;
+    tick.start(2);
+    while (!done())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -34,16 +49,18 @@ int main(int argc, char *argv[])
         dialog->Dir1()->setPath(QDir::toNativeSeparators(picture.absolutePath()));
         dialog->File1()->setFileName(picture.fileName());
         dialog->File1_Click();
+        // A user sees the preview of the file clicked before pressing "Open".
+        waitUntil([&] { return !dialog->isWorking(); });
         sinceOpen.start();
         dialog->btn_fileopen_Click();
     });
     window.cmdSHow_Click();
     // The picture is read off the GUI thread; it is on show once the window's work has ended.
-    while (window.isWorking())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    waitUntil([&] { return !window.isWorking(); });
     const qint64 elapsed = sinceOpen.isValid() ? sinceOpen.nsecsElapsed() : -1;
 
-    if (elapsed < 0 || window.Xpress1()->picture().size() != QSize(800, 600)) {
+    // The display shows the player's screen; the frame a save writes is the 800 × 600 one.
+    if (elapsed < 0 || window.Xpress1()->picture().isNull() || window.framedPicture().size() != QSize(800, 600)) {
         std::fprintf(stderr, "%s: \"Load Image\" did not load %s\n", argv[0], argv[1]);
         return 1;
     }

@@ -88,10 +88,14 @@ private:
 };
 
 // Runs the event loop until done() holds.
+// Waits for done between events, as the window's own event loop would: a spinning wait would
+// take a core from the work it waits for.
 void waitUntil(const std::function<bool()> &done)
 {
+    QTimer tick;
+    tick.start(2);
     while (!done())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void report(const char *step, std::pair<double, double> stall, double ms)
@@ -151,7 +155,8 @@ int main(int argc, char *argv[])
     waitUntil([&] { return !window.isWorking(); });
     const auto loadStall = watchdog.stop();
     const double loadMs = clock.nsecsElapsed() / 1e6;
-    if (window.Xpress1()->picture().size() != QSize(800, 600)) {
+    // The display shows the player's screen; the frame a save writes is the 800 × 600 one.
+    if (window.Xpress1()->picture().isNull() || window.framedPicture().size() != QSize(800, 600)) {
         std::fprintf(stderr, "%s: %s did not load\n", argv[0], argv[2]);
         return 1;
     }

@@ -2,6 +2,7 @@
 
 #include "background/tileset.h"
 #include "framing/framing.h"
+#include "gameview/gameview.h"
 #include "imaging/imagingerror.h"
 #include "imaging/picture.h"
 
@@ -13,8 +14,6 @@
 #include <QStringList>
 
 #include <array>
-#include <optional>
-
 #include <optional>
 
 // Mirelo never loses a background: every save first keeps the files it replaces (the twelve
@@ -97,6 +96,21 @@ struct SaveReport
 // game's background folder, is an error and nothing is written.
 Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &frame, const QString &folder,
                                const SaveChoice &choice = {});
+
+// What a save would put in front of the player, made without writing anything.
+struct ScreenOfSave
+{
+    Picture frame; // the 800 × 600 frame of the twelve tiles
+    QImage screen; // the player's main menu screen, composed from what the save writes
+};
+
+// The frame that savePicture() would write into the background folder of the game seen in view
+// (a view of no game: a folder in no game) under choice, and the player's main menu screen of
+// that size composed from it, and from Mirelo's HD background when the save writes one, as the
+// game draws them with its other files as they are. The HD frame is made only as large as the
+// screen shows it. An HD screen asked for without a game is the error savePicture() gives.
+Result<ScreenOfSave> screenOfSave(const Picture &decoded, const framing::Frame &frame,
+                                  const gameview::GameView &view, const SaveChoice &choice, QSize screen);
 
 // The largest frame savePicture() makes for folder: the size the picture must be decoded for.
 QSize largestFrame(const QString &folder, const SaveChoice &choice = {});

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cmath>
+
 namespace mirelo::backup {
 
 using imaging::ErrorCode;
@@ -37,16 +40,63 @@ ImagingError needsTheGame(const QString &folder)
                                       .arg(shown(folder)));
 }
 
+// The resolution of the HD background a save under choice writes into the game seen in view,
+// which holds the folder saved into as its background folder (a view of no game otherwise):
+// the one asked for, else Mirelo's in force, else none. Notes why the one asked for is smaller.
+Result<std::optional<QSize>> hdOfSave(const gameview::GameView &view, const SaveChoice &choice,
+                                      const QString &folder, QStringList *notes)
+{
+    if (choice.hdScreen) {
+        if (!view.inGame())
+            return needsTheGame(folder);
+        const game::HdResolution resolution = game::hdResolutionFor(*choice.hdScreen);
+        if (notes && !resolution.note.isEmpty())
+            notes->append(resolution.note);
+        return std::optional<QSize>(resolution.size);
+    }
+    if (choice.hdOff)
+        return std::optional<QSize>();
+    return game::hdInForce(view);
+}
+
 } // namespace
+
+Result<ScreenOfSave> screenOfSave(const Picture &decoded, const framing::Frame &frame,
+                                  const gameview::GameView &view, const SaveChoice &choice, QSize screen)
+{
+    const auto hd = hdOfSave(view, choice, view.gameFolder, nullptr);
+    if (!hd)
+        return hd.error();
+    auto classic = gameview::frameFor(decoded, frame, background::kBackgroundSize, gameview::classicRule(view));
+    if (!classic)
+        return classic.error();
+    ScreenOfSave made{std::move(classic).value(), QImage()};
+    if (!hd.value()) {
+        gameview::TileSource tiles = gameview::TileSource::forGame(view.gameFolder);
+        tiles.overlayClassicFrame(made.frame.toImage());
+        made.screen = gameview::composeScreen(view.mainMenu, screen, tiles);
+        return made;
+    }
+    // Mirelo's HD layouts cover the screen with one factor: layout pixels beyond the screen's
+    // would be averaged away again.
+    const QSize resolution = *hd.value();
+    const double cover = std::max(double(screen.width()) / resolution.width(),
+                                  double(screen.height()) / resolution.height());
+    const QSize size = cover >= 1.0 ? resolution
+                                    : QSize(std::max(1, int(std::lround(resolution.width() * cover))),
+                                            std::max(1, int(std::lround(resolution.height() * cover))));
+    const auto framed = gameview::frameFor(decoded, frame, size, gameview::Rule::Cover);
+    if (!framed)
+        return framed.error();
+    made.screen = game::composeHdScreen(framed.value(), screen);
+    return made;
+}
 
 QSize largestFrame(const QString &folder, const SaveChoice &choice)
 {
-    std::optional<QSize> hd;
-    if (choice.hdScreen)
-        hd = game::hdResolutionFor(*choice.hdScreen).size;
-    else if (const auto target = gameOfBackgroundFolder(folder); target && !choice.hdOff)
-        hd = game::hdInForce(*target);
-    return hd ? hd->expandedTo(background::kBackgroundSize) : background::kBackgroundSize;
+    const auto target = gameOfBackgroundFolder(folder);
+    const auto hd = hdOfSave(target ? game::viewOf(target) : gameview::GameView{}, choice, folder, nullptr);
+    return hd && hd.value() ? hd.value()->expandedTo(background::kBackgroundSize) : background::kBackgroundSize;
 }
 
 Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &frame, const QString &folder,
@@ -55,21 +105,13 @@ Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &fra
     const auto installation = game::installationContaining(folder);
     const auto target = gameOfBackgroundFolder(folder);
     SaveReport report;
-    std::optional<QSize> hd;
-    if (choice.hdScreen) {
-        if (!target)
-            return needsTheGame(folder);
-        const game::HdResolution resolution = game::hdResolutionFor(*choice.hdScreen);
-        hd = resolution.size;
-        if (!resolution.note.isEmpty())
-            report.notes.append(resolution.note);
-    } else if (target && !choice.hdOff) {
-        hd = game::hdInForce(*target);
-    }
-
     // The classic tiles are drawn by the classic layout in force, also while the HD one is: an
     // engine that reads only the classic set shows them.
     const gameview::GameView view = game::viewOf(installation);
+    const auto hdAsked = hdOfSave(target ? view : gameview::GameView{}, choice, folder, &report.notes);
+    if (!hdAsked)
+        return hdAsked.error();
+    const std::optional<QSize> hd = hdAsked.value();
     const auto classic =
             gameview::frameFor(decoded, frame, background::kBackgroundSize, gameview::classicRule(view));
     if (!classic)

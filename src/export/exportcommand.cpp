@@ -30,7 +30,7 @@ const char kUsage[] =
         "       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]\n"
         "       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]\n"
         "       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]\n"
-        "       mirelo-export --preview FILE.png [FRAMING] [--game DIR] [--] PICTURE [FOLDER]\n"
+        "       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]\n"
         "       mirelo-export --list-games\n"
         "Writes the twelve Counter-Strike menu background tiles (800_<row>_<column>_loading.tga)\n"
         "made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels\n"
@@ -75,9 +75,11 @@ const char kUsage[] =
         "  --backups           list the sets kept for FOLDER, newest first\n"
         "  --quiet             print nothing on standard output after a save or a restore\n"
         "  --preview FILE.png  write no tiles; write the player's screen (of the --screen shape,\n"
-        "                      1920 pixels wide) with the game's main menu drawn over the\n"
-        "                      picture, as a PNG picture: the menu of the game FOLDER lies in,\n"
-        "                      else of --game DIR, else of the game found, else the stock one\n"
+        "                      1920 pixels wide; with --hd WxH, W x H pixels and the HD\n"
+        "                      background) as a save would make it, with the game's main menu\n"
+        "                      drawn over the picture, as a PNG picture: the menu of the game\n"
+        "                      FOLDER lies in, else of --game DIR, else of the game found, else\n"
+        "                      the stock one\n"
         "  --help              show this text and exit\n"
         "  --version           show the version and exit\n"
         "  --                  treat every following argument as a name, even one starting\n"
@@ -311,17 +313,25 @@ void reportSave(const Request &request, const QString &folder, backup::SaveKind 
                       QLatin1Char('\n'));
 }
 
-// The game's frame made from the first name, by the rule the game draws it with: a picture, or
-// a folder that stands for the picture its twelve tiles make, so that a background can be copied
-// from one installation to another.
-imaging::Result<imaging::Picture> framedSource(const Request &request, gameview::Rule rule)
+// The picture the first name stands for, decoded finely enough for frames up to largest: a
+// picture, or a folder whose twelve tiles make the picture, so that a background can be copied
+// from one installation to another. Prints the damage it loaded with on err.
+imaging::Result<imaging::Picture> loadSource(const Request &request, QSize largest, std::FILE *err)
 {
     const QString &source = request.names.at(0);
-    if (!QFileInfo(source).isDir())
-        return gameview::loadFramedPicture(source, request.frame, background::kBackgroundSize, rule);
-    auto tiles = background::loadTileSetPicture(source);
-    return tiles ? gameview::frameFor(tiles.value(), request.frame, background::kBackgroundSize, rule)
-                 : tiles;
+    auto loaded = QFileInfo(source).isDir() ? background::loadTileSetPicture(source)
+                                            : framing::loadForFrames(source, {request.frame}, largest);
+    if (!loaded)
+        return loaded;
+    printLines(err, QStringLiteral("warning: "), loaded.value().warnings());
+    // The tiles of a background are the game's frame already; framing them again would lose it.
+    if (loaded.value().isFinishedFrame() && request.framingGiven) {
+        printLines(err, QStringLiteral("warning: "),
+                   {QStringLiteral("\"%1\" holds a whole background, which is the game's frame already: "
+                                   "--frame, --screen and --focus do not apply to it and are ignored.")
+                            .arg(QDir::toNativeSeparators(source))});
+    }
+    return loaded;
 }
 
 // Writes the tiles made from the first name into the folder named after it, or else into the
@@ -342,25 +352,9 @@ int exportPicture(const Request &request, std::FILE *out, std::FILE *err)
     if (!folder)
         return ExportFailed;
     const backup::SaveChoice choice{request.hdScreen};
-    // A folder stands for the picture its twelve tiles make, so that a background can be copied
-    // from one installation to another.
     // savePicture() frames by the rule the game that holds the folder draws with; a folder in no
     // game gets the stock rule, the stretch.
-    const QString &source = request.names.at(0);
-    const bool tileSet = QFileInfo(source).isDir();
-    auto loaded = tileSet ? background::loadTileSetPicture(source)
-                          : framing::loadForFrames(source, {request.frame}, backup::largestFrame(*folder, choice));
-    if (!loaded)
-        return failed(err, loaded.error());
-    printLines(err, QStringLiteral("warning: "), loaded.value().warnings());
-    // The tiles of a background are the game's frame already; framing them again would lose it.
-    if (loaded.value().isFinishedFrame() && request.framingGiven) {
-        printLines(err, QStringLiteral("warning: "),
-                   {QStringLiteral("\"%1\" holds a whole background, which is the game's frame already: "
-                                   "--frame, --screen and --focus do not apply to it and are ignored.")
-                            .arg(QDir::toNativeSeparators(source))});
-    }
-    const auto &picture = loaded;
+    const auto picture = loadSource(request, backup::largestFrame(*folder, choice), err);
     if (!picture)
         return failed(err, picture.error());
     if (game) {
@@ -389,9 +383,14 @@ int preview(const Request &request, std::FILE *err)
         return ExportFailed;
     }
     // The game whose menu and layout the player sees: the one FOLDER lies in, else the one named,
-    // else the first one found; none draws the stock menu on the stock layout.
+    // else the first one found; none draws the stock menu on the stock layout. The HD background
+    // needs a game, as a save of it does.
     std::optional<game::Installation> game;
-    if (request.names.size() > 1) {
+    if (request.hdScreen) {
+        game = hdGame(request, 1, err);
+        if (!game)
+            return ExportFailed;
+    } else if (request.names.size() > 1) {
         game = game::installationContaining(request.names.at(1));
     } else if (!request.gameDir.isEmpty()) {
         game = targetGame(request.gameDir, err);
@@ -404,14 +403,21 @@ int preview(const Request &request, std::FILE *err)
         if (!search.installations.isEmpty())
             game = search.installations.constFirst();
     }
-    // The frame a save into that game would write, as that game draws it.
-    const auto picture = framedSource(request, gameview::classicRule(game::viewOf(game)));
+    // What a save into that game's background folder would show: the same frames, decoded as
+    // finely, drawn as that game draws them.
+    const backup::SaveChoice choice{request.hdScreen};
+    const QSize largest = game ? backup::largestFrame(game->backgroundFolder(), choice) : background::kBackgroundSize;
+    const auto picture = loadSource(request, largest, err);
     if (!picture)
         return failed(err, picture.error());
+    const QSize size = request.hdScreen.value_or(gamemenu::screenSize(request.frame.screen));
+    auto shown = backup::screenOfSave(picture.value(), request.frame, game::viewOf(game), choice, size);
+    if (!shown)
+        return failed(err, shown.error());
     const gamemenu::GameMenu menu = game ? gamemenu::playerMenu(game) : gamemenu::stockMenu();
     printLines(err, QStringLiteral("warning: "), menu.notes);
-    const QImage screen =
-            gamemenu::previewScreen(picture.value(), gamemenu::screenSize(request.frame.screen), menu, game);
+    QImage screen = std::move(shown.value().screen);
+    gamemenu::drawGameMenu(screen, menu);
     // Written whole or not at all: a preview cut short would pass for a picture.
     QSaveFile file(request.previewFile);
     const bool written =
@@ -534,7 +540,8 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
                           QStringLiteral("'--focus' needs '--frame fill': only fill centres on a point"));
 
     const qsizetype names = request.names.size();
-    if ((request.hdOff || request.hdScreen) && request.action != Action::Export)
+    if ((request.hdOff && request.action != Action::Export) ||
+        (request.hdScreen && request.action != Action::Export && request.action != Action::Preview))
         return usageError(err, QStringLiteral("'--hd' cannot be combined with another action"));
     if (request.hdScreen) {
         const int divisor = std::gcd(request.hdScreen->width(), request.hdScreen->height());

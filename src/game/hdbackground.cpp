@@ -142,11 +142,11 @@ QByteArray hdLayout(QSize resolution)
     return text;
 }
 
-std::optional<QSize> hdInForce(const Installation &installation)
+namespace {
+
+// The resolution of a layout of Mirelo's HD background that a save can make again.
+std::optional<QSize> mireloHdResolution(const std::optional<gameview::Layout> &layout)
 {
-    if (!gameview::hdBackgroundOn(installation.gameFolder))
-        return std::nullopt;
-    const auto layout = readLayout(placeOf(installation, background::kHdLayoutPath));
     if (!layout || !isMireloLayout(*layout) || layout->resolutions.isEmpty())
         return std::nullopt;
     const QSize size = layout->resolutions.first();
@@ -154,6 +154,36 @@ std::optional<QSize> hdInForce(const Installation &installation)
         size.width() > kHdLimit.width() || size.height() > kHdLimit.height())
         return std::nullopt;
     return size;
+}
+
+} // namespace
+
+std::optional<QSize> hdInForce(const Installation &installation)
+{
+    if (!gameview::hdBackgroundOn(installation.gameFolder))
+        return std::nullopt;
+    return mireloHdResolution(readLayout(placeOf(installation, background::kHdLayoutPath)));
+}
+
+std::optional<QSize> hdInForce(const gameview::GameView &view)
+{
+    if (!view.inGame() || !view.hdBackground || view.mainMenu.isStock() || view.mainMenu.fromValve)
+        return std::nullopt;
+    return mireloHdResolution(view.mainMenu.layout);
+}
+
+QImage composeHdScreen(const Picture &frame, QSize screen)
+{
+    const QImage pixels = frame.toImage();
+    gameview::TileSource tiles;
+    for (const background::HdTile &tile : background::hdTiles(frame.size()))
+        tiles.overlay(kTilePrefix + tile.fileName(), pixels.copy(tile.area));
+    gameview::LayoutInForce layout;
+    layout.name = gameview::layoutFileName(gameview::Screen::MainMenu, true);
+    layout.layout = gameview::parseLayout(hdLayout(frame.size()));
+    layout.resolution = frame.size();
+    layout.rule = gameview::Rule::Cover;
+    return gameview::composeScreen(layout, screen, tiles);
 }
 
 Result<FileSet> hdSaveFiles(const Installation &installation, const Picture &frame)

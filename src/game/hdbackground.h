@@ -3,10 +3,12 @@
 #include "background/fileset.h"
 #include "framing/framing.h"
 #include "game.h"
+#include "gameview/gameview.h"
 #include "imaging/imagingerror.h"
 #include "imaging/picture.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -55,6 +57,14 @@ QByteArray hdLayout(QSize resolution);
 // The resolution of Mirelo's HD background when it is in force in the game: liblist.gam turns
 // the HD layouts on and cstrike's HD main menu layout is Mirelo's. Nothing otherwise.
 std::optional<QSize> hdInForce(const Installation &installation);
+
+// The same, from a view of the game: its HD main menu layout in force is cstrike's and Mirelo's.
+std::optional<QSize> hdInForce(const gameview::GameView &view);
+
+// The player's screen of that size while Mirelo's HD background made of frame is in force: the
+// HD layout of the frame's size drawing the frame's tiles, composed as the game composes it. A
+// frame smaller than the one a save writes, of the same shape, gives the same screen less sharp.
+QImage composeHdScreen(const Picture &frame, QSize screen);
 
 // Whether the layout file at path is one of Mirelo's HD layouts: it draws Mirelo's HD tiles only.
 bool isMireloHdLayout(const QString &path);

@@ -109,6 +109,9 @@ QString withQuotedNamesWhole(const QString &plain)
 const Placement kCmdCancel{"cmdCancel", 9720, 8535, 2175, 375};
 const Placement kPrgWork{"prgWork", 7320, 8970, 4575, 255};
 
+// The widest screen composed for the display before it is brought down to the display's size.
+constexpr int kMaxComposed = 8192;
+
 // A drag's full-quality frame is made once the picture has stayed put this long.
 constexpr int kSettleMs = 150;
 
@@ -139,26 +142,37 @@ struct Saved
     QImage tilePixels;
 };
 
-// The player's screen of that shape as the game draws it from tiles: 600 rows, the display's
-// own scale, as many columns as the shape asks.
-void composeInto(Framed &made, const gameview::GameView &view, const gameview::TileSource &tiles)
+// The display composes the player's screen 600 rows high, its own scale, as many columns as the
+// screen's shape asks.
+QSize displayScreen(const framing::Frame &frame)
 {
-    const QSize size(std::max(1, int(std::lround(600 * made.frame.screen.ratio()))), 600);
-    made.pixels = gameview::composeScreen(view.mainMenu, size, tiles);
+    return QSize(std::max(1, int(std::lround(600 * frame.screen.ratio()))), 600);
+}
+
+void takeScreen(Framed &made, QImage screen)
+{
+    made.pixels = std::move(screen);
     made.screen = imaging::Picture::fromImage(made.pixels);
 }
 
-// The frame of picture by the rule of the view's classic layout, and the screen it makes there.
-Framed makeFramed(const imaging::Picture &picture, const framing::Frame &frame, const gameview::GameView &view)
+// The frame of picture that a save into the view's game under choice writes, and the player's
+// screen that save makes there (with its HD background when it writes one).
+Framed makeFramed(const imaging::Picture &picture, const framing::Frame &frame, const gameview::GameView &view,
+                  backup::SaveChoice choice)
 {
+    // Outside a game the save says that an HD background cannot go there; the display shows
+    // what it can write.
+    if (!view.inGame())
+        choice.hdScreen.reset();
     Framed made;
     made.frame = frame;
-    made.picture = gameview::frameFor(picture, frame, background::kBackgroundSize, gameview::classicRule(view));
-    if (*made.picture) {
-        gameview::TileSource tiles = gameview::TileSource::forGame(view.gameFolder);
-        tiles.overlayClassicFrame(made.picture->value().toImage());
-        composeInto(made, view, tiles);
+    auto shown = backup::screenOfSave(picture, frame, view, choice, displayScreen(frame));
+    if (!shown) {
+        made.picture = shown.error();
+        return made;
     }
+    made.picture = std::move(shown.value().frame);
+    takeScreen(made, std::move(shown.value().screen));
     return made;
 }
 
@@ -346,8 +360,9 @@ void Form1::makeFramingChoices()
     fillSizes();
 
     connect(m_cboFraming, &QComboBox::currentIndexChanged, this, &Form1::framingChosen);
-    connect(m_cboScreen, &QComboBox::currentIndexChanged, this, &Form1::framingChosen);
+    // The sizes of the new shape first: the frame made for it is that of the size then chosen.
     connect(m_cboScreen, &QComboBox::currentIndexChanged, this, &Form1::fillSizes);
+    connect(m_cboScreen, &QComboBox::currentIndexChanged, this, &Form1::framingChosen);
     connect(m_cboSize, &QComboBox::activated, this, &Form1::sizeChosen);
     // The display takes the focus when clicked, so that the arrow keys then move Fill's area.
     m_Xpress1->setFocusPolicy(Qt::StrongFocus);
@@ -379,6 +394,8 @@ void Form1::fillSizes()
 void Form1::sizeChosen()
 {
     Settings().setBackgroundSize(chosenSize());
+    // The display shows what a save of this size would write, the menu as drawn on that screen.
+    showFrame();
 }
 
 std::optional<QSize> Form1::chosenSize() const
@@ -520,7 +537,10 @@ void Form1::makeFrame()
     const imaging::Picture decoded = m_decoded;
     const framing::Frame chosen = frame();
     const gameview::GameView view = targetView();
-    m_work->start<Framed>([decoded, chosen, view](imaging::Progress &) { return makeFramed(decoded, chosen, view); },
+    const backup::SaveChoice choice{chosenSize()};
+    m_work->start<Framed>([decoded, chosen, view, choice](imaging::Progress &) {
+                              return makeFramed(decoded, chosen, view, choice);
+                          },
                           [this](Framed made) {
                               if (!*made.picture) {
                                   if (!isCancelled(made.picture->error()))
@@ -689,8 +709,9 @@ void Form1::openPicture(const QString &path, Whole whole)
     const QSize display = m_Xpress1->contentsRect().size() * m_Xpress1->devicePixelRatioF();
     m_view.reset(); // the game may have changed since
     const gameview::GameView view = targetView();
+    const backup::SaveChoice choice{chosenSize()};
     const bool started = m_work->start<Loaded>(
-            [path, whole, chosen, display, view](imaging::Progress &) {
+            [path, whole, chosen, display, view, choice](imaging::Progress &) {
                 Loaded result;
                 // Decoded once, finely enough for any framing the choices offer.
                 auto decoded = whole == Whole::TileSet ? background::loadTileSetPicture(QFileInfo(path).path())
@@ -700,7 +721,7 @@ void Form1::openPicture(const QString &path, Whole whole)
                     result.framed.picture = decoded.error();
                     return result;
                 }
-                result.framed = makeFramed(decoded.value(), chosen, view);
+                result.framed = makeFramed(decoded.value(), chosen, view, choice);
                 if (*result.framed.picture) {
                     result.decoded = decoded.value();
                     std::tie(result.working, result.workingScale) = workingCopy(result.decoded, display);
@@ -858,15 +879,28 @@ void Form1::saveDecoded(const QString &folder, const backup::SaveChoice &choice)
                     return saved;
                 }
                 saved.notes = written.value().notes;
-                // The display shows the player's screen from the files as written, read back.
+                // The display shows the player's screen from the files as written, read back,
+                // as the game sees them now.
                 saved.framed.frame = chosen;
                 saved.framed.picture =
                         gameview::frameFor(decoded, chosen, background::kBackgroundSize, gameview::classicRule(view));
-                gameview::TileSource tiles = gameview::TileSource::forGame(view.gameFolder);
                 const auto installation = game::installationContaining(folder);
+                const gameview::GameView after = game::viewOf(installation);
+                gameview::TileSource tiles = gameview::TileSource::forGame(after.gameFolder);
                 if (!installation || !installation->isBackgroundFolder(folder))
                     tiles.overlayClassicFolder(folder);
-                composeInto(saved.framed, view, tiles);
+                // A layout finer than the display is drawn at its own scale, then brought down
+                // smoothly: the game's filtering, made for screens of its size, would alias here.
+                const QSize shown = displayScreen(chosen);
+                const QSize drawn = after.mainMenu.resolution.height() > shown.height()
+                                            ? gameview::screenSizeFor(chosen.screen)
+                                                      .scaled(QSize(kMaxComposed, after.mainMenu.resolution.height()),
+                                                              Qt::KeepAspectRatio)
+                                            : shown;
+                QImage screen = gameview::composeScreen(after.mainMenu, drawn, tiles);
+                if (drawn != shown)
+                    screen = screen.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                takeScreen(saved.framed, std::move(screen));
                 // The scratch box ends up holding the last tile written, as a sign of what was saved.
                 const auto tile = imaging::Picture::load(
                         QDir(folder).filePath(background::tiles().back().fileName()));
@@ -878,6 +912,8 @@ void Form1::saveDecoded(const QString &folder, const backup::SaveChoice &choice)
             },
             [this, folder](Saved saved) {
                 m_saving = false;
+                // The save may have turned the HD background on or off.
+                m_view = game::viewOf(game::installationContaining(folder));
                 workChanged();
                 if (saved.failure) {
                     showError(this, *saved.failure);

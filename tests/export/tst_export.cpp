@@ -106,6 +106,7 @@ private Q_SLOTS:
     void hdScreenShowsTheFramedPicture();
     void previewsThePlayersScreen_data();
     void previewsThePlayersScreen();
+    void previewsTheHdScreen();
     void reportsAPreviewItCannotWrite();
 
 private:
@@ -939,6 +940,14 @@ void TestExport::hdNeedsAGame()
     run = runExporter({QStringLiteral("--hd"), QStringLiteral("off"), folder});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(test::folderEntries(scratch.path()), QStringList{QStringLiteral("tiles")});
+
+    // The HD preview shows what an HD save would make, so it needs a game as well.
+    const QString preview = scratch.filePath(QStringLiteral("preview.png"));
+    run = runExporter({QStringLiteral("--preview"), preview, QStringLiteral("--hd"), QStringLiteral("2560x1440"),
+                       m_picture});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("no Counter-Strike installation found"), run.err.constData());
+    QCOMPARE(test::folderEntries(scratch.path()), QStringList{QStringLiteral("tiles")});
 }
 
 // One save writes the twelve tiles, the HD tiles, both HD layouts and the flag; later saves keep
@@ -1162,6 +1171,38 @@ void TestExport::previewsThePlayersScreen()
             test::screenOfArea(test::gradientImage(800, 600), area.source, area.frame(), written.size());
     const double likeness = test::psnr(shown, written);
     QVERIFY2(likeness > 25, qPrintable(QStringLiteral("PSNR %1 dB").arg(likeness)));
+}
+
+// With --hd the preview is the HD screen, at the size given: the very screen the game composes
+// from the files that the same --hd save then writes, with the menu drawn over it; the preview
+// itself writes nothing into the game.
+void TestExport::previewsTheHdScreen()
+{
+    freshHome();
+    const QString game = test::makeFakeGame(steamRoot());
+    test::addGameMenu(game);
+    const QString source = m_work.filePath(QStringLiteral("detail.png"));
+    if (!QFile::exists(source))
+        test::saveImage(test::photoLike(3000, 2000), source);
+    const QString preview = m_work.filePath(QStringLiteral("preview-hd.png"));
+    QFile::remove(preview);
+    const QMap<QString, QByteArray> home = test::snapshot(m_home->path());
+    const QStringList options{QStringLiteral("--hd"), QStringLiteral("2560x1440"), QStringLiteral("--frame"),
+                              QStringLiteral("fill"), QStringLiteral("--focus"), QStringLiteral("0.3,0.6")};
+
+    const Run run = runExporter(QStringList{QStringLiteral("--preview"), preview} + options + QStringList{source});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QCOMPARE(test::snapshot(m_home->path()), home);
+    const QImage written = QImage(preview).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(written.size(), QSize(2560, 1440));
+
+    const Run saved = runExporter(options + QStringList{source});
+    QVERIFY2(saved.exitCode == 0, saved.err.constData());
+    const gameview::GameView view = gameview::viewOf(game);
+    QVERIFY(view.hdBackground);
+    QImage expected = gameview::composeScreen(view.mainMenu, QSize(2560, 1440), gameview::TileSource::forGame(game));
+    gamemenu::drawGameMenu(expected, gamemenu::readGameMenu(*game::installationAt(game), QStringLiteral("english")));
+    QCOMPARE(written, expected);
 }
 
 void TestExport::reportsAPreviewItCannotWrite()

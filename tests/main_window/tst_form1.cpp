@@ -8,6 +8,7 @@
 #include "framing/framing.h"
 #include "gameview/gameview.h"
 #include "game/game.h"
+#include "game/hdbackground.h"
 #include "gamemenu/gamemenu.h"
 #include "guisupport.h"
 #include "dialogs/imagebox.h"
@@ -110,6 +111,7 @@ private Q_SLOTS:
     void saveReportsWhatTheGameShows_data();
     void saveReportsWhatTheGameShows();
     void hdSaveAsksFirstForEachGame();
+    void displayShowsWhatAnHdSaveWrites();
     void sizesFollowTheScreenShape();
 
     void quit_data();
@@ -741,6 +743,49 @@ void TestForm1::hdSaveAsksFirstForEachGame()
     }
     QCOMPARE(test::fileBytes(liblist), original);
     QVERIFY(!QFile::exists(QDir(game).filePath(QStringLiteral("resource/HD_BackgroundLayout.txt"))));
+}
+
+// With Mirelo's HD background of an earlier picture in force, the display shows the new picture
+// as a save would draw it (the HD background made again), at "800 × 600" and at an HD size
+// alike, and after the save from the files read back: never the earlier picture's HD tiles.
+void TestForm1::displayShowsWhatAnHdSaveWrites()
+{
+    const QString game =
+            test::makeFakeGame(QDir(m_home->path()).filePath(QStringLiteral(".local/share/Steam")));
+    const QString background = QDir(game).filePath(QStringLiteral("resource/background"));
+    const framing::Frame sixteenNine{framing::Framing::Stretch, {16, 9}, {0.5, 0.5}};
+    const QImage earlier = test::gradientImage(1600, 900, 0);
+    QVERIFY(backup::savePicture(imaging::Picture::fromImage(earlier), sixteenNine, background,
+                                backup::SaveChoice{QSize(1920, 1080)}));
+    QCOMPARE(game::hdInForce(*game::installationAt(game)), QSize(1920, 1080));
+
+    const QImage now = test::gradientImage(1600, 900, 250);
+    test::saveImage(now, m_dir->filePath(QStringLiteral("now.png")));
+    QVERIFY(test::psnr(earlier, now) < 20);
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
+    m_form->cboSize()->setCurrentIndex(0);
+    load(*m_form, m_dir->path(), QStringLiteral("now.png"));
+    const auto showsNow = [&](const char *when) {
+        const QImage shown = pixelsOf(m_form->Xpress1()->picture());
+        QCOMPARE(shown.size(), QSize(1067, 600));
+        const double likeness =
+                test::psnr(now.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), shown);
+        QVERIFY2(likeness > 30, qPrintable(QStringLiteral("%1: %2 dB").arg(QLatin1String(when)).arg(likeness)));
+    };
+    showsNow("800 x 600, the HD background in force");
+
+    const int hd = m_form->cboSize()->findData(QStringLiteral("2560x1440"));
+    QVERIFY(hd > 0);
+    m_form->cboSize()->setCurrentIndex(hd);
+    Q_EMIT m_form->cboSize()->activated(hd);
+    waitForWork(*m_form);
+    showsNow("2560 x 1440 chosen");
+
+    whenModal<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); },
+                           QStringLiteral("hdQuestion"));
+    save(*m_form, background);
+    QCOMPARE(game::hdInForce(*game::installationAt(game)), QSize(2560, 1440));
+    showsNow("after the save");
 }
 
 // The sizes are those of the chosen screen shape, after "800 × 600", and the choice is remembered.
