@@ -109,6 +109,17 @@ QSize decodeSizeFor(QSize picture, const Frame &frame, QSize output);
 // Where the picture's area lands in a frame of the size output; the rest of the frame is bars.
 QRect placedInFrame(QSize picture, const Frame &frame, QSize output);
 
+// The area source of picture drawn on a frame of the size output over the rectangle exact (in
+// the frame's pixels, edges anywhere between them), black where the picture has nothing: one
+// Lanczos resize, after averaging a large picture down to twice the size. An edge of exact that
+// falls between two pixels is not rounded: a few more of the picture's columns or rows (or of
+// the black beyond it) are resized along, as many as bring the resize's own edge onto a whole
+// pixel, so that the picture lands on exact to a twentieth of a pixel and its edge against
+// black is drawn as a screen shows such an edge. The edges named in rounded go to the nearest
+// whole pixel instead.
+Result<Picture> placeArea(const Picture &picture, const QRect &source, const QRectF &exact, QSize output,
+                          Qt::Edges rounded = {});
+
 // The frame of the size output of a decoded picture: the area cut out, one Lanczos resize to its
 // place in the frame, black bars around it. A large picture is averaged down to twice the final
 // size first, which costs little and stays within 40 dB of resizing every pixel.

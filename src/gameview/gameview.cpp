@@ -517,25 +517,17 @@ Result<Picture> frameFor(const Picture &decoded, const framing::Frame &frame, QS
     };
     const QRectF exact(toFrame(source.left(), source.top()),
                        toFrame(source.left() + source.width(), source.top() + source.height()));
-    const QPoint placedFrom(int(std::lround(exact.left())), int(std::lround(exact.top())));
-    const QPoint placedTo(int(std::lround(exact.right())), int(std::lround(exact.bottom())));
-    const QSize placed(std::max(1, placedTo.x() - placedFrom.x()), std::max(1, placedTo.y() - placedFrom.y()));
-    auto shown = decoded.copyArea(source);
-    if (!shown)
-        return shown;
-    const QSize near = shown.value().size().boundedTo(placed * 2);
-    if (near != shown.value().size())
-        shown = shown.value().shrunk(near);
-    if (shown && shown.value().size() != placed)
-        shown = shown.value().resized(placed);
-    // Black around the resized picture, not through the resize: its edge stays sharp.
-    if (!shown)
-        return shown;
-    auto framed = shown.value().framedArea(QRect(-placedFrom, resolution));
+    // The picture lands exactly, its edge against black drawn as the screen draws such an edge.
+    auto framed = framing::placeArea(decoded, source, exact, resolution);
     if (!framed)
         return framed;
-    return Picture::fromImage(finishEdges(framed.value().toImage().convertToFormat(QImage::Format_RGB32), exact,
-                                          QRect(placedFrom, placed), band));
+    // The pixels the picture covers whole.
+    constexpr double kEpsilon = 1e-3;
+    const QRect whole(QPoint(int(std::ceil(exact.left() - kEpsilon)), int(std::ceil(exact.top() - kEpsilon))),
+                      QPoint(int(std::floor(exact.right() + kEpsilon)) - 1,
+                             int(std::floor(exact.bottom() + kEpsilon)) - 1));
+    return Picture::fromImage(
+            finishEdges(framed.value().toImage().convertToFormat(QImage::Format_RGB32), exact, whole, band));
 }
 
 QSize decodeSizeFor(QSize picture, const framing::Frame &frame, QSize resolution, Rule rule)

@@ -561,9 +561,7 @@ void TestExport::framesByTheGamesRule()
         return image.scaled(size / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
     const double quality = test::psnr(seen(composed), seen(expected));
-    // Fit's bars end inside the frame, where the game's filter blurs their edge (tst_gameview).
-    const double least = framing == QLatin1String("fit") ? 28.0 : 30.0;
-    QVERIFY2(quality >= least, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
+    QVERIFY2(quality >= 30.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
 }
 
 void TestExport::refusesBadFrameValues_data()

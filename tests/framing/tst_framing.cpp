@@ -112,6 +112,8 @@ private Q_SLOTS:
     void reducedDecodeStaysNearEveryPixel_data();
     void reducedDecodeStaysNearEveryPixel();
     void turnedPhotoIsFramedUpright();
+    void placesAnAreaExactly_data();
+    void placesAnAreaExactly();
     void stretchIsTheBackgroundPicture();
     void reportsUnreadableFile_data();
     void reportsUnreadableFile();
@@ -540,4 +542,53 @@ void TestFraming::exactShapeOfAScreen()
 }
 
 QTEST_MAIN(TestFraming)
+void TestFraming::placesAnAreaExactly_data()
+{
+    QTest::addColumn<QRectF>("exact");
+    QTest::newRow("whole pixels") << QRectF(63, 75, 675, 450);
+    QTest::newRow("half a pixel in from each side") << QRectF(62.5, 75, 675, 450);
+    QTest::newRow("edges anywhere") << QRectF(142.857, 128.571, 514.286, 342.857);
+    QTest::newRow("reaching past the frame") << QRectF(-40.3, -12.7, 880.6, 625.4);
+}
+
+// Bright columns of a black picture land where exact puts them, to a tenth of a pixel, wherever
+// its edges fall; the frame is black around the picture.
+void TestFraming::placesAnAreaExactly()
+{
+    QFETCH(QRectF, exact);
+    QImage picture(1500, 1000, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    const QList<int> columns{100, 400, 750, 1100, 1390};
+    for (const int column : columns)
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = column; x < column + 10; ++x)
+                picture.setPixel(x, y, qRgb(255, 255, 255));
+
+    const auto placed = framing::placeArea(Picture::fromImage(picture), picture.rect(), exact, kTarget);
+    QVERIFY(placed);
+    const QImage frame = placed.value().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(frame.size(), kTarget);
+    const double scale = exact.width() / picture.width();
+    const int y = 300;
+    for (const int column : columns) {
+        const double wanted = exact.left() + (column + 5) * scale;
+        double sum = 0, weight = 0;
+        for (int x = int(wanted) - 12; x <= int(wanted) + 12; ++x) {
+            if (x < 0 || x >= frame.width())
+                continue;
+            sum += qRed(frame.pixel(x, y)) * (x + 0.5);
+            weight += qRed(frame.pixel(x, y));
+        }
+        if (wanted < 12 || wanted > frame.width() - 12)
+            continue; // cut by the frame's edge
+        QVERIFY2(std::abs(sum / weight - wanted) <= 0.1,
+                 qPrintable(QStringLiteral("column %1 at %2, not %3").arg(column).arg(sum / weight).arg(wanted)));
+    }
+    // Black beyond the picture, a pixel away from its edge.
+    if (exact.left() > 2)
+        QCOMPARE(frame.pixel(int(exact.left()) - 2, y), qRgb(0, 0, 0));
+    if (exact.top() > 2)
+        QCOMPARE(frame.pixel(400, int(exact.top()) - 2), qRgb(0, 0, 0));
+}
+
 #include "tst_framing.moc"

@@ -592,10 +592,7 @@ void TestGameView::writtenSetShowsTheFramedPicture()
     QVERIFY(stretchFramed);
     const double before = measure(stretchFramed.value());
     qInfo("%s: %.1f dB (framed by the stretch rule: %.1f dB)", QTest::currentDataTag(), now, before);
-    // Fit's bars end inside the frame, and the game's filter blurs that hard edge over two or
-    // three pixels of the screen: the one place where the comparison stays just short of 30 dB.
-    const double least = framing == Framing::Fit && fitLayout ? 28.0 : 30.0;
-    QVERIFY2(now >= least, qPrintable(QStringLiteral("%1 dB").arg(now)));
+    QVERIFY2(now >= 30.0, qPrintable(QStringLiteral("%1 dB").arg(now)));
 }
 
 QTEST_GUILESS_MAIN(TestGameView)
