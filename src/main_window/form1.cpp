@@ -1033,16 +1033,34 @@ void Form1::btnKeptBackgrounds_Click()
     case frmKeptBackgrounds::Choice::Nothing:
         break;
     case frmKeptBackgrounds::Choice::BringBack: {
-        auto restored = [&] {
-            BusyPointer busy;
-            return backup::restoreSet(folder, *chosen->set);
-        }();
-        if (!restored) {
-            showError(this, restored.error());
-            break;
+        // A restore is a save: on the worker, never cut short, Quit waiting for it.
+        const backup::KeptSet set = *chosen->set;
+        m_settle.stop();
+        const bool started = m_work->start<std::optional<imaging::ImagingError>>(
+                [folder, set](imaging::Progress &) -> std::optional<imaging::ImagingError> {
+                    if (auto restored = backup::restoreSet(folder, set); !restored)
+                        return restored.error();
+                    return std::nullopt;
+                },
+                [this, folder](std::optional<imaging::ImagingError> failure) {
+                    m_saving = false;
+                    // The set brought back may have turned the HD background on or off.
+                    m_view = game::viewOf(game::installationContaining(folder));
+                    workChanged();
+                    if (failure) {
+                        showError(this, *failure);
+                    } else {
+                        showSaveStatus(folder, backup::SaveKind::Restored);
+                        reportGameCheck(folder);
+                    }
+                    if (m_quitWhenSaved)
+                        cmdQuit_Click();
+                },
+                WorkRunner::Cancel::NotAllowed);
+        if (started) {
+            m_saving = true;
+            workChanged();
         }
-        showSaveStatus(folder, backup::SaveKind::Restored);
-        reportGameCheck(folder);
         break;
     }
     case frmKeptBackgrounds::Choice::Open:

@@ -140,6 +140,7 @@ private Q_SLOTS:
     void cancelledLoadShowsNothing();
     void closingDuringSaveWaitsForWholeTiles_data();
     void closingDuringSaveWaitsForWholeTiles();
+    void quittingWhileBringingBackWaitsForIt();
     void dragShowsDraftsThenTheFullFrame();
     void keptBackgroundsFolder_data();
     void keptBackgroundsFolder();
@@ -1369,6 +1370,8 @@ void keptBackgrounds(Form1 &form, const std::function<void(frmKeptBackgrounds *)
         answer(dialog);
     });
     QTest::mouseClick(form.btnKeptBackgrounds(), Qt::LeftButton);
+    // Bringing back writes on the worker, as a save does.
+    waitForWork(form);
 }
 
 // Chooses the row and presses "Bring back", answering the question with Yes.
@@ -1768,6 +1771,42 @@ void TestForm1::closingDuringSaveWaitsForWholeTiles()
         QVERIFY2(written.ok(), qPrintable(tile.fileName()));
         QCOMPARE(pixelsOf(written.value()), whole.copy(tile.area));
     }
+}
+
+// Bringing back writes on the worker like a save: the window answers meanwhile, and Quit then
+// waits for it, leaving the background brought back whole.
+void TestForm1::quittingWhileBringingBackWaitsForIt()
+{
+    const QString folder = m_dir->filePath(QStringLiteral("background"));
+    QVERIFY(QDir().mkdir(folder));
+    const QImage earlier = test::photoLike(800, 600);
+    QVERIFY(backup::saveBackground(imaging::Picture::fromImage(earlier), folder));
+    QVERIFY(backup::saveBackground(imaging::Picture::fromImage(test::gradientImage(800, 600)), folder));
+    Settings().setSaveFolder(QDir::toNativeSeparators(folder));
+
+    Form1 *form = m_form.get();
+    bool busyWhileWriting = false;
+    whenModal<frmKeptBackgrounds>([&, form](frmKeptBackgrounds *dialog) {
+        QTRY_VERIFY(dialog->picturesMade());
+        bringBack(dialog, 1);
+        QTimer::singleShot(0, form, [&, form] {
+            busyWhileWriting = form->isWorking() && !form->btnKeptBackgrounds()->isEnabled();
+            QTest::mouseClick(form->cmdQuit(), Qt::LeftButton);
+        });
+    });
+    QTimer::singleShot(0, form, [form] { QTest::mouseClick(form->btnKeptBackgrounds(), Qt::LeftButton); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    watchdog.start(20000);
+    QCOMPARE(QApplication::exec(), 0);
+
+    QVERIFY(busyWhileWriting);
+    QVERIFY(!form->isWorking());
+    const auto brought = background::loadTileSetPicture(folder);
+    QVERIFY(brought);
+    const QImage shown = pixelsOf(brought.value());
+    QCOMPARE(shown, earlier.convertToFormat(QImage::Format_RGB32));
 }
 
 // Each step of a drag shows a draft of the frame at once; once the picture stays put the
