@@ -2,7 +2,6 @@
 
 #include "framing/framing.h"
 #include "game/game.h"
-#include "imaging/picture.h"
 
 #include <QColor>
 #include <QImage>
@@ -95,16 +94,5 @@ void drawGameMenu(QImage &screen, const GameMenu &menu);
 
 // The menu alone on a transparent screen of that size, to lay over a picture of the screen.
 QImage menuOverlay(const GameMenu &menu, QSize screen);
-
-// The screen as the player sees it without the menu: the 800 × 600 frame saved into game, drawn
-// on a screen of that size as the game draws its main menu background there (by the layout in
-// force, with the game's other tiles); with no game, by the stock layout, which stretches the
-// frame over the whole screen.
-QImage playerScreen(const imaging::Picture &frame, QSize screen,
-                    const std::optional<game::Installation> &game = std::nullopt);
-
-// The screen as the player sees it between rounds: the player's screen, the menu over it.
-QImage previewScreen(const imaging::Picture &frame, QSize screen, const GameMenu &menu,
-                     const std::optional<game::Installation> &game = std::nullopt);
 
 } // namespace mirelo::gamemenu

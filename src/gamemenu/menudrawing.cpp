@@ -1,7 +1,5 @@
 #include "gamemenu.h"
 
-#include "gameview/gameview.h"
-
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -88,26 +86,6 @@ QImage menuOverlay(const GameMenu &menu, QSize screen)
     overlay.fill(Qt::transparent);
     drawGameMenu(overlay, menu);
     return overlay;
-}
-
-QImage playerScreen(const imaging::Picture &frame, QSize screen,
-                    const std::optional<game::Installation> &game)
-{
-    if (frame.isNull() || screen.isEmpty())
-        return {};
-    const QString gameFolder = game ? game->gameFolder : QString();
-    gameview::TileSource tiles = gameview::TileSource::forGame(gameFolder);
-    tiles.overlayClassicFrame(frame.toImage());
-    return gameview::composeScreen(gameview::layoutInForce(gameFolder, gameview::Screen::MainMenu, false),
-                                   screen, tiles);
-}
-
-QImage previewScreen(const imaging::Picture &frame, QSize screen, const GameMenu &menu,
-                     const std::optional<game::Installation> &game)
-{
-    QImage shown = playerScreen(frame, screen, game);
-    drawGameMenu(shown, menu);
-    return shown;
 }
 
 } // namespace mirelo::gamemenu

@@ -1,4 +1,5 @@
 #include "background/tileset.h"
+#include "backup/backups.h"
 #include "framing/framing.h"
 #include "game/game.h"
 #include "gamemenu/gamemenu.h"
@@ -1151,14 +1152,17 @@ void TestExport::previewsThePlayersScreen()
     QCOMPARE(test::snapshot(m_home->path()), home);
     const framing::Frame frame{
             *framing::parseFraming(framing), *framing::parseScreenShape(screen), {0.5, 0.5}};
-    const auto framed = gameview::loadFramedPicture(m_picture, frame, background::kBackgroundSize,
-                                                    gameview::classicRule(game::viewOf(game)));
-    QVERIFY(framed);
+    // What a save would write, drawn as that game draws it, the menu over it.
+    const auto decoded = framing::loadForFrames(m_picture, {frame}, background::kBackgroundSize);
+    QVERIFY(decoded);
+    auto screenOfSave = backup::screenOfSave(decoded.value(), frame, game::viewOf(game), {},
+                                             gamemenu::screenSize(frame.screen));
+    QVERIFY(screenOfSave);
     const gamemenu::GameMenu menu =
             game ? gamemenu::readGameMenu(*game, QStringLiteral("english")) : gamemenu::stockMenu();
     QCOMPARE(menu.stock, !withGame);
-    const QImage expected =
-            gamemenu::previewScreen(framed.value(), gamemenu::screenSize(frame.screen), menu, game);
+    QImage expected = screenOfSave.value().screen;
+    gamemenu::drawGameMenu(expected, menu);
     const QImage written = QImage(preview).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(written.size(), QSize(1920, screen == QLatin1String("4:3") ? 1440 : 1080));
     QCOMPARE(written, expected);

@@ -50,11 +50,11 @@ QByteArray scheme(const QByteArray &baseSettings, const QByteArray &rest = {})
 }
 
 // A picture of the game's frame in one flat colour.
-imaging::Picture flatFrame(QColor colour)
+QImage flatScreen(QColor colour, QSize size)
 {
-    QImage image(800, 600, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
-    return imaging::Picture::fromImage(image);
+    return image;
 }
 
 } // namespace
@@ -79,7 +79,6 @@ private Q_SLOTS:
 
     void menuCoversOnlyItsEntries_data();
     void menuCoversOnlyItsEntries();
-    void screenIsTheFrameStretched();
 
 private:
     // Writes files (paths relative to the Half-Life folder) into a fresh fake game.
@@ -365,7 +364,8 @@ void TestGameMenu::menuCoversOnlyItsEntries()
     }
 
     const QColor flat(30, 90, 160);
-    const QImage shown = previewScreen(flatFrame(flat), screen, menu);
+    QImage shown = flatScreen(flat, screen);
+    drawGameMenu(shown, menu);
     QCOMPARE(shown.size(), screen);
     QList<int> covered(areas.size(), 0);
     for (int y = 0; y < shown.height(); ++y) {
@@ -385,25 +385,9 @@ void TestGameMenu::menuCoversOnlyItsEntries()
 
     // The overlay is the same menu on nothing: transparent outside the entries.
     const QImage overlay = menuOverlay(menu, screen);
-    QImage laid = playerScreen(flatFrame(flat), screen);
+    QImage laid = flatScreen(flat, screen);
     QPainter(&laid).drawImage(0, 0, overlay);
     QCOMPARE(laid, shown);
-}
-
-void TestGameMenu::screenIsTheFrameStretched()
-{
-    QImage frame(800, 600, QImage::Format_RGB32);
-    frame.fill(Qt::black);
-    frame.setPixel(0, 0, qRgb(255, 0, 0));
-    QImage right(400, 600, QImage::Format_RGB32);
-    right.fill(Qt::white);
-    QPainter(&frame).drawImage(400, 0, right);
-    const QImage shown = playerScreen(imaging::Picture::fromImage(frame), QSize(1920, 1080));
-    QCOMPARE(shown.size(), QSize(1920, 1080));
-    // The halves stay halves whatever the screen's shape.
-    QCOMPARE(shown.pixel(900, 540), qRgb(0, 0, 0));
-    QCOMPARE(shown.pixel(1020, 540), qRgb(255, 255, 255));
-    QVERIFY(playerScreen(imaging::Picture(), QSize(1920, 1080)).isNull());
 }
 
 QTEST_MAIN(TestGameMenu)

@@ -1900,9 +1900,11 @@ void TestForm1::showsTheGameMenu()
     QVERIFY(areas.constFirst().top() > shown.center().y());
 
     // The same picture as the preview of the player's screen, brought to the display's size.
-    const QImage preview = gamemenu::previewScreen(m_form->framedPicture(), player, m_form->gameMenu(),
-                                                   game::installationAt(game))
-                                   .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    gameview::TileSource tiles = gameview::TileSource::forGame(game);
+    tiles.overlayClassicFrame(m_form->framedPicture().toImage());
+    QImage playerScreen = gameview::composeScreen(gameview::viewOf(game).mainMenu, player, tiles);
+    gamemenu::drawGameMenu(playerScreen, m_form->gameMenu());
+    const QImage preview = playerScreen.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const double likeness = test::psnr(preview, with.copy(shown));
     QVERIFY2(likeness > 30, qPrintable(QString::number(likeness)));
 
