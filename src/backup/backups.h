@@ -118,7 +118,8 @@ QSize largestFrame(const QString &folder, const SaveChoice &choice = {});
 // Takes Mirelo's HD background out of the game whose background folder is folder again (its
 // tiles, its HD layouts, the flag line in liblist.gam), keeping what it removes. An error
 // naming the folder when it lies in no game; success with nothing to take out changes nothing.
-Status removeHdBackground(const QString &folder);
+// True when it took something out.
+Result<bool> removeHdBackground(const QString &folder);
 
 // Puts back the newest kept set, or the first one ever kept, as restoreSet() does. An error when
 // nothing is kept.
@@ -167,7 +168,7 @@ BackgroundPicture backgroundPicture(const ListedBackground &background);
 // (for the window, which stays open), and whether the background it replaced is kept, with how
 // to bring that back, as the front-end that shows the sentence offers it. Reads the kept sets,
 // so it is asked right after the save.
-enum class SaveKind { Saved, Restored };
+enum class SaveKind { Saved, Restored, HdTakenOut };
 enum class Front { Window, CommandLine };
 QString saveReport(const QString &folder, SaveKind kind, const QDateTime &when, Front front);
 

@@ -141,7 +141,7 @@ Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &fra
     return report;
 }
 
-Status removeHdBackground(const QString &folder)
+Result<bool> removeHdBackground(const QString &folder)
 {
     const auto target = gameOfBackgroundFolder(folder);
     if (!target) {
@@ -155,8 +155,10 @@ Status removeHdBackground(const QString &folder)
     if (!files)
         return files.error();
     if (files.value().isEmpty())
-        return imaging::success();
-    return saveFiles(files.value(), folder);
+        return false;
+    if (auto saved = saveFiles(files.value(), folder); !saved)
+        return saved.error();
+    return true;
 }
 
 } // namespace mirelo::backup

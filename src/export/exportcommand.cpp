@@ -65,6 +65,7 @@ const char kUsage[] =
         "                      or a FOLDER inside one; the files go into that game. While Mirelo's\n"
         "                      HD background is in force, every save writes it too.\n"
         "  --hd off            take Mirelo's HD background and the flag line out again, kept first\n"
+        "                      (one line on standard output says so, as after a save)\n"
         "\n"
         "  --game DIR          the game to write into (or work on): a cstrike folder holding\n"
         "                      liblist.gam, or the Half-Life folder above it\n"
@@ -261,14 +262,25 @@ std::optional<game::Installation> hdGame(const Request &request, qsizetype folde
     return installation;
 }
 
-int removeHd(const Request &request, std::FILE *err)
+int removeHd(const Request &request, std::FILE *out, std::FILE *err)
 {
     const auto game = hdGame(request, 0, err);
     if (!game)
         return ExportFailed;
     const QString folder = game->backgroundFolder();
-    if (const auto removed = backup::removeHdBackground(folder); !removed)
+    const auto removed = backup::removeHdBackground(folder);
+    if (!removed)
         return failed(err, removed.error());
+    // Like a save, one line says what was done, unless asked to be quiet.
+    if (!request.quiet) {
+        print(out, removed.value()
+                           ? backup::saveReport(folder, backup::SaveKind::HdTakenOut, QDateTime::currentDateTime(),
+                                                backup::Front::CommandLine) +
+                                     QLatin1Char('\n')
+                           : QStringLiteral("The game of \"%1\" has no HD background of Mirelo's to take out; "
+                                            "nothing was changed.\n")
+                                     .arg(QDir::toNativeSeparators(folder)));
+    }
     printCheck(folder, err);
     return ExportOk;
 }
@@ -559,7 +571,7 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
             return usageError(err, QStringLiteral("'--hd off' takes at most one FOLDER, got %1 names").arg(names));
         if (names == 1 && !request.gameDir.isEmpty())
             return usageError(err, QStringLiteral("name either a FOLDER or the game with '--game', not both"));
-        return removeHd(request, err);
+        return removeHd(request, out, err);
     }
     switch (request.action) {
     case Action::ListGames:

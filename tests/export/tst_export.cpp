@@ -1024,6 +1024,11 @@ void TestExport::takesTheHdBackgroundOutAgain()
 
     run = runExporter({QStringLiteral("--hd"), QStringLiteral("off")});
     QVERIFY2(run.exitCode == 0, run.err.constData());
+    // One line, as a save gives, naming the folder and how to bring the files back.
+    const QByteArray shownFolder = QDir::toNativeSeparators(background).toLocal8Bit();
+    QCOMPARE(run.out, "Took Mirelo's HD background out of the game of \"" + shownFolder +
+                              "\"; the files it changed are kept: 'mirelo-export --restore \"" + shownFolder +
+                              "\"' brings them back.\n");
     QCOMPARE(hdTileNames(background), QStringList());
     QVERIFY(!QFile::exists(QDir(game).filePath(QStringLiteral("resource/HD_BackgroundLayout.txt"))));
     QVERIFY(!QFile::exists(QDir(game).filePath(QStringLiteral("resource/HD_BackgroundLoadingLayout.txt"))));
@@ -1041,7 +1046,12 @@ void TestExport::takesTheHdBackgroundOutAgain()
     // Nothing left to take out: nothing changes, nothing more is kept.
     const Run listed = runExporter({QStringLiteral("--backups")});
     QVERIFY2(listed.out.contains("files of the HD background"), listed.out.constData());
-    QCOMPARE(runExporter({QStringLiteral("--hd"), QStringLiteral("off")}).exitCode, 0);
+    run = runExporter({QStringLiteral("--hd"), QStringLiteral("off")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, "The game of \"" + shownFolder +
+                              "\" has no HD background of Mirelo's to take out; nothing was changed.\n");
+    QCOMPARE(runExporter({QStringLiteral("--hd"), QStringLiteral("off"), QStringLiteral("--quiet")}).out,
+             QByteArray());
     QCOMPARE(test::snapshot(halfLife), without);
     QCOMPARE(runExporter({QStringLiteral("--backups")}).out, listed.out);
 
