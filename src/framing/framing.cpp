@@ -215,6 +215,22 @@ QSize decodeSizeFor(QSize picture, const Frame &frame, QSize output)
                  needed(output.height(), picture.height(), area.height()));
 }
 
+QRectF exactPlaceInFrame(QSize picture, const Frame &frame, QSize output)
+{
+    const QRectF whole(QPointF(0, 0), QSizeF(output));
+    const FramedArea area = frameArea(picture, frame);
+    if (area.bars.isNull())
+        return whole;
+    // From the picture's shape alone, as placedInFrame().
+    const double ratio = double(picture.width()) * frame.screen.height / (double(picture.height()) * frame.screen.width);
+    if (area.bars.top() + area.bars.bottom() > 0) {
+        const double h = std::clamp(output.height() / ratio, 1.0, double(output.height()));
+        return QRectF(0, (output.height() - h) / 2, output.width(), h);
+    }
+    const double w = std::clamp(output.width() * ratio, 1.0, double(output.width()));
+    return QRectF((output.width() - w) / 2, 0, w, output.height());
+}
+
 QRect placedInFrame(QSize picture, const Frame &frame, QSize output)
 {
     const QRect whole(QPoint(0, 0), output);
@@ -307,7 +323,7 @@ Result<Picture> placeArea(const Picture &picture, const QRect &source, const QRe
     };
     const int outLeft = within.left() - widened.left(), outRight = widened.right() - within.right();
     const int outTop = within.top() - widened.top(), outBottom = widened.bottom() - within.bottom();
-    for (const Status repeated :
+    for (const Status &repeated :
          {repeat(QRect(within.left(), within.top(), 1, within.height()),
                  QRect(widened.left(), within.top(), outLeft, within.height())),
           repeat(QRect(within.right(), within.top(), 1, within.height()),
@@ -364,21 +380,10 @@ Result<Picture> framePicture(const Picture &picture, const Frame &frame, QSize o
         return picture.resized(output); // the error for a missing picture
     if (picture.isFinishedFrame() && picture.size() == output)
         return picture;
-    const FramedArea area = frameArea(picture.size(), frame);
-    const QRect placed = placedInFrame(picture.size(), frame, output);
-    auto shown = picture.framedArea(area.source);
-    if (!shown)
-        return shown;
-    const QSize near = shown.value().size().boundedTo(placed.size() * 2);
-    if (near != shown.value().size())
-        shown = shown.value().shrunk(near);
-    if (shown && shown.value().size() != placed.size())
-        shown = shown.value().resized(placed.size());
-    // The bars go around the resized picture, not through the resize: their edge stays sharp,
-    // with no ringing of the filter, and bars never take memory at the picture's own size.
-    if (!shown || placed.size() == output)
-        return shown;
-    return shown.value().framedArea(QRect(-placed.topLeft(), output));
+    // The picture lands exactly where the shapes put it, its edge against the bars drawn as a
+    // screen draws such an edge (placeArea()); the bars never take memory at its own size.
+    return placeArea(picture, frameArea(picture.size(), frame).source, exactPlaceInFrame(picture.size(), frame, output),
+                     output);
 }
 
 std::vector<Frame> listedFrames()

@@ -107,6 +107,9 @@ QPointF reachableFocus(QSize picture, const Frame &frame);
 QSize decodeSizeFor(QSize picture, const Frame &frame, QSize output);
 
 // Where the picture's area lands in a frame of the size output; the rest of the frame is bars.
+// exactPlaceInFrame() gives its edges where the shapes put them, between pixels;
+// placedInFrame() rounds them to whole pixels.
+QRectF exactPlaceInFrame(QSize picture, const Frame &frame, QSize output);
 QRect placedInFrame(QSize picture, const Frame &frame, QSize output);
 
 // The area source of picture drawn on a frame of the size output over the rectangle exact (in
@@ -121,7 +124,7 @@ Result<Picture> placeArea(const Picture &picture, const QRect &source, const QRe
                           Qt::Edges rounded = {});
 
 // The frame of the size output of a decoded picture: the area cut out, one Lanczos resize to its
-// place in the frame, black bars around it. A large picture is averaged down to twice the final
+// exact place in the frame (exactPlaceInFrame(), by placeArea()), black bars around it. A large picture is averaged down to twice the final
 // size first, which costs little and stays within 40 dB of resizing every pixel.
 // A picture marked as a finished frame (a background put together from its tiles) of that size
 // is the frame already and comes back as it is, whatever the frame asks.

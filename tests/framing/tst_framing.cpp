@@ -71,20 +71,14 @@ bool near(QRgb a, QRgb b)
     return qAbs(qRed(a) - qRed(b)) <= 6 && qAbs(qGreen(a) - qGreen(b)) <= 6 && qAbs(qBlue(a) - qBlue(b)) <= 6;
 }
 
-// The frame made the plain way from every pixel: the area cut out, one Lanczos resize to its
-// place, black around it.
+// The frame made the plain way from every pixel: the area cut out and put on its exact place
+// by one Lanczos resize, black around it.
 QImage referenceFrame(const QImage &picture, const Frame &frame)
 {
     const FramedArea area = framing::frameArea(picture.size(), frame);
-    const QRect placed = framing::placedInFrame(picture.size(), frame, background::kBackgroundSize);
-    auto resized = Picture::fromImage(picture.copy(area.source)).resized(placed.size());
-    if (!resized)
-        return {};
-    QImage result(kTarget, QImage::Format_RGB32);
-    result.fill(Qt::black);
-    QPainter painter(&result);
-    painter.drawImage(placed.topLeft(), resized.value().toImage());
-    return result;
+    const auto placed = framing::placeArea(Picture::fromImage(picture), area.source,
+                                           framing::exactPlaceInFrame(picture.size(), frame, kTarget), kTarget);
+    return placed ? placed.value().toImage() : QImage();
 }
 
 } // namespace
