@@ -64,6 +64,17 @@ void waitForWork(const Form1 &form)
     QTRY_VERIFY_WITH_TIMEOUT(!form.isWorking(), 30000);
 }
 
+// Runs the application's event loop until it quits, as the program's own loop does; 99 when it
+// is still running after that many milliseconds.
+int runApplication(int ms)
+{
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    watchdog.start(ms);
+    return QApplication::exec();
+}
+
 void answerErrorMessage(ErrorReport &report)
 {
     whenModal<QMessageBox>(
@@ -903,11 +914,7 @@ void TestForm1::quit()
             QTest::mouseClick(form->cmdQuit(), Qt::LeftButton);
     });
     // Should the application not end, this ends the loop with a code the test rejects.
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-    watchdog.start(10000);
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(runApplication(10000), 0);
 
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (const QWidget *window : windows)
@@ -1092,11 +1099,7 @@ void TestForm1::shortcuts()
         return;
     }
     QTimer::singleShot(0, form, [form, key] { QTest::keyClick(form, Qt::Key(key), Qt::ControlModifier); });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-    watchdog.start(10000);
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(runApplication(10000), 0);
     QVERIFY(!form->isVisible());
 }
 
@@ -1758,11 +1761,7 @@ void TestForm1::closingDuringSaveWaitsForWholeTiles()
         });
     });
     QTimer::singleShot(0, form, [form] { QTest::mouseClick(form->btnSaveImage(), Qt::LeftButton); });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-    watchdog.start(20000);
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(runApplication(20000), 0);
 
     QVERIFY(busyWhileSaving);
     QVERIFY(!form->isWorking());
@@ -1795,11 +1794,7 @@ void TestForm1::quittingWhileBringingBackWaitsForIt()
         });
     });
     QTimer::singleShot(0, form, [form] { QTest::mouseClick(form->btnKeptBackgrounds(), Qt::LeftButton); });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-    watchdog.start(20000);
-    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(runApplication(20000), 0);
 
     QVERIFY(busyWhileWriting);
     QVERIFY(!form->isWorking());
