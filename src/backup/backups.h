@@ -85,6 +85,7 @@ struct SaveChoice
 // What a save of a picture wrote.
 struct SaveReport
 {
+    Picture frame;                     // the 800 × 600 frame of the twelve tiles written
     std::optional<QSize> hdResolution; // the HD background's, when one was written
     QStringList notes;                 // plain sentences the user should read
 };

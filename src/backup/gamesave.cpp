@@ -138,6 +138,7 @@ Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &fra
     }
     if (auto saved = saveFiles(files, folder); !saved)
         return saved.error();
+    report.frame = classic.value();
     return report;
 }
 

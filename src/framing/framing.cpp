@@ -286,22 +286,17 @@ std::pair<int, int> wholeEdge(double edge, double scale, int direction)
 
 } // namespace
 
-Result<Picture> placeArea(const Picture &picture, const QRect &source, const QRectF &exact, QSize output,
-                          Qt::Edges rounded)
+Result<Picture> placeArea(const Picture &picture, const QRect &source, const QRectF &exact, QSize output)
 {
     const QRect inside = source.intersected(QRect(QPoint(0, 0), picture.size()));
     if (inside != source || source.isEmpty() || exact.width() <= 0 || exact.height() <= 0)
         return picture.copyArea(source); // the error for an area that is not there
     const double scaleX = exact.width() / source.width();
     const double scaleY = exact.height() / source.height();
-    const auto edgeAt = [&](Qt::Edge edge, double at, double scale, int direction) {
-        return rounded.testFlag(edge) ? std::pair<int, int>(0, int(std::lround(at)))
-                                      : wholeEdge(at, scale, direction);
-    };
-    const auto [left, placedLeft] = edgeAt(Qt::LeftEdge, exact.left(), scaleX, -1);
-    const auto [right, placedRight] = edgeAt(Qt::RightEdge, exact.right(), scaleX, +1);
-    const auto [top, placedTop] = edgeAt(Qt::TopEdge, exact.top(), scaleY, -1);
-    const auto [bottom, placedBottom] = edgeAt(Qt::BottomEdge, exact.bottom(), scaleY, +1);
+    const auto [left, placedLeft] = wholeEdge(exact.left(), scaleX, -1);
+    const auto [right, placedRight] = wholeEdge(exact.right(), scaleX, +1);
+    const auto [top, placedTop] = wholeEdge(exact.top(), scaleY, -1);
+    const auto [bottom, placedBottom] = wholeEdge(exact.bottom(), scaleY, +1);
     const QRect widened(QPoint(source.left() - left, source.top() - top),
                         QPoint(source.right() + right, source.bottom() + bottom));
     const QSize placed(std::max(1, placedRight - placedLeft), std::max(1, placedBottom - placedTop));

@@ -118,14 +118,13 @@ QRect placedInFrame(QSize picture, const Frame &frame, QSize output);
 // falls between two pixels is not rounded: a few more of the picture's columns or rows (or of
 // the black beyond it) are resized along, as many as bring the resize's own edge onto a whole
 // pixel, so that the picture lands on exact to a twentieth of a pixel and its edge against
-// black is drawn as a screen shows such an edge. The edges named in rounded go to the nearest
-// whole pixel instead.
-Result<Picture> placeArea(const Picture &picture, const QRect &source, const QRectF &exact, QSize output,
-                          Qt::Edges rounded = {});
+// black is drawn as a screen shows such an edge.
+Result<Picture> placeArea(const Picture &picture, const QRect &source, const QRectF &exact, QSize output);
 
 // The frame of the size output of a decoded picture: the area cut out, one Lanczos resize to its
-// exact place in the frame (exactPlaceInFrame(), by placeArea()), black bars around it. A large picture is averaged down to twice the final
-// size first, which costs little and stays within 40 dB of resizing every pixel.
+// exact place in the frame (exactPlaceInFrame(), by placeArea()), black bars around it. A large
+// picture is averaged down to twice the final size first, which costs little and stays within
+// 40 dB of resizing every pixel.
 // A picture marked as a finished frame (a background put together from its tiles) of that size
 // is the frame already and comes back as it is, whatever the frame asks.
 Result<Picture> framePicture(const Picture &picture, const Frame &frame, QSize output);

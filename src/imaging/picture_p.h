@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <mutex>
+#include <new>
 #include <optional>
 
 namespace mirelo::imaging {
@@ -51,6 +52,25 @@ ImagingError noPicture(const QString &what);
 // reads (6). The description says the cause in plain words, the decoder's own following in
 // parentheses. Every decoder's refusal goes through here.
 ImagingError decoderError(const QString &path, const QString &decoderWords);
+
+// Hands each row of image's pixels to change(row, width) to rewrite in place, top to bottom,
+// and writes it back. Throws std::bad_alloc when the library cannot give a row.
+template<typename Change>
+void changeRows(Magick::Image &image, Change &&change)
+{
+    const unsigned width = unsigned(image.columns());
+    for (unsigned y = 0; y < image.rows(); ++y) {
+        Magick::PixelPacket *row = image.getPixels(0, int(y), width, 1);
+        if (!row)
+            throw std::bad_alloc();
+        change(row, width);
+        image.syncPixels();
+    }
+}
+
+// Makes image's pixels its own to change (not shared with a copy), each pixel holding its
+// colour rather than a palette index.
+void ownDirectPixels(Magick::Image &image);
 
 // Multiplies each colour by its alpha (weigh), or divides it back out; for averaging pixels of
 // a picture with alpha without letting transparent ones tint the rest.

@@ -555,6 +555,14 @@ void Form1::makeFrame()
                           });
 }
 
+void Form1::writingEnded(const QString &folder)
+{
+    m_saving = false;
+    // What was written may have turned the HD background on or off.
+    m_view = game::viewOf(game::installationContaining(folder));
+    workChanged();
+}
+
 bool Form1::isWorking() const
 {
     return m_work->isBusy() || m_settle.isActive() || (m_fileSelect && m_fileSelect->isWorking());
@@ -860,12 +868,11 @@ void Form1::saveDecoded(const QString &folder, const backup::SaveChoice &choice)
     // Saved is always the full-quality frame of the choices shown, whatever draft is on show.
     const imaging::Picture decoded = m_decoded;
     const framing::Frame chosen = frame();
-    const gameview::GameView view = game::viewOf(game::installationContaining(folder));
     // The picture was decoded finely enough for 800 × 600; a larger frame reads it again.
     const QString path = m_tileSetLoaded ? QString() : m_strImagePath;
     m_settle.stop();
     const bool started = m_work->start<Saved>(
-            [decoded, chosen, view, folder, choice, path](imaging::Progress &) {
+            [decoded, chosen, folder, choice, path](imaging::Progress &) {
                 Saved saved;
                 imaging::Picture picture = decoded;
                 const QSize largest = backup::largestFrame(folder, choice);
@@ -882,8 +889,7 @@ void Form1::saveDecoded(const QString &folder, const backup::SaveChoice &choice)
                 // The display shows the player's screen from the files as written, read back,
                 // as the game sees them now.
                 saved.framed.frame = chosen;
-                saved.framed.picture =
-                        gameview::frameFor(decoded, chosen, background::kBackgroundSize, gameview::classicRule(view));
+                saved.framed.picture = written.value().frame;
                 const auto installation = game::installationContaining(folder);
                 const gameview::GameView after = game::viewOf(installation);
                 gameview::TileSource tiles = gameview::TileSource::forGame(after.gameFolder);
@@ -911,10 +917,7 @@ void Form1::saveDecoded(const QString &folder, const backup::SaveChoice &choice)
                 return saved;
             },
             [this, folder](Saved saved) {
-                m_saving = false;
-                // The save may have turned the HD background on or off.
-                m_view = game::viewOf(game::installationContaining(folder));
-                workChanged();
+                writingEnded(folder);
                 if (saved.failure) {
                     showError(this, *saved.failure);
                 } else {
@@ -1043,10 +1046,7 @@ void Form1::btnKeptBackgrounds_Click()
                     return std::nullopt;
                 },
                 [this, folder](std::optional<imaging::ImagingError> failure) {
-                    m_saving = false;
-                    // The set brought back may have turned the HD background on or off.
-                    m_view = game::viewOf(game::installationContaining(folder));
-                    workChanged();
+                    writingEnded(folder);
                     if (failure) {
                         showError(this, *failure);
                     } else {

@@ -147,6 +147,9 @@ private:
     // The full-quality frame of the chosen framing, made in the background.
     void makeFrame();
     void workChanged();
+    // A save or a restore into folder has ended, written or not: the controls come back, and
+    // the game's view is read again.
+    void writingEnded(const QString &folder);
     bool showsChosen(const framing::Frame &made) const;
     // The game the save dialog would open at (the folder last saved to, else the game found).
     const gameview::GameView &targetView();

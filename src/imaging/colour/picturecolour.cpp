@@ -138,10 +138,7 @@ void transformPixels(Magick::Image &image, cmsHTRANSFORM transform, Samples from
     const int outChannels = to == Samples::Grey ? 1 : 3;
     std::vector<quint16> in(size_t(width) * inChannels);
     std::vector<quint16> out(size_t(width) * outChannels);
-    for (unsigned y = 0; y < image.rows(); ++y) {
-        Magick::PixelPacket *row = image.getPixels(0, int(y), width, 1);
-        if (!row)
-            throw std::bad_alloc();
+    changeRows(image, [&](Magick::PixelPacket *row, unsigned) {
         for (unsigned x = 0; x < width; ++x) {
             quint16 *sample = in.data() + size_t(x) * inChannels;
             sample[0] = row[x].red;
@@ -161,19 +158,14 @@ void transformPixels(Magick::Image &image, cmsHTRANSFORM transform, Samples from
             if (from == Samples::Cmyk)
                 row[x].opacity = 0;
         }
-        image.syncPixels();
-    }
+    });
 }
 
 // CMYK without a profile to say what its inks look like: the plain complement, which keeps
 // the colours recognisable.
 void plainCmykToRgb(Magick::Image &image)
 {
-    const unsigned width = unsigned(image.columns());
-    for (unsigned y = 0; y < image.rows(); ++y) {
-        Magick::PixelPacket *row = image.getPixels(0, int(y), width, 1);
-        if (!row)
-            throw std::bad_alloc();
+    changeRows(image, [](Magick::PixelPacket *row, unsigned width) {
         for (unsigned x = 0; x < width; ++x) {
             const quint32 white = MaxRGB - row[x].opacity;
             row[x].red = Magick::Quantum((MaxRGB - row[x].red) * white / MaxRGB);
@@ -181,8 +173,7 @@ void plainCmykToRgb(Magick::Image &image)
             row[x].blue = Magick::Quantum((MaxRGB - row[x].blue) * white / MaxRGB);
             row[x].opacity = 0;
         }
-        image.syncPixels();
-    }
+    });
 }
 
 // Converts with the given source profile; false when the profile does not fit the picture or

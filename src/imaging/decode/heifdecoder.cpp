@@ -206,28 +206,48 @@ HeifBrand heifBrandOf(const QByteArray &bytes)
     return avif ? HeifBrand::Avif : heif ? HeifBrand::Heif : HeifBrand::None;
 }
 
-Result<DirectHeader> readHeifHeader(const QByteArray &bytes, const DecodeLimits &limits)
+namespace {
+
+// The file opened: its boxes parsed, its primary picture found and held to the limits. The
+// handle goes before the context it belongs to.
+struct Primary
+{
+    Context context;
+    Handle handle;
+    DirectHeader header;
+};
+
+Result<Primary> openPrimary(const QByteArray &bytes, const DecodeLimits &limits)
 {
     auto context = contextOf(bytes, limits);
     if (!context)
         return context.error();
-    DirectHeader header;
-    auto handle = primaryOf(context.value().get(), limits, header);
+    Primary primary{std::move(context).value(), nullptr, {}};
+    auto handle = primaryOf(primary.context.get(), limits, primary.header);
     if (!handle)
         return handle.error();
-    return header;
+    primary.handle = std::move(handle).value();
+    return primary;
+}
+
+} // namespace
+
+Result<DirectHeader> readHeifHeader(const QByteArray &bytes, const DecodeLimits &limits)
+{
+    const auto primary = openPrimary(bytes, limits);
+    if (!primary)
+        return primary.error();
+    return primary.value().header;
 }
 
 Result<DirectPicture> decodeHeif(const QByteArray &bytes, QSize, const DecodeLimits &limits)
 {
-    auto context = contextOf(bytes, limits);
-    if (!context)
-        return context.error();
-    DirectHeader header;
-    auto handle = primaryOf(context.value().get(), limits, header);
-    if (!handle)
-        return handle.error();
-    const int bits = heif_image_handle_get_luma_bits_per_pixel(handle.value().get());
+    auto opened = openPrimary(bytes, limits);
+    if (!opened)
+        return opened.error();
+    const Handle &handle = opened.value().handle;
+    const DirectHeader &header = opened.value().header;
+    const int bits = heif_image_handle_get_luma_bits_per_pixel(handle.get());
     const bool deep = bits > 8;
     const bool alpha = header.alpha;
     heif_chroma chroma = alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB;
@@ -238,7 +258,7 @@ Result<DirectPicture> decodeHeif(const QByteArray &bytes, QSize, const DecodeLim
     }
     heif_image *raw = nullptr;
     try {
-        if (const heif_error error = heif_decode_image(handle.value().get(), &raw, heif_colorspace_RGB, chroma, nullptr);
+        if (const heif_error error = heif_decode_image(handle.get(), &raw, heif_colorspace_RGB, chroma, nullptr);
             error.code != heif_error_Ok)
             return failure(error);
     } catch (const std::bad_alloc &) {
@@ -266,7 +286,7 @@ Result<DirectPicture> decodeHeif(const QByteArray &bytes, QSize, const DecodeLim
     picture.size = size;
     picture.channels = channels;
     picture.bits = deep ? 16 : 8;
-    picture.colourProfile = colourProfileOf(handle.value().get());
+    picture.colourProfile = colourProfileOf(handle.get());
     picture.owner = decoded;
     picture.row = [plane, stride](int y) -> const void * { return plane + size_t(y) * size_t(stride); };
     return picture;

@@ -253,22 +253,15 @@ void applyTransparentColour(Magick::Image &image, const QByteArray &bytes)
     const auto colour = pngTransparentColour(bytes);
     if (!colour)
         return;
-    image.modifyImage();
-    if (image.classType() == MagickLib::PseudoClass)
-        image.classType(MagickLib::DirectClass);
+    ownDirectPixels(image);
     image.matte(true);
-    const unsigned width = unsigned(image.columns());
-    for (unsigned y = 0; y < image.rows(); ++y) {
-        Magick::PixelPacket *row = image.getPixels(0, int(y), width, 1);
-        if (!row)
-            throw std::bad_alloc();
+    changeRows(image, [&colour](Magick::PixelPacket *row, unsigned width) {
         for (unsigned x = 0; x < width; ++x) {
             const Magick::PixelPacket &p = row[x];
             const bool transparent = p.red == (*colour)[0] && p.green == (*colour)[1] && p.blue == (*colour)[2];
             row[x].opacity = transparent ? MaxRGB : 0;
         }
-        image.syncPixels();
-    }
+    });
 }
 
 // A GIF frame is placed on the file's canvas, which is the picture a viewer shows: what lies

@@ -46,16 +46,17 @@ QImage eightBitPixels(const Magick::Image &image)
     return pixels;
 }
 
-void weighColoursByAlpha(Magick::Image &image, bool weigh)
+void ownDirectPixels(Magick::Image &image)
 {
     image.modifyImage();
     if (image.classType() == MagickLib::PseudoClass)
         image.classType(MagickLib::DirectClass);
-    const unsigned width = unsigned(image.columns());
-    for (unsigned y = 0; y < image.rows(); ++y) {
-        Magick::PixelPacket *row = image.getPixels(0, int(y), width, 1);
-        if (!row)
-            throw std::bad_alloc();
+}
+
+void weighColoursByAlpha(Magick::Image &image, bool weigh)
+{
+    ownDirectPixels(image);
+    changeRows(image, [weigh](Magick::PixelPacket *row, unsigned width) {
         for (unsigned x = 0; x < width; ++x) {
             Magick::PixelPacket &p = row[x];
             const quint32 alpha = MaxRGB - p.opacity;
@@ -69,8 +70,7 @@ void weighColoursByAlpha(Magick::Image &image, bool weigh)
             change(p.green);
             change(p.blue);
         }
-        image.syncPixels();
-    }
+    });
 }
 
 ImagingError noPicture(const QString &what)
