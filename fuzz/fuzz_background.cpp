@@ -27,7 +27,7 @@ namespace {
 }
 
 template<typename T>
-void checkFailure(const imaging::Result<T> &result)
+void checkFailure(const Result<T> &result)
 {
     if (!result && (result.error().number == 0 || result.error().description.isEmpty()))
         brokenPromise("failure without a number and a description", result.error().description);
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const auto picture = background::loadBackgroundPicture(path);
         checkFailure(picture);
         if (!picture) {
-            if (picture.error().code() == imaging::ErrorCode::NotAPicture)
+            if (picture.error().code() == ErrorCode::NotAPicture)
                 continue;
             break;
         }

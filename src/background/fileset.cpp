@@ -1,5 +1,7 @@
 #include "fileset.h"
 
+#include "base/paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,17 +25,9 @@
 
 namespace mirelo::background {
 
-using imaging::ErrorCode;
-using imaging::ImagingError;
-
 namespace fs = std::filesystem;
 
 namespace {
-
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 fs::path fsPath(const QString &path)
 {
@@ -45,13 +39,13 @@ QString reasonOf(const std::error_code &error)
     return QString::fromLocal8Bit(error.message().c_str());
 }
 
-ImagingError cannotWrite(const QString &path, const QString &reason)
+Error cannotWrite(const QString &path, const QString &reason)
 {
-    return ImagingError::make(ErrorCode::CannotWrite,
+    return Error::make(ErrorCode::CannotWrite,
                               QStringLiteral("Cannot write \"%1\": %2.").arg(shown(path), reason));
 }
 
-ImagingError folderInTheWay(const QString &path)
+Error folderInTheWay(const QString &path)
 {
     return cannotWrite(path, QStringLiteral("a folder of that name is in the way"));
 }
@@ -191,7 +185,7 @@ Result<FileSet> readFiles(const QStringList &paths, const QString &folder)
         if (file.open(QIODevice::ReadOnly))
             files[name] = file.readAll();
         if (file.error() != QFileDevice::NoError) {
-            return ImagingError::make(
+            return Error::make(
                     ErrorCode::CannotOpen,
                     QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), file.errorString()));
         }
@@ -283,7 +277,7 @@ Status writeFiles(const FileSet &files, const QString &folder)
             fs::remove(fsPath(slot.backupPath), ec);
         }
     }
-    return imaging::success();
+    return success();
 }
 
 } // namespace mirelo::background

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imaging/imagingerror.h"
+#include "base/error.h"
 
 #include <QByteArray>
 #include <QMap>
@@ -14,9 +14,6 @@
 // "../HD_BackgroundLayout.txt"), each with its content, or nothing for a path that holds (or is
 // to hold) no file.
 namespace mirelo::background {
-
-using imaging::Result;
-using imaging::Status;
 
 using FileSet = QMap<QString, std::optional<QByteArray>>;
 

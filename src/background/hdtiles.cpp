@@ -43,7 +43,7 @@ bool isHdTileFileName(const QString &name)
 Result<FileSet> encodeHdTiles(const Picture &frame)
 {
     if (frame.isNull()) {
-        return imaging::ImagingError::make(imaging::ErrorCode::NoPicture,
+        return Error::make(ErrorCode::NoPicture,
                                            QStringLiteral("Cannot write the HD background: no picture has "
                                                           "been loaded. Load a picture first."));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "background/fileset.h"
-#include "imaging/imagingerror.h"
+#include "base/error.h"
 #include "imaging/picture.h"
 
 #include <QList>

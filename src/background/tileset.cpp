@@ -2,6 +2,8 @@
 
 #include "framing/framing.h"
 
+#include "base/paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,9 +14,6 @@
 #include <system_error>
 
 namespace mirelo::background {
-
-using imaging::ErrorCode;
-using imaging::ImagingError;
 
 namespace fs = std::filesystem;
 
@@ -50,19 +49,14 @@ Result<Picture> loadBackgroundPicture(const QString &path)
 
 namespace {
 
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
-
 fs::path fsPath(const QString &path)
 {
     return fs::path(QFile::encodeName(path).toStdString());
 }
 
-ImagingError cannotWrite(const QString &path, const QString &reason)
+Error cannotWrite(const QString &path, const QString &reason)
 {
-    return ImagingError::make(ErrorCode::CannotWrite,
+    return Error::make(ErrorCode::CannotWrite,
                               QStringLiteral("Cannot write \"%1\": %2.").arg(shown(path), reason));
 }
 
@@ -104,7 +98,7 @@ Result<Picture> loadTileSetPicture(const QString &folder)
     for (const Tile &tile : tiles()) {
         const QString path = dir.filePath(tile.fileName());
         if (!entryExists(path)) {
-            return ImagingError::make(
+            return Error::make(
                     ErrorCode::NotFound,
                     QStringLiteral("Cannot read the background in \"%1\": the tile \"%2\" is missing.")
                             .arg(shown(folder), shown(path)));
@@ -113,7 +107,7 @@ Result<Picture> loadTileSetPicture(const QString &folder)
         if (!piece)
             return piece.error();
         if (piece.value().size() != tile.area.size()) {
-            return ImagingError::make(
+            return Error::make(
                     ErrorCode::Unsupported,
                     QStringLiteral("Cannot read the background in \"%1\": the tile \"%2\" is "
                                    "%3 × %4 pixels, not %5 × %6.")
@@ -135,12 +129,12 @@ Result<Picture> loadTileSetPicture(const QString &folder)
 Result<TileFiles> encodeTileSet(const Picture &picture)
 {
     if (picture.isNull()) {
-        return ImagingError::make(ErrorCode::NoPicture,
+        return Error::make(ErrorCode::NoPicture,
                                   QStringLiteral("Cannot write the background: no picture has been "
                                                  "loaded. Load a picture first."));
     }
     if (picture.size() != kBackgroundSize) {
-        return ImagingError::make(ErrorCode::OutsidePicture,
+        return Error::make(ErrorCode::OutsidePicture,
                                   QStringLiteral("Cannot write the background: the picture is %1 × %2 "
                                                  "pixels, not 800 × 600.")
                                           .arg(picture.size().width())
@@ -166,7 +160,7 @@ Status checkTileFolder(const QString &folder)
         return cannotWrite(folder, QStringLiteral("the folder does not exist"));
     if (!folderInfo.isDir())
         return cannotWrite(folder, QStringLiteral("it is not a folder"));
-    return imaging::success();
+    return success();
 }
 
 Result<TileFiles> readTileFiles(const QString &folder)

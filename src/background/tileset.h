@@ -1,7 +1,7 @@
 #pragma once
 
 #include "background/fileset.h"
-#include "imaging/imagingerror.h"
+#include "base/error.h"
 #include "imaging/picture.h"
 
 #include <QRect>
@@ -14,8 +14,6 @@
 namespace mirelo::background {
 
 using imaging::Picture;
-using imaging::Result;
-using imaging::Status;
 
 // The size of the game's menu background, which the twelve tiles cover exactly.
 inline constexpr QSize kBackgroundSize{800, 600};

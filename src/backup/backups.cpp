@@ -3,6 +3,8 @@
 
 #include "background/hdtiles.h"
 
+#include "base/paths.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -24,8 +26,6 @@ namespace mirelo::backup {
 
 using background::FileSet;
 using background::tiles;
-using imaging::ErrorCode;
-using imaging::ImagingError;
 
 namespace {
 
@@ -34,11 +34,6 @@ const QString kFolderNoteName = QStringLiteral("folder.txt");
 const QString kKeptWord = QStringLiteral("kept");
 const QString kMissingWord = QStringLiteral("missing");
 const QString kStampFormat = QStringLiteral("yyyyMMdd'T'HHmmss'Z'");
-
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 QString backupsRoot()
 {
@@ -136,9 +131,9 @@ QString keptFileName(const QString &path)
     return QFileInfo(path).fileName();
 }
 
-ImagingError cannotKeep(const QString &folder, const QString &where, const QString &reason)
+Error cannotKeep(const QString &folder, const QString &where, const QString &reason)
 {
-    return ImagingError::make(
+    return Error::make(
             ErrorCode::CannotWrite,
             QStringLiteral("Cannot keep a copy of the background in \"%1\" before replacing "
                            "it: \"%2\": %3. Nothing was replaced.")
@@ -243,7 +238,7 @@ public:
             return cannotKeep(folder, setPath, QStringLiteral("the kept set cannot be put in place"));
         partial.setAutoRemove(false);
         m_setPath = setPath;
-        return imaging::success();
+        return success();
     }
 
     void commit() { m_committed = true; }
@@ -272,7 +267,7 @@ Status restore(const QString &folder, bool original)
     if (!sets)
         return sets.error();
     if (sets.value().isEmpty()) {
-        return ImagingError::make(
+        return Error::make(
                 ErrorCode::NotFound,
                 QStringLiteral("Nothing has been kept for \"%1\" yet, so there is nothing to "
                                "put back. The folder was left as it is.")
@@ -338,7 +333,7 @@ Result<FileSet> readKeptFiles(const KeptSet &set)
 {
     const auto manifest = readManifest(set.path);
     if (!manifest) {
-        return ImagingError::make(ErrorCode::Damaged,
+        return Error::make(ErrorCode::Damaged,
                                   QStringLiteral("The kept set \"%1\" has no readable list of its files.")
                                           .arg(shown(set.path)));
     }
@@ -349,7 +344,7 @@ Result<FileSet> readKeptFiles(const KeptSet &set)
             continue;
         QFile file(QDir(set.path).filePath(keptFileName(entry.key())));
         if (!file.open(QIODevice::ReadOnly)) {
-            return ImagingError::make(ErrorCode::CannotOpen,
+            return Error::make(ErrorCode::CannotOpen,
                                       QStringLiteral("Cannot read the kept file \"%1\": %2.")
                                               .arg(shown(file.fileName()), file.errorString()));
         }
@@ -372,7 +367,7 @@ Status saveFiles(const FileSet &files, const QString &folder)
         return usable;
     const auto current = background::readFiles(files.keys(), folder);
     if (!current) {
-        ImagingError error = current.error();
+        Error error = current.error();
         if (error.code() == ErrorCode::CannotOpen)
             error.description +=
                     QStringLiteral(" A copy of it is kept before it is replaced, so nothing was replaced.");
@@ -396,7 +391,7 @@ Status saveFiles(const FileSet &files, const QString &folder)
         return written;
     keeping.commit();
     dropOldSets(folder);
-    return imaging::success();
+    return success();
 }
 
 Status saveTileFiles(const TileFiles &files, const QString &folder)
@@ -418,7 +413,7 @@ Status restoreSet(const QString &folder, const KeptSet &set)
     // at all.
     const BackgroundPicture kept = backgroundPicture(ListedBackground{set.name, set.path, set});
     if (kept.damaged()) {
-        return ImagingError::make(
+        return Error::make(
                 ErrorCode::Damaged,
                 QStringLiteral("The background kept on %1 cannot be put back, because it is damaged: "
                                "%2 The folder \"%3\" was left as it is.")

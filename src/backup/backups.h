@@ -3,7 +3,7 @@
 #include "background/tileset.h"
 #include "framing/framing.h"
 #include "gameview/gameview.h"
-#include "imaging/imagingerror.h"
+#include "base/error.h"
 #include "imaging/picture.h"
 
 #include <QDateTime>
@@ -31,8 +31,6 @@ namespace mirelo::backup {
 using background::FileSet;
 using background::TileFiles;
 using imaging::Picture;
-using imaging::Result;
-using imaging::Status;
 
 // Besides the first set ever kept for a folder, which is kept for good, this many of the newest.
 inline constexpr int kNewestKept = 10;

@@ -4,6 +4,8 @@
 #include "game/hdbackground.h"
 #include "gameview/gameview.h"
 
+#include "base/paths.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -12,15 +14,7 @@
 
 namespace mirelo::backup {
 
-using imaging::ErrorCode;
-using imaging::ImagingError;
-
 namespace {
-
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 // The game whose background folder is folder: the only place the HD background goes.
 std::optional<game::Installation> gameOfBackgroundFolder(const QString &folder)
@@ -31,9 +25,9 @@ std::optional<game::Installation> gameOfBackgroundFolder(const QString &folder)
     return std::nullopt;
 }
 
-ImagingError needsTheGame(const QString &folder)
+Error needsTheGame(const QString &folder)
 {
-    return ImagingError::make(ErrorCode::CannotWrite,
+    return Error::make(ErrorCode::CannotWrite,
                               QStringLiteral("Cannot write the HD background into \"%1\": it goes only into "
                                              "a Counter-Strike game's cstrike/resource/background folder. "
                                              "Nothing was written.")
@@ -146,7 +140,7 @@ Result<bool> removeHdBackground(const QString &folder)
 {
     const auto target = gameOfBackgroundFolder(folder);
     if (!target) {
-        return ImagingError::make(
+        return Error::make(
                 ErrorCode::CannotWrite,
                 QStringLiteral("\"%1\" is no Counter-Strike game's background folder, so it has "
                                "no HD background to take out. Nothing was changed.")

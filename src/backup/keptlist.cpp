@@ -1,6 +1,8 @@
 #include "backups.h"
 #include "manifest_p.h"
 
+#include "base/paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,11 +16,6 @@ namespace mirelo::backup {
 using background::tiles;
 
 namespace {
-
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 // Whether header starts a TGA file of the given size, as the tiles are: a colour-mapped, true-colour
 // or grey picture, raw or run-length encoded.

@@ -45,8 +45,8 @@ const QSize kPreviewDecodeHint = kPreview.pixels().size() * 2;
 // What the worker finds out about the file clicked.
 struct frm_FileSelect::Preview
 {
-    std::optional<imaging::Result<imaging::FileInformation>> information;
-    std::optional<imaging::Result<imaging::Picture>> picture;
+    std::optional<Result<imaging::FileInformation>> information;
+    std::optional<Result<imaging::Picture>> picture;
     QImage pixels;
     qint64 fileSize = 0; // on disk, known even when the header is not
 };
@@ -151,7 +151,7 @@ void frm_FileSelect::showPreview(const QString &fileName, const Preview &preview
     // A file whose header reads well may still fail to decode, so the preview is read before the
     // text is written and its error is the one shown. A file that cannot be read leaves the
     // preview empty rather than showing the last one.
-    std::optional<imaging::ImagingError> failure;
+    std::optional<Error> failure;
     if (!info)
         failure = info.error();
     else if (!preview.picture || !*preview.picture)
@@ -172,7 +172,7 @@ void frm_FileSelect::showPreview(const QString &fileName, const Preview &preview
     if (failure) {
         // A file that cannot be read will not be resized either: the notice says why instead.
         colours.setColor(QPalette::WindowText, palette().color(QPalette::WindowText));
-        m_Label2->setText(imaging::errorSummary(failure->number));
+        m_Label2->setText(errorSummary(failure->number));
         m_Label2->setToolTip(failure->description);
     } else {
         colours.setColor(QPalette::WindowText, QColor(255, 0, 0));

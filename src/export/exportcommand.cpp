@@ -104,7 +104,7 @@ int usageError(std::FILE *err, const QString &message)
     return ExportUsage;
 }
 
-int failed(std::FILE *err, const imaging::ImagingError &error)
+int failed(std::FILE *err, const Error &error)
 {
     print(err, QStringLiteral("mirelo-export: error %1: %2\n").arg(error.number).arg(error.description));
     return ExportFailed;
@@ -328,7 +328,7 @@ void reportSave(const Request &request, const QString &folder, backup::SaveKind 
 // The picture the first name stands for, decoded finely enough for frames up to largest: a
 // picture, or a folder whose twelve tiles make the picture, so that a background can be copied
 // from one installation to another. Prints the damage it loaded with on err.
-imaging::Result<imaging::Picture> loadSource(const Request &request, QSize largest, std::FILE *err)
+Result<imaging::Picture> loadSource(const Request &request, QSize largest, std::FILE *err)
 {
     const QString &source = request.names.at(0);
     auto loaded = QFileInfo(source).isDir() ? background::loadTileSetPicture(source)
@@ -371,7 +371,7 @@ int exportPicture(const Request &request, std::FILE *out, std::FILE *err)
         return failed(err, picture.error());
     if (game) {
         if (const QString why = game::makeBackgroundFolder(*game); !why.isEmpty())
-            return failed(err, imaging::ImagingError::make(imaging::ErrorCode::CannotWrite, why));
+            return failed(err, Error::make(ErrorCode::CannotWrite, why));
     }
     const auto written = backup::savePicture(picture.value(), request.frame, *folder, choice);
     if (!written)
@@ -436,7 +436,7 @@ int preview(const Request &request, std::FILE *err)
             file.open(QIODevice::WriteOnly) && screen.save(&file, "PNG", kPreviewPngQuality) && file.commit();
     if (!written) {
         return failed(err,
-                      imaging::ImagingError::make(imaging::ErrorCode::CannotWrite,
+                      Error::make(ErrorCode::CannotWrite,
                                                   QStringLiteral("The preview \"%1\" cannot be written: %2.")
                                                           .arg(QDir::toNativeSeparators(request.previewFile),
                                                                file.errorString().isEmpty()

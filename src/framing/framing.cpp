@@ -258,8 +258,6 @@ QRect placedInFrame(QSize picture, const Frame &frame, QSize output)
     return placed;
 }
 
-using imaging::Status;
-
 namespace {
 
 // An edge at frame position edge, moved outwards (direction -1 or +1) by whole source pixels of
@@ -307,14 +305,14 @@ Result<Picture> placeArea(const Picture &picture, const QRect &source, const QRe
     const QRect within = widened.intersected(pictureRect);
     const auto repeat = [&](const QRect &line, const QRect &into) -> Status {
         if (!shown || into.isEmpty())
-            return imaging::success();
+            return success();
         auto strip = picture.copyArea(line);
         if (strip && strip.value().size() != into.size())
             strip = strip.value().resized(into.size());
         if (!strip)
             return strip.error();
         shown = shown.value().pasted(strip.value(), into.topLeft() - widened.topLeft());
-        return imaging::success();
+        return success();
     };
     const int outLeft = within.left() - widened.left(), outRight = widened.right() - within.right();
     const int outTop = within.top() - widened.top(), outBottom = widened.bottom() - within.bottom();

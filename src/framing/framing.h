@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imaging/imagingerror.h"
+#include "base/error.h"
 #include "imaging/picture.h"
 
 #include <QMargins>
@@ -19,7 +19,6 @@
 namespace mirelo::framing {
 
 using imaging::Picture;
-using imaging::Result;
 
 enum class Framing {
     Stretch, // the whole picture stretched, its aspect ratio not kept

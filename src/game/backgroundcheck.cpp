@@ -5,6 +5,8 @@
 #include "gameview/liblist.h"
 #include "layout.h"
 
+#include "base/paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,11 +18,6 @@
 namespace mirelo::game {
 
 namespace {
-
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 // Why a screen will not, or may not, show the saved tiles.
 struct LayoutTrouble

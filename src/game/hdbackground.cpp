@@ -57,8 +57,8 @@ Result<gameview::Liblist> usableLiblist(const Installation &installation)
 {
     gameview::Liblist liblist = gameview::readLiblist(installation.gameFolder);
     if (!liblist.usable) {
-        return imaging::ImagingError::make(
-                imaging::ErrorCode::CannotOpen,
+        return Error::make(
+                ErrorCode::CannotOpen,
                 liblist.note +
                         QStringLiteral(" The HD background needs it changed, so nothing was written."));
     }

@@ -4,7 +4,7 @@
 #include "framing/framing.h"
 #include "game.h"
 #include "gameview/gameview.h"
-#include "imaging/imagingerror.h"
+#include "base/error.h"
 #include "imaging/picture.h"
 
 #include <QByteArray>
@@ -24,7 +24,6 @@ namespace mirelo::game {
 
 using background::FileSet;
 using imaging::Picture;
-using imaging::Result;
 
 // The game reads HD layouts up to this resolution.
 inline constexpr QSize kHdLimit{3840, 1600};

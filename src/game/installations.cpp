@@ -1,6 +1,8 @@
 #include "game.h"
 #include "vdf.h"
 
+#include "base/paths.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -33,11 +35,6 @@ gameview::GameView viewOf(const std::optional<Installation> &installation)
 }
 
 namespace {
-
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 // Where Steam keeps itself on this platform, most usual first.
 QStringList steamRootCandidates()

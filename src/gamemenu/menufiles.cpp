@@ -2,6 +2,8 @@
 
 #include "game/vdf.h"
 
+#include "base/paths.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -19,11 +21,6 @@ const QString kEnglish = QStringLiteral("english");
 constexpr int kMaxItemHeight = 512;
 constexpr int kMaxInset = 2048;
 constexpr int kMaxFontTall = 512;
-
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
-}
 
 // The file in resource/ of cstrike, then of valve, as the game's own search finds it.
 QStringList resourceFiles(const game::Installation &installation, const QString &name)

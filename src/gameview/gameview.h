@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framing/framing.h"
-#include "imaging/imagingerror.h"
+#include "base/error.h"
 #include "imaging/picture.h"
 
 #include <QByteArray>
@@ -28,7 +28,6 @@
 namespace mirelo::gameview {
 
 using imaging::Picture;
-using imaging::Result;
 
 // How a layout meets the screen.
 enum class Rule {

@@ -5,6 +5,8 @@
 
 #include "picture.h"
 
+#include "base/paths.h"
+
 #include <Magick++.h>
 
 #include <QByteArray>
@@ -36,22 +38,19 @@ std::recursive_mutex &libraryLock();
 using LibraryLock = std::lock_guard<std::recursive_mutex>;
 
 // The error of work given up because it was cancelled (see ProgressScope).
-ImagingError cancelled();
+Error cancelled();
 bool isCancelled();
-
-// A path as the user's system writes it.
-QString shown(const QString &path);
 
 // The reason a library exception gives, without the library's framing.
 QString reasonOf(const Magick::Exception &e);
 
-ImagingError noPicture(const QString &what);
+Error noPicture(const QString &what);
 
 // The error for a file whose decoder refused it with these words, sorted by the cause they
 // name: damage (5, the default), a variant Mirelo cannot read (4) or a size beyond what it
 // reads (6). The description says the cause in plain words, the decoder's own following in
 // parentheses. Every decoder's refusal goes through here.
-ImagingError decoderError(const QString &path, const QString &decoderWords);
+Error decoderError(const QString &path, const QString &decoderWords);
 
 // Hands each row of image's pixels to change(row, width) to rewrite in place, top to bottom,
 // and writes it back. Throws std::bad_alloc when the library cannot give a row.
@@ -95,7 +94,7 @@ void convertToSrgb(Magick::Image &image);
 // lets the decoder shrink the picture to no less than it (alpha-weighted), so that only the
 // small picture reaches the library. nullopt on success.
 bool isDirectType(const QString &type);
-std::optional<ImagingError> decodeDirect(Magick::Image &image, const QByteArray &bytes, const QString &type,
+std::optional<Error> decodeDirect(Magick::Image &image, const QByteArray &bytes, const QString &type,
                                          bool headerOnly, QSize hint, const QString &path);
 // The picture that samples of a ShrunkPicture or a decoder's rows make: channels (1 to 4) of
 // 8 or 16 bits a sample; throws the library's exceptions.

@@ -4,7 +4,7 @@
 
 namespace mirelo {
 
-void showError(QWidget *parent, const imaging::ImagingError &error)
+void showError(QWidget *parent, const Error &error)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral(MIRELO_PRODUCT_NAME),
                     QStringLiteral("Error %1\n\n%2").arg(error.number).arg(error.description),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "imaging/imagingerror.h"
+#include "base/error.h"
 
 class QWidget;
 
@@ -8,6 +8,6 @@ namespace mirelo {
 
 // Tells the user about an error: a message box with its number and description. The command
 // that failed has already left everything as it was; the application goes on.
-void showError(QWidget *parent, const imaging::ImagingError &error);
+void showError(QWidget *parent, const Error &error);
 
 } // namespace mirelo

@@ -119,7 +119,7 @@ constexpr int kSettleMs = 150;
 // pixels, for the display), or the error.
 struct Framed
 {
-    std::optional<imaging::Result<imaging::Picture>> picture;
+    std::optional<Result<imaging::Picture>> picture;
     imaging::Picture screen;
     QImage pixels;
     framing::Frame frame;
@@ -135,7 +135,7 @@ struct Loaded
 
 struct Saved
 {
-    std::optional<imaging::ImagingError> failure;
+    std::optional<Error> failure;
     QStringList notes; // what the save says besides
     Framed framed;     // the frame saved, and the player's screen from the files written
     imaging::Picture tile;
@@ -192,15 +192,15 @@ std::pair<QImage, double> workingCopy(const imaging::Picture &decoded, QSize dis
     }
     scale = std::min(scale, 1.0);
     const QSize target(std::max(1, int(std::ceil(size.width() * scale))), std::max(1, int(std::ceil(size.height() * scale))));
-    const auto shrunk = target == size ? imaging::Result<imaging::Picture>(decoded) : decoded.shrunk(target);
+    const auto shrunk = target == size ? Result<imaging::Picture>(decoded) : decoded.shrunk(target);
     if (!shrunk)
         return {};
     return {shrunk.value().toImage(), double(target.width()) / size.width()};
 }
 
-bool isCancelled(const imaging::ImagingError &error)
+bool isCancelled(const Error &error)
 {
-    return error.code() == imaging::ErrorCode::Cancelled;
+    return error.code() == ErrorCode::Cancelled;
 }
 
 // The size of the background to save: the classic 800 × 600, or an HD size of the screen's shape.
@@ -795,7 +795,7 @@ bool Form1::askLoadWholeBackground(const QString &path)
 void Form1::btnSaveImage_Click()
 {
     if (m_frame.isNull()) {
-        showError(this, imaging::ImagingError::make(imaging::ErrorCode::NoPicture,
+        showError(this, Error::make(ErrorCode::NoPicture,
                                                     QStringLiteral("There is no picture to save yet. "
                                                                    "Load a picture first with \"Load "
                                                                    "Image\".")));
@@ -984,7 +984,7 @@ void Form1::reportGameCheck(const QString &folder)
         return offerHdSave(check);
     const QString failure = game::repairLayouts(check);
     if (!failure.isEmpty())
-        showError(this, imaging::ImagingError::make(imaging::ErrorCode::CannotWrite, failure));
+        showError(this, Error::make(ErrorCode::CannotWrite, failure));
     offerHdSave(check);
 }
 
@@ -1039,13 +1039,13 @@ void Form1::btnKeptBackgrounds_Click()
         // A restore is a save: on the worker, never cut short, Quit waiting for it.
         const backup::KeptSet set = *chosen->set;
         m_settle.stop();
-        const bool started = m_work->start<std::optional<imaging::ImagingError>>(
-                [folder, set](imaging::Progress &) -> std::optional<imaging::ImagingError> {
+        const bool started = m_work->start<std::optional<Error>>(
+                [folder, set](imaging::Progress &) -> std::optional<Error> {
                     if (auto restored = backup::restoreSet(folder, set); !restored)
                         return restored.error();
                     return std::nullopt;
                 },
-                [this, folder](std::optional<imaging::ImagingError> failure) {
+                [this, folder](std::optional<Error> failure) {
                     writingEnded(folder);
                     if (failure) {
                         showError(this, *failure);

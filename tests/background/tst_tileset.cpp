@@ -26,7 +26,6 @@
 
 using namespace mirelo;
 using background::tiles;
-using imaging::ErrorCode;
 using imaging::Picture;
 using test::photoLike;
 using test::psnr;
@@ -131,7 +130,7 @@ enum class Fault {
 } // namespace
 
 Q_DECLARE_METATYPE(Fault)
-Q_DECLARE_METATYPE(mirelo::imaging::ErrorCode)
+Q_DECLARE_METATYPE(ErrorCode)
 
 class TestTileSet : public QObject
 {
@@ -378,7 +377,7 @@ void TestTileSet::failureLeavesFolderAsItWas()
     }
     const auto before = test::snapshot(folder);
 
-    imaging::Status written = imaging::success();
+    Status written = success();
     if (fault == Fault::FileSizeLimit) {
         rlimit old{};
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &old), 0);

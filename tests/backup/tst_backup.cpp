@@ -24,7 +24,6 @@
 
 using namespace mirelo;
 using background::tiles;
-using imaging::ErrorCode;
 using imaging::Picture;
 
 namespace {

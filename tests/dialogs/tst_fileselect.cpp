@@ -362,10 +362,10 @@ void TestFileSelect::unreadableFile_data()
     QTest::addColumn<int>("expectedError"); // 0: any error
 
     QTest::newRow("pixel data cut short") << Damage::Truncated << 0;
-    QTest::newRow("text named .png") << Damage::NotAPicture << int(imaging::ErrorCode::NotAPicture);
-    QTest::newRow("empty file") << Damage::Empty << int(imaging::ErrorCode::EmptyFile);
-    QTest::newRow("deleted after listing") << Damage::Vanished << int(imaging::ErrorCode::NotFound);
-    QTest::newRow("JPEG with a broken marker") << Damage::BrokenMarker << int(imaging::ErrorCode::Damaged);
+    QTest::newRow("text named .png") << Damage::NotAPicture << int(ErrorCode::NotAPicture);
+    QTest::newRow("empty file") << Damage::Empty << int(ErrorCode::EmptyFile);
+    QTest::newRow("deleted after listing") << Damage::Vanished << int(ErrorCode::NotFound);
+    QTest::newRow("JPEG with a broken marker") << Damage::BrokenMarker << int(ErrorCode::Damaged);
 }
 
 void TestFileSelect::unreadableFile()
@@ -423,7 +423,7 @@ void TestFileSelect::unreadableFile()
     // The file's real size, and the error in words instead of the resize notice.
     QCOMPARE(lines.at(5),
              QStringLiteral("FileSize %1").arg(QFileInfo(path).exists() ? QFileInfo(path).size() : 0));
-    QCOMPARE(dialog.Label2()->text(), imaging::errorSummary(error));
+    QCOMPARE(dialog.Label2()->text(), errorSummary(error));
     QVERIFY(!dialog.Label2()->text().isEmpty());
     QVERIFY(dialog.Label2()->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
     QVERIFY2(dialog.Label2()->toolTip().contains(QDir::toNativeSeparators(path)),

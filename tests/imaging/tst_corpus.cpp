@@ -21,7 +21,6 @@
 #include <sys/resource.h>
 
 using namespace mirelo;
-using imaging::ImagingError;
 
 namespace {
 
@@ -59,7 +58,7 @@ const char *const kResourceBaits[] = {
 // page of about 15 megapixels.
 constexpr long kPeakLimitMiB = 1024;
 
-void verifyClearError(const ImagingError &error, const QString &path)
+void verifyClearError(const Error &error, const QString &path)
 {
     QVERIFY2(error.number != 0, qPrintable(error.description));
     QVERIFY2(error.description.contains(QFileInfo(path).fileName()), qPrintable(error.description));
@@ -67,7 +66,7 @@ void verifyClearError(const ImagingError &error, const QString &path)
 
 // The error text of a failed result, for a failure message; empty when it succeeded.
 template<typename T>
-QByteArray whyNot(const imaging::Result<T> &result)
+QByteArray whyNot(const Result<T> &result)
 {
     return result ? QByteArray() : result.error().description.toUtf8();
 }
@@ -198,7 +197,7 @@ void TestCorpus::walk(const QString &path, QSize shownSize, const QString &expec
     const auto info = imaging::readFileInformation(path);
     const auto picture = background::loadBackgroundPicture(path);
     const auto written = picture ? background::writeTileSet(picture.value(), folder.path())
-                                 : imaging::Status(picture.error());
+                                 : Status(picture.error());
 
     // A tiny decode hint sends nearly every picture of a type that can be streamed through its
     // streaming decoder, whatever its size; the answer must be the same as the whole way's.

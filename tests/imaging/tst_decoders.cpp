@@ -17,7 +17,6 @@
 #include <functional>
 
 using namespace mirelo;
-using imaging::ErrorCode;
 using imaging::Picture;
 
 namespace {

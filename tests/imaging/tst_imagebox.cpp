@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using mirelo::imaging::ErrorCode;
+using mirelo::ErrorCode;
 using mirelo::imaging::ImageBox;
 using mirelo::imaging::Picture;
 

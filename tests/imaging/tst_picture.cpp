@@ -24,7 +24,6 @@
 #include <unistd.h>
 
 using namespace mirelo;
-using imaging::ErrorCode;
 using imaging::FormatCode;
 using imaging::Picture;
 using imaging::ResolutionUnit;
@@ -115,7 +114,7 @@ double meanDifference(const QImage &a, const QImage &b)
     return sum / (3.0 * a.width() * a.height());
 }
 
-void verifyError(const imaging::ImagingError &error, ErrorCode expected, const QString &namedFile = {})
+void verifyError(const Error &error, ErrorCode expected, const QString &namedFile = {})
 {
     QCOMPARE(error.number, int(expected));
     QVERIFY(!error.description.isEmpty());
@@ -558,7 +557,7 @@ void TestPicture::copyOutlivesItsSource()
     QVERIFY(copy);
     picture.reset();
     Picture kept = copy.value();
-    copy = imaging::ImagingError{};
+    copy = Error{};
     QCOMPARE(kept.toImage().convertToFormat(QImage::Format_RGB32), source.copy(8, 4, 16, 12));
 }
 

@@ -30,7 +30,6 @@
 
 using namespace mirelo;
 using imaging::BoxShrinker;
-using imaging::ErrorCode;
 using imaging::Picture;
 using imaging::StreamResult;
 

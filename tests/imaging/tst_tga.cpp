@@ -16,7 +16,6 @@
 #include <sys/resource.h>
 
 using namespace mirelo;
-using imaging::ErrorCode;
 using imaging::Picture;
 
 namespace {
@@ -233,7 +232,7 @@ void TestTga::failedWriteKeepsOldFile()
     }
     const Picture picture = Picture::fromImage(test::gradientImage(256, 256));
 
-    imaging::Status written = imaging::success();
+    Status written = success();
     if (trouble == DiskTrouble::Full) {
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit previous{};

@@ -468,7 +468,7 @@ void TestForm1::unreadableFileKeepsPicture()
     QVERIFY2(report.text.contains(QDir::toNativeSeparators(bad)), qPrintable(report.text));
     if (failure == Failure::BrokenMarker) {
         // Damage, not another kind of JPEG, and said in plain words.
-        QCOMPARE(report.number, int(imaging::ErrorCode::Damaged));
+        QCOMPARE(report.number, int(ErrorCode::Damaged));
         QVERIFY2(report.text.contains(QLatin1String(": the file is damaged: ")), qPrintable(report.text));
     }
     QCOMPARE(m_form->strImagePath(), good);
@@ -561,7 +561,7 @@ void TestForm1::saveWithoutPicture()
     ErrorReport report;
     answerErrorMessage(report);
     QTest::mouseClick(m_form->btnSaveImage(), Qt::LeftButton);
-    QCOMPARE(report.number, int(imaging::ErrorCode::NoPicture));
+    QCOMPARE(report.number, int(ErrorCode::NoPicture));
     QVERIFY2(report.text.contains(QLatin1String("Load Image")), qPrintable(report.text));
     QVERIFY(!m_form->saveImageDialog());
     QVERIFY(m_form->tempooo()->picture().isNull());
@@ -955,8 +955,8 @@ void TestForm1::openPictureAtStart_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("error");
     QTest::newRow("picture") << QStringLiteral("picture.png") << 0;
-    QTest::newRow("no such file") << QStringLiteral("missing.png") << int(imaging::ErrorCode::NotFound);
-    QTest::newRow("not a picture") << QStringLiteral("notes.png") << int(imaging::ErrorCode::NotAPicture);
+    QTest::newRow("no such file") << QStringLiteral("missing.png") << int(ErrorCode::NotFound);
+    QTest::newRow("not a picture") << QStringLiteral("notes.png") << int(ErrorCode::NotAPicture);
 }
 
 void TestForm1::openPictureAtStart()
@@ -1003,7 +1003,7 @@ void TestForm1::drop_data()
     QTest::newRow("one picture") << QStringList{a} << true << QStringLiteral("a.png") << 0;
     QTest::newRow("several: the first is taken") << QStringList{b, a} << true << QStringLiteral("b.png") << 0;
     QTest::newRow("damaged picture") << QStringList{QStringLiteral("file:cut.png")} << true << QString()
-                                     << int(imaging::ErrorCode::Damaged);
+                                     << int(ErrorCode::Damaged);
     QTest::newRow("web address") << QStringList{QStringLiteral("https://example.org/a.png")} << false
                                  << QString() << 0;
     QTest::newRow("web address first")

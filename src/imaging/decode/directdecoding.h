@@ -7,7 +7,7 @@
 // the imaging library that holds pictures afterwards; an error's description is the reason
 // alone, for the caller to put behind the file's name.
 
-#include "../imagingerror.h"
+#include "base/error.h"
 #include "../picture.h"
 
 #include <QByteArray>
@@ -76,7 +76,7 @@ QByteArray nclxProfile(const heif_color_profile_nclx &nclx);
 std::optional<QSize> shrinkSize(QSize stored, QSize wanted);
 
 // The error for a picture larger than the limits, naming its size.
-ImagingError pictureTooLarge(QSize size, const DecodeLimits &limits);
+Error pictureTooLarge(QSize size, const DecodeLimits &limits);
 bool withinLimits(qint64 width, qint64 height, const DecodeLimits &limits);
 
 } // namespace mirelo::imaging

@@ -54,7 +54,7 @@ bool hasTopLevelBox(const QByteArray &bytes, const char (&type)[5])
     return false;
 }
 
-ImagingError failure(const heif_error &error)
+Error failure(const heif_error &error)
 {
     ErrorCode code = ErrorCode::Damaged;
     QString reason = QStringLiteral("the HEIF data is damaged");
@@ -81,7 +81,7 @@ ImagingError failure(const heif_error &error)
     }
     if (error.message && *error.message)
         reason += QStringLiteral(" (%1)").arg(QString::fromUtf8(error.message));
-    return ImagingError::make(code, reason);
+    return Error::make(code, reason);
 }
 
 // The file's boxes, parsed, with libheif kept to our size limit; no pixel is decoded yet.
@@ -89,7 +89,7 @@ Result<Context> contextOf(const QByteArray &bytes, const DecodeLimits &limits)
 {
     Context context(heif_context_alloc());
     if (!context)
-        return ImagingError::make(ErrorCode::OutOfResources, QStringLiteral("out of memory"));
+        return Error::make(ErrorCode::OutOfResources, QStringLiteral("out of memory"));
     heif_context_set_maximum_image_size_limit(context.get(), limits.maxSide);
     const heif_error error = heif_context_read_from_memory_without_copy(context.get(), bytes.constData(),
                                                                         size_t(bytes.size()), nullptr);
@@ -98,7 +98,7 @@ Result<Context> contextOf(const QByteArray &bytes, const DecodeLimits &limits)
         // only pictures stored as items.
         if (heifBrandOf(bytes) != HeifBrand::None && hasTopLevelBox(bytes, "moov")
             && !hasTopLevelBox(bytes, "meta")) {
-            return ImagingError::make(ErrorCode::Unsupported,
+            return Error::make(ErrorCode::Unsupported,
                                       QStringLiteral("it is an image sequence without a still picture, which "
                                                      "Mirelo does not read"));
         }
@@ -122,7 +122,7 @@ Result<Handle> primaryOf(heif_context *context, const DecodeLimits &limits, Dire
     const int codedWidth = heif_image_handle_get_ispe_width(handle.get());
     const int codedHeight = heif_image_handle_get_ispe_height(handle.get());
     if (header.size.isEmpty())
-        return ImagingError::make(ErrorCode::Damaged, QStringLiteral("the file gives the picture no size"));
+        return Error::make(ErrorCode::Damaged, QStringLiteral("the file gives the picture no size"));
     if (!withinLimits(header.size.width(), header.size.height(), limits))
         return pictureTooLarge(header.size, limits);
     if (!withinLimits(std::max(codedWidth, 1), std::max(codedHeight, 1), limits))
@@ -262,7 +262,7 @@ Result<DirectPicture> decodeHeif(const QByteArray &bytes, QSize, const DecodeLim
             error.code != heif_error_Ok)
             return failure(error);
     } catch (const std::bad_alloc &) {
-        return ImagingError::make(ErrorCode::OutOfResources, QStringLiteral("out of memory"));
+        return Error::make(ErrorCode::OutOfResources, QStringLiteral("out of memory"));
     }
     const std::shared_ptr<heif_image> decoded(raw, ImageReleaser());
     // The decoded picture may differ from what the header said (a layer of another size): its
@@ -272,14 +272,14 @@ Result<DirectPicture> decodeHeif(const QByteArray &bytes, QSize, const DecodeLim
     int stride = 0;
     uint8_t *plane = heif_image_get_plane(decoded.get(), heif_channel_interleaved, &stride);
     if (!plane || size.isEmpty())
-        return ImagingError::make(ErrorCode::Damaged, QStringLiteral("the HEIF file holds no picture"));
+        return Error::make(ErrorCode::Damaged, QStringLiteral("the HEIF file holds no picture"));
     if (!withinLimits(size.width(), size.height(), limits))
         return pictureTooLarge(size, limits);
     const int channels = alpha ? 4 : 3;
     const int sampleBits = deep ? std::clamp(heif_image_get_bits_per_pixel_range(decoded.get(), heif_channel_interleaved), 9, 16)
                                 : 8;
     if (qint64(stride) < qint64(size.width()) * channels * (deep ? 2 : 1))
-        return ImagingError::make(ErrorCode::Damaged, QStringLiteral("the HEIF data is damaged"));
+        return Error::make(ErrorCode::Damaged, QStringLiteral("the HEIF data is damaged"));
     normalise(plane, stride, size, channels, sampleBits, alpha && heif_image_is_premultiplied_alpha(decoded.get()));
 
     DirectPicture picture;

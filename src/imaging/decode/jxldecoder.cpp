@@ -61,15 +61,15 @@ struct JxlRun
     std::vector<uint8_t> bytes;
 };
 
-ImagingError damaged(const QString &why = QStringLiteral("the JPEG XL data is damaged"))
+Error damaged(const QString &why = QStringLiteral("the JPEG XL data is damaged"))
 {
-    return ImagingError::make(ErrorCode::Damaged, why);
+    return Error::make(ErrorCode::Damaged, why);
 }
 
-ImagingError failed(const JxlRun &run)
+Error failed(const JxlRun &run)
 {
     if (run.memory.exceeded) {
-        return ImagingError::make(ErrorCode::OutOfResources,
+        return Error::make(ErrorCode::OutOfResources,
                                   QStringLiteral("decoding it needs more than the %1 MiB that Mirelo allows")
                                           .arg(run.memory.limit / (1024 * 1024)));
     }
@@ -95,7 +95,7 @@ Result<DirectHeader> run(JxlRun &state, const QByteArray &bytes, const DecodeLim
     state.decoder.reset(JxlDecoderCreate(&state.memory.manager));
     JxlDecoder *decoder = state.decoder.get();
     if (!decoder)
-        return ImagingError::make(ErrorCode::OutOfResources, QStringLiteral("out of memory"));
+        return Error::make(ErrorCode::OutOfResources, QStringLiteral("out of memory"));
     int events = JXL_DEC_BASIC_INFO;
     if (pixels)
         events |= JXL_DEC_COLOR_ENCODING | JXL_DEC_FULL_IMAGE;
@@ -131,7 +131,7 @@ Result<DirectHeader> run(JxlRun &state, const QByteArray &bytes, const DecodeLim
                 JxlExtraChannelInfo extra{};
                 if (JxlDecoderGetExtraChannelInfo(decoder, i, &extra) == JXL_DEC_SUCCESS
                     && extra.type == JXL_CHANNEL_BLACK) {
-                    return ImagingError::make(ErrorCode::Unsupported,
+                    return Error::make(ErrorCode::Unsupported,
                                               QStringLiteral("it is a JPEG XL picture of CMYK inks, which "
                                                              "Mirelo does not read"));
                 }
@@ -171,7 +171,7 @@ Result<DirectHeader> run(JxlRun &state, const QByteArray &bytes, const DecodeLim
             if (JxlDecoderImageOutBufferSize(decoder, &format, &needed) != JXL_DEC_SUCCESS || needed != expected)
                 return failed(state);
             if (qint64(needed) > limits.maxMemoryBytes - state.memory.used)
-                return ImagingError::make(ErrorCode::OutOfResources,
+                return Error::make(ErrorCode::OutOfResources,
                                           QStringLiteral("decoding it needs more than the %1 MiB that Mirelo allows")
                                                   .arg(limits.maxMemoryBytes / (1024 * 1024)));
             state.bytes.resize(needed);
@@ -216,7 +216,7 @@ Result<DirectPicture> decodeJxl(const QByteArray &bytes, QSize, const DecodeLimi
         if (!header)
             return header.error();
     } catch (const std::bad_alloc &) {
-        return ImagingError::make(ErrorCode::OutOfResources, QStringLiteral("out of memory"));
+        return Error::make(ErrorCode::OutOfResources, QStringLiteral("out of memory"));
     }
     state->decoder.reset(); // its working memory goes; the pixels stay
     picture.owner = state;

@@ -7,6 +7,8 @@
 #include "../pixels/pixelmemory.h"
 #include "../stream/shrinkpipe.h"
 
+#include "base/paths.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -50,9 +52,9 @@ bool isCancelled()
     return progress && progress->isCancelled();
 }
 
-ImagingError cancelled()
+Error cancelled()
 {
-    return ImagingError::make(ErrorCode::Cancelled, QStringLiteral("The work was cancelled."));
+    return Error::make(ErrorCode::Cancelled, QStringLiteral("The work was cancelled."));
 }
 
 void initialiseLibrary()
@@ -73,11 +75,6 @@ void initialiseLibrary()
         MagickLib::SetMagickResourceLimit(MagickLib::DiskResource, 0);
         MagickLib::SetMonitorHandler(followWork);
     });
-}
-
-QString shown(const QString &path)
-{
-    return QDir::toNativeSeparators(path);
 }
 
 // The library's messages read "Magick: <reason> (<file>) reported by <source>"; the user only
@@ -153,23 +150,23 @@ QString refused(const QString &path, const QString &plain, const QString &decode
 // always fail; warnings about damaged data fail too, because such a file decodes to a picture
 // with made-up pixels, which is not what the player chose. Other warnings (an unknown tag, an
 // odd profile) leave a good picture and are ignored by the caller.
-ImagingError readError(const Magick::Exception &e, const QString &path)
+Error readError(const Magick::Exception &e, const QString &path)
 {
     const QString reason = reasonOf(e);
     if (dynamic_cast<const Magick::ErrorResourceLimit *>(&e) ||
         dynamic_cast<const Magick::WarningResourceLimit *>(&e)) {
         // The library blames the disk, since it would page out if we let it.
-        return ImagingError::make(ErrorCode::OutOfResources,
+        return Error::make(ErrorCode::OutOfResources,
                                   QStringLiteral("Cannot read \"%1\": it needs more memory than the %2 MiB "
                                                  "that Mirelo uses for pictures.")
                                           .arg(shown(path))
                                           .arg(kMaxPixelMemoryBytes / (1024 * 1024)));
     }
     if (dynamic_cast<const Magick::ErrorFileOpen *>(&e))
-        return ImagingError::make(ErrorCode::CannotOpen,
+        return Error::make(ErrorCode::CannotOpen,
                                   refused(path, QStringLiteral("the file cannot be opened"), reason));
     if (dynamic_cast<const Magick::ErrorMissingDelegate *>(&e)) {
-        return ImagingError::make(
+        return Error::make(
                 ErrorCode::NotAPicture,
                 refused(path, QStringLiteral("it is not a picture of a type that Mirelo reads"), reason));
     }
@@ -178,14 +175,14 @@ ImagingError readError(const Magick::Exception &e, const QString &path)
 
 } // namespace
 
-ImagingError decoderError(const QString &path, const QString &decoderWords)
+Error decoderError(const QString &path, const QString &decoderWords)
 {
     const QString lower = decoderWords.toLower();
     for (const Cause &cause : kCauses) {
         if (lower.contains(QLatin1String(cause.words)))
-            return ImagingError::make(cause.code, refused(path, QLatin1String(cause.plain), decoderWords));
+            return Error::make(cause.code, refused(path, QLatin1String(cause.plain), decoderWords));
     }
-    return ImagingError::make(ErrorCode::Damaged, refused(path, QLatin1String(kBroken), decoderWords));
+    return Error::make(ErrorCode::Damaged, refused(path, QLatin1String(kBroken), decoderWords));
 }
 
 namespace {
@@ -234,7 +231,7 @@ Result<QString> pictureType(const QByteArray &bytes, const QString &path)
     if (type.isEmpty() && QFileInfo(path).suffix().compare(QLatin1String("tga"), Qt::CaseInsensitive) == 0)
         type = QStringLiteral("TGA");
     if (type.isEmpty() || !isDecodable(type)) {
-        return ImagingError::make(ErrorCode::NotAPicture,
+        return Error::make(ErrorCode::NotAPicture,
                                   QStringLiteral("Cannot read \"%1\": it is not a picture of a type that "
                                                  "Mirelo reads.")
                                           .arg(shown(path)));
@@ -312,7 +309,7 @@ bool decode(Magick::Image &image, const QByteArray &bytes, DecodeDepth depth)
 
 // Decodes the file's bytes as a picture of the given type, by the warning policy above. A full
 // decode also turns the picture upright. An empty hint decodes every pixel.
-std::optional<ImagingError> decodeFile(Magick::Image &image, const QByteArray &bytes, const QString &type,
+std::optional<Error> decodeFile(Magick::Image &image, const QByteArray &bytes, const QString &type,
                                        DecodeDepth depth, QSize hint, const QString &path,
                                        QStringList *warnings = nullptr)
 {
@@ -340,7 +337,7 @@ std::optional<ImagingError> decodeFile(Magick::Image &image, const QByteArray &b
         if (warned && depth == DecodePixels && type == QLatin1String("JPEG")) {
             const JpegDataCheck check = checkJpegData(bytes);
             if (!check.complete) {
-                return ImagingError::make(
+                return Error::make(
                         ErrorCode::Damaged,
                         QStringLiteral(
                                 "Cannot read \"%1\": the file is damaged: it ends before the picture does.")
@@ -355,7 +352,7 @@ std::optional<ImagingError> decodeFile(Magick::Image &image, const QByteArray &b
         }
         if (depth == DecodePixels) {
             if (image.columns() == 0 || image.rows() == 0) {
-                return ImagingError::make(
+                return Error::make(
                         ErrorCode::Damaged,
                         QStringLiteral("Cannot read \"%1\": the file is damaged: it holds no picture.")
                                 .arg(shown(path)));
@@ -373,15 +370,15 @@ std::optional<ImagingError> decodeFile(Magick::Image &image, const QByteArray &b
     } catch (const Magick::Exception &e) {
         return readError(e, path);
     } catch (const std::bad_alloc &) {
-        return ImagingError::make(ErrorCode::OutOfResources,
+        return Error::make(ErrorCode::OutOfResources,
                                   QStringLiteral("Cannot read \"%1\": out of memory.").arg(shown(path)));
     }
     return std::nullopt;
 }
 
-ImagingError tooLarge(const QString &path, QSize size)
+Error tooLarge(const QString &path, QSize size)
 {
-    return ImagingError::make(ErrorCode::TooLarge,
+    return Error::make(ErrorCode::TooLarge,
                               QStringLiteral("Cannot read \"%1\": the picture is %2 × %3 pixels, more "
                                              "than the %4 megapixels (at most %5 pixels a side) that "
                                              "Mirelo accepts.")
@@ -406,7 +403,7 @@ Result<Pinged> ping(const QString &path)
 
     // Other readers refuse such a file; ours would guess at a header that may be anything.
     if (type.value() == QLatin1String("PNG") && bytes.value().mid(12, 4) == "IHDR" && !pngHeaderIntact(bytes.value())) {
-        return ImagingError::make(ErrorCode::Damaged,
+        return Error::make(ErrorCode::Damaged,
                                   QStringLiteral("Cannot read \"%1\": the picture's header is damaged (its "
                                                  "checksum does not match).")
                                           .arg(shown(path)));
@@ -425,7 +422,7 @@ Result<Pinged> ping(const QString &path)
         rows = p.header.page().height();
     }
     if (columns <= 0 || rows <= 0) {
-        return ImagingError::make(
+        return Error::make(
                 ErrorCode::Damaged,
                 QStringLiteral("Cannot read \"%1\": the file is damaged: it gives the picture no size.")
                         .arg(shown(path)));

@@ -32,9 +32,9 @@ Result<DirectPicture> decodePicture(const QByteArray &bytes, const QString &type
     return decodeWebp(bytes, atLeast);
 }
 
-ImagingError named(const ImagingError &error, const QString &path)
+Error named(const Error &error, const QString &path)
 {
-    return ImagingError::make(error.code(),
+    return Error::make(error.code(),
                               QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), error.description));
 }
 
@@ -78,7 +78,7 @@ Magick::Image imageFromRows(QSize size, int channels, int bits, const std::funct
     return image;
 }
 
-std::optional<ImagingError> decodeDirect(Magick::Image &image, const QByteArray &bytes, const QString &type,
+std::optional<Error> decodeDirect(Magick::Image &image, const QByteArray &bytes, const QString &type,
                                          bool headerOnly, QSize hint, const QString &path)
 {
     try {
@@ -125,10 +125,10 @@ std::optional<ImagingError> decodeDirect(Magick::Image &image, const QByteArray 
                                        size_t(picture.colourProfile.size()));
         }
     } catch (const Magick::Exception &e) {
-        return ImagingError::make(ErrorCode::OutOfResources,
+        return Error::make(ErrorCode::OutOfResources,
                                   QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), reasonOf(e)));
     } catch (const std::bad_alloc &) {
-        return ImagingError::make(ErrorCode::OutOfResources,
+        return Error::make(ErrorCode::OutOfResources,
                                   QStringLiteral("Cannot read \"%1\": out of memory.").arg(shown(path)));
     }
     return std::nullopt;
@@ -140,9 +140,9 @@ bool withinLimits(qint64 width, qint64 height, const DecodeLimits &limits)
         && width * height <= limits.maxPixels;
 }
 
-ImagingError pictureTooLarge(QSize size, const DecodeLimits &limits)
+Error pictureTooLarge(QSize size, const DecodeLimits &limits)
 {
-    return ImagingError::make(ErrorCode::TooLarge,
+    return Error::make(ErrorCode::TooLarge,
                               QStringLiteral("the picture is %1 × %2 pixels, more than the %3 megapixels (at "
                                              "most %4 pixels a side) that Mirelo accepts")
                                       .arg(size.width())

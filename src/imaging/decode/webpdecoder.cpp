@@ -28,9 +28,9 @@ struct DecodedBuffer
     ~DecodedBuffer() { WebPFreeDecBuffer(&config.output); }
 };
 
-ImagingError damaged()
+Error damaged()
 {
-    return ImagingError::make(ErrorCode::Damaged, QStringLiteral("the WebP data is damaged or cut short"));
+    return Error::make(ErrorCode::Damaged, QStringLiteral("the WebP data is damaged or cut short"));
 }
 
 WebPData dataOf(const QByteArray &bytes)
@@ -153,7 +153,7 @@ Result<DirectPicture> decodeWebp(const QByteArray &bytes, QSize atLeast, const D
             result = std::move(picture);
         }
     } catch (const std::bad_alloc &) {
-        return ImagingError::make(ErrorCode::OutOfResources, QStringLiteral("out of memory"));
+        return Error::make(ErrorCode::OutOfResources, QStringLiteral("out of memory"));
     }
     if (result)
         result.value().colourProfile = parsed.colourProfile;

@@ -3,6 +3,8 @@
 #include "../picture.h"
 #include "../pixels/pixelmemory.h"
 
+#include "base/paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,14 +16,9 @@ namespace mirelo::imaging {
 
 namespace {
 
-QString shown(const QString &path)
+Error cannotRead(ErrorCode code, const QString &path, const QString &reason)
 {
-    return QDir::toNativeSeparators(path);
-}
-
-ImagingError cannotRead(ErrorCode code, const QString &path, const QString &reason)
-{
-    return ImagingError::make(code, QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), reason));
+    return Error::make(code, QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), reason));
 }
 
 } // namespace
@@ -72,7 +69,7 @@ Status writeTgaFile(const Picture &picture, const QString &path)
         return encoded.error();
     QSaveFile file(path);
     const auto failed = [&](const QString &reason) {
-        return ImagingError::make(ErrorCode::CannotWrite,
+        return Error::make(ErrorCode::CannotWrite,
                                   QStringLiteral("Cannot write \"%1\": %2.").arg(shown(path), reason));
     };
     if (!file.open(QIODevice::WriteOnly))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../imagingerror.h"
+#include "base/error.h"
 #include "../picture.h"
 
 #include <QByteArray>

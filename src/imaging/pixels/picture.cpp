@@ -73,9 +73,9 @@ void weighColoursByAlpha(Magick::Image &image, bool weigh)
     });
 }
 
-ImagingError noPicture(const QString &what)
+Error noPicture(const QString &what)
 {
-    return ImagingError::make(ErrorCode::NoPicture,
+    return Error::make(ErrorCode::NoPicture,
                               QStringLiteral("Cannot %1: no picture has been loaded.").arg(what));
 }
 
@@ -153,10 +153,10 @@ Result<Picture> Picture::changedCopy(const QString &what, Change change) const
         // store that offset.
         data->image.page(Magick::Geometry(0, 0, 0, 0));
     } catch (const Magick::Exception &e) {
-        return ImagingError::make(ErrorCode::OutOfResources,
+        return Error::make(ErrorCode::OutOfResources,
                                   QStringLiteral("Cannot %1: %2.").arg(what, reasonOf(e)));
     } catch (const std::bad_alloc &) {
-        return ImagingError::make(ErrorCode::OutOfResources, QStringLiteral("Cannot %1: out of memory.").arg(what));
+        return Error::make(ErrorCode::OutOfResources, QStringLiteral("Cannot %1: out of memory.").arg(what));
     }
     return Picture(std::move(data));
 }
@@ -167,7 +167,7 @@ Result<Picture> Picture::resized(QSize target) const
     if (!m_data)
         return noPicture(QStringLiteral("resize"));
     if (target.isEmpty()) {
-        return ImagingError::make(ErrorCode::OutsidePicture,
+        return Error::make(ErrorCode::OutsidePicture,
                                   QStringLiteral("Cannot resize to %1 × %2 pixels.")
                                           .arg(target.width())
                                           .arg(target.height()));
@@ -189,7 +189,7 @@ Result<Picture> Picture::shrunk(QSize target) const
     if (!m_data)
         return noPicture(QStringLiteral("shrink"));
     if (target.isEmpty() || target.width() > size().width() || target.height() > size().height()) {
-        return ImagingError::make(ErrorCode::OutsidePicture,
+        return Error::make(ErrorCode::OutsidePicture,
                                   QStringLiteral("Cannot shrink the picture of %1 × %2 pixels to %3 × %4.")
                                           .arg(size().width())
                                           .arg(size().height())
@@ -214,7 +214,7 @@ Result<Picture> Picture::copyArea(const QRect &area) const
     if (!m_data)
         return noPicture(QStringLiteral("copy an area"));
     if (area.isEmpty() || !QRect(QPoint(0, 0), size()).contains(area)) {
-        return ImagingError::make(ErrorCode::OutsidePicture,
+        return Error::make(ErrorCode::OutsidePicture,
                                   QStringLiteral("Cannot copy the area from (%1, %2) to (%3, %4): it "
                                                  "does not lie within the picture of %5 × %6 pixels.")
                                           .arg(area.left())
@@ -239,7 +239,7 @@ Result<Picture> Picture::framedArea(const QRect &area) const
     if (area == whole)
         return *this;
     if (area.isEmpty() || qint64(area.width()) * area.height() > kMaxPicturePixels) {
-        return ImagingError::make(ErrorCode::OutsidePicture,
+        return Error::make(ErrorCode::OutsidePicture,
                                   QStringLiteral("Cannot frame the picture to %1 × %2 pixels.")
                                           .arg(area.width())
                                           .arg(area.height()));
@@ -265,7 +265,7 @@ Result<Picture> Picture::pasted(const Picture &piece, QPoint at) const
         return noPicture(QStringLiteral("put a picture into another"));
     const QRect area(at, piece.size());
     if (!QRect(QPoint(0, 0), size()).contains(area)) {
-        return ImagingError::make(ErrorCode::OutsidePicture,
+        return Error::make(ErrorCode::OutsidePicture,
                                   QStringLiteral("Cannot put a picture of %1 × %2 pixels at (%3, %4): it "
                                                  "does not lie within the picture of %5 × %6 pixels.")
                                           .arg(piece.size().width())

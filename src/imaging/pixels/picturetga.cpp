@@ -28,7 +28,7 @@ Result<QByteArray> Picture::encodeTga() const
         const int width = pixels.width();
         const int height = pixels.height();
         if (width > 0xffff || height > 0xffff) {
-            return ImagingError::make(ErrorCode::CannotWrite,
+            return Error::make(ErrorCode::CannotWrite,
                                       QStringLiteral("Cannot encode the picture as TGA: it is larger "
                                                      "than 65535 pixels a side."));
         }
@@ -50,10 +50,10 @@ Result<QByteArray> Picture::encodeTga() const
         }
         return tga;
     } catch (const Magick::Exception &e) {
-        return ImagingError::make(ErrorCode::CannotWrite,
+        return Error::make(ErrorCode::CannotWrite,
                                   QStringLiteral("Cannot encode the picture as TGA: %1.").arg(reasonOf(e)));
     } catch (const std::bad_alloc &) {
-        return ImagingError::make(ErrorCode::OutOfResources,
+        return Error::make(ErrorCode::OutOfResources,
                                   QStringLiteral("Cannot encode the picture as TGA: out of memory."));
     }
 }

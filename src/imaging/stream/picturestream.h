@@ -8,7 +8,7 @@
 // sees the imaging library.
 
 #include "boxshrinker.h"
-#include "../imagingerror.h"
+#include "base/error.h"
 #include "streambudget.h"
 
 #include <QByteArray>
@@ -67,7 +67,7 @@ public:
     static StreamResult refused(ErrorCode code, QString reason)
     {
         StreamResult result(std::nullopt);
-        result.m_refusal = ImagingError::make(code, std::move(reason));
+        result.m_refusal = Error::make(code, std::move(reason));
         return result;
     }
 
@@ -75,11 +75,11 @@ public:
     ShrunkPicture *operator->() { return &*m_picture; }
     const ShrunkPicture *operator->() const { return &*m_picture; }
     ShrunkPicture &operator*() { return *m_picture; }
-    const std::optional<ImagingError> &refusal() const { return m_refusal; }
+    const std::optional<Error> &refusal() const { return m_refusal; }
 
 private:
     std::optional<ShrunkPicture> m_picture;
-    std::optional<ImagingError> m_refusal;
+    std::optional<Error> m_refusal;
 };
 
 // The refusal of a decode that needs more memory than kMaxStreamBytes.

@@ -90,7 +90,7 @@ Result<std::optional<Magick::Image>> loadStreamed(const QString &path, QSize atL
         StreamResult shrunk =
                 decode(file, [&](const StreamHeader &header) { return shrinkTarget(header, atLeast); });
         if (const auto &refusal = shrunk.refusal()) {
-            return ImagingError::make(
+            return Error::make(
                     refusal->code(),
                     QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), refusal->description));
         }

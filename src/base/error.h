@@ -6,10 +6,12 @@
 #include <utility>
 #include <variant>
 
-namespace mirelo::imaging {
+namespace mirelo {
 
-// Error numbers that every imaging operation reports. The number is what a user quotes back to
-// us; the description says which file and why.
+// The program's one error type: a number and a description. Every layer reports its failures
+// with it and hands back a Result; the numbers below are what a user quotes back to us.
+//
+// The description says which file and why.
 //
 //   0  no error
 //   1  the file does not exist
@@ -42,12 +44,12 @@ enum class ErrorCode : int {
     Cancelled = 13,
 };
 
-struct ImagingError
+struct Error
 {
     int number = 0;
     QString description;
 
-    static ImagingError make(ErrorCode code, QString description)
+    static Error make(ErrorCode code, QString description)
     {
         return {static_cast<int>(code), std::move(description)};
     }
@@ -83,14 +85,13 @@ inline QString errorSummary(int number)
     }
 }
 
-// Either a value or the error that prevented it. Operations of the imaging layer and the core
-// never throw; they hand one of these back.
+// Either a value or the error that prevented it. Operations of the core never throw; they hand one of these back.
 template<typename T>
 class Result
 {
 public:
     Result(T value) : m_data(std::in_place_index<0>, std::move(value)) { }
-    Result(ImagingError error) : m_data(std::in_place_index<1>, std::move(error)) { }
+    Result(Error error) : m_data(std::in_place_index<1>, std::move(error)) { }
 
     bool ok() const { return m_data.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -98,10 +99,10 @@ public:
     const T &value() const & { return std::get<0>(m_data); }
     T &value() & { return std::get<0>(m_data); }
     T &&value() && { return std::get<0>(std::move(m_data)); }
-    const ImagingError &error() const { return std::get<1>(m_data); }
+    const Error &error() const { return std::get<1>(m_data); }
 
 private:
-    std::variant<T, ImagingError> m_data;
+    std::variant<T, Error> m_data;
 };
 
 struct Done
@@ -114,4 +115,4 @@ inline Status success()
     return Done{};
 }
 
-} // namespace mirelo::imaging
+} // namespace mirelo
