@@ -28,6 +28,13 @@ struct Search
     QList<Installation> installations; // in the order of the Steam libraries
     QStringList steamRoots;            // where Steam was looked for, shown to the user
     QStringList notes;                 // library lists skipped as unreadable or damaged
+
+    // The game a save without a folder goes to, and whose files the window starts with: the
+    // first installation found.
+    std::optional<Installation> first() const
+    {
+        return installations.isEmpty() ? std::nullopt : std::optional(installations.first());
+    }
 };
 
 // Looks in every Steam root of this platform and every library its libraryfolders.vdf lists.
