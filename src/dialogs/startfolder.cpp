@@ -17,11 +17,10 @@ namespace {
 // folder stands in.
 QStringList gameFolders()
 {
-    const game::Search search = game::findInstallations();
-    if (search.installations.isEmpty())
+    const std::optional<game::Installation> first = game::findInstallations().first();
+    if (!first)
         return {};
-    const game::Installation &first = search.installations.first();
-    return {first.backgroundFolder(), first.gameFolder};
+    return {first->backgroundFolder(), first->gameFolder};
 }
 
 } // namespace

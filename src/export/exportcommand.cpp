@@ -230,21 +230,6 @@ struct Request
     bool hdOff = false;            // --hd off
 };
 
-// "WxH" in whole numbers, at least 640 × 480 and of a shape the screen option takes; "off" is
-// handled by the caller.
-std::optional<QSize> parseHdScreen(const QString &value)
-{
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
-    const auto match = pattern.match(value);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
-    if (size.width() < game::kHdSmallest.width() || size.height() < game::kHdSmallest.height() ||
-        !framing::parseScreenShape(QStringLiteral("%1:%2").arg(size.width()).arg(size.height())))
-        return std::nullopt;
-    return size;
-}
-
 // The game an HD save or its removal is for: the one FOLDER lies in, or the one named with --game
 // or found. Prints why there is none on err.
 std::optional<game::Installation> hdGame(const Request &request, qsizetype folderAt, std::FILE *err)
@@ -513,7 +498,7 @@ int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err)
             }
             if (option == QLatin1String("--hd")) {
                 request.hdOff = value == QLatin1String("off");
-                request.hdScreen = parseHdScreen(value);
+                request.hdScreen = game::parseHdSize(value);
                 if (!request.hdOff && !request.hdScreen)
                     return usageError(err, QStringLiteral("invalid value '%1' for option '--hd': expected WxH in "
                                                           "whole numbers, at least 640x480, or off")

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,29 @@ HdResolution hdResolutionFor(QSize screen)
                     .arg(size.height())
                     .arg(screen.width())
                     .arg(screen.height())};
+}
+
+QString hdSizeKey(QSize size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+QString hdSizeCaption(QSize size)
+{
+    return QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
+}
+
+std::optional<QSize> parseHdSize(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
+    const auto match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
+    if (size.width() < kHdSmallest.width() || size.height() < kHdSmallest.height() ||
+        !framing::parseScreenShape(QStringLiteral("%1:%2").arg(size.width()).arg(size.height())))
+        return std::nullopt;
+    return size;
 }
 
 QList<QSize> hdSizesFor(const framing::ScreenShape &shape, QSize thisScreen)

@@ -30,6 +30,14 @@ inline constexpr QSize kHdLimit{3840, 1600};
 // No HD background is made for a screen smaller than this.
 inline constexpr QSize kHdSmallest{640, 480};
 
+// An HD size as the command line and the settings write it, "1920x1080", and as a player reads
+// it, "1920 × 1080".
+QString hdSizeKey(QSize size);
+QString hdSizeCaption(QSize size);
+// "WxH" in whole numbers: a size at least kHdSmallest, of a shape a screen can have
+// (framing::parseScreenShape()); nothing otherwise.
+std::optional<QSize> parseHdSize(const QString &text);
+
 // The resolution of the HD layouts for a screen of that size, and a note when it is not the
 // screen's own.
 struct HdResolution

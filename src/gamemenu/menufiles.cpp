@@ -363,13 +363,9 @@ GameMenu readGameMenu(const game::Installation &installation, const QString &lan
 
 GameMenu playerMenu(const std::optional<game::Installation> &installation)
 {
-    std::optional<game::Installation> game = installation;
-    if (!game) {
-        const game::Search search = game::findInstallations();
-        if (search.installations.isEmpty())
-            return stockMenu();
-        game = search.installations.constFirst();
-    }
+    const std::optional<game::Installation> game = installation ? installation : game::findInstallations().first();
+    if (!game)
+        return stockMenu();
     return readGameMenu(*game, playerLanguage(*game));
 }
 

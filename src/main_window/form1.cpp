@@ -381,13 +381,12 @@ void Form1::fillSizes()
     m_cboSize->clear();
     m_cboSize->addItem(QStringLiteral("800 × 600"), QString());
     for (const QSize size : game::hdSizesFor(frame().screen, thisScreen)) {
-        QString caption = QStringLiteral("%1 × %2").arg(size.width()).arg(size.height());
+        QString caption = game::hdSizeCaption(size);
         if (size == thisScreen)
             caption += QStringLiteral(" (this screen)");
-        m_cboSize->addItem(caption, QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
+        m_cboSize->addItem(caption, game::hdSizeKey(size));
     }
-    const int index = remembered ? m_cboSize->findData(QStringLiteral("%1x%2").arg(remembered->width()).arg(remembered->height()))
-                                 : 0;
+    const int index = remembered ? m_cboSize->findData(game::hdSizeKey(*remembered)) : 0;
     m_cboSize->setCurrentIndex(std::max(0, index));
 }
 
@@ -400,10 +399,7 @@ void Form1::sizeChosen()
 
 std::optional<QSize> Form1::chosenSize() const
 {
-    const QStringList parts = m_cboSize->currentData().toString().split(QLatin1Char('x'));
-    if (parts.size() != 2)
-        return std::nullopt;
-    return QSize(parts[0].toInt(), parts[1].toInt());
+    return game::parseHdSize(m_cboSize->currentData().toString());
 }
 
 void Form1::makeMenuChoice()
@@ -598,9 +594,7 @@ const gameview::GameView &Form1::targetView()
         if (!saved.isEmpty() && QFileInfo(saved).isDir()) {
             target = game::installationContaining(saved);
         } else {
-            const game::Search search = game::findInstallations();
-            if (!search.installations.isEmpty())
-                target = search.installations.first();
+            target = game::findInstallations().first();
         }
         m_view = game::viewOf(target);
     }

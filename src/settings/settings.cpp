@@ -1,5 +1,7 @@
 #include "settings.h"
 
+#include "game/hdbackground.h"
+
 namespace mirelo {
 
 namespace {
@@ -58,18 +60,13 @@ void Settings::setScreen(const framing::ScreenShape &screen)
 
 std::optional<QSize> Settings::backgroundSize() const
 {
-    const QStringList parts = m_store.value(kSizeKey).toString().split(QLatin1Char('x'));
-    bool wOk = false, hOk = false;
-    const QSize size = parts.size() == 2 ? QSize(parts[0].toInt(&wOk), parts[1].toInt(&hOk)) : QSize();
-    if (!wOk || !hOk || size.width() < 640 || size.height() < 480 || size.width() > 16384 || size.height() > 16384)
-        return std::nullopt;
-    return size;
+    return game::parseHdSize(m_store.value(kSizeKey).toString());
 }
 
 void Settings::setBackgroundSize(const std::optional<QSize> &size)
 {
     if (size)
-        m_store.setValue(kSizeKey, QStringLiteral("%1x%2").arg(size->width()).arg(size->height()));
+        m_store.setValue(kSizeKey, game::hdSizeKey(*size));
     else
         m_store.remove(kSizeKey);
 }
