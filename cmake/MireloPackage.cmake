@@ -19,6 +19,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${MIRELO_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Mirelo's own translations are inside the programs; Qt's (the standard buttons' words) come from
+# the system, in the player's language where Debian has them.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # CPack puts the summary above this long description and indents it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Mirelo turns any picture into the menu background of Counter-Strike 1.6: it

@@ -10,6 +10,9 @@ packages=(
     # depends on them; named so that a slimmed install cannot drop them).
     libheif1 libde265-0 libdav1d6 libjxl0.7 libwebp7
     libspng-dev libtiff-dev libjpeg62-turbo-dev libjxl-dev libwebp-dev
+    # The translations: lupdate and lrelease with their CMake functions, and Qt's own words in
+    # the player's language.
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
     fonts-dejavu-core
 )
 case "${1:-}" in

@@ -1,3 +1,4 @@
+#include "i18n/language.h"
 #include "main_window/form1.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char *argv[])
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
     QApplication app(argc, argv);
+    mirelo::i18n::installTranslations(mirelo::i18n::languageFromEnvironment());
     QApplication::setOrganizationName(QStringLiteral("Mirelo"));
     QApplication::setApplicationName(QStringLiteral(MIRELO_INTERNAL_NAME));
     QApplication::setApplicationVersion(QStringLiteral(MIRELO_FILE_VERSION));

@@ -1,4 +1,5 @@
 #include "exportcommand.h"
+#include "i18n/language.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const std::unique_ptr<QCoreApplication> app = previewing ? std::make_unique<QGuiApplication>(argc, argv)
                                                              : std::make_unique<QCoreApplication>(argc, argv);
+    mirelo::i18n::installTranslations(mirelo::i18n::languageFromEnvironment());
     // The same names as the windows', so that both keep backgrounds in one data folder.
     QCoreApplication::setOrganizationName(QStringLiteral("Mirelo"));
     QCoreApplication::setApplicationName(QStringLiteral(MIRELO_INTERNAL_NAME));
