@@ -85,13 +85,14 @@ inline QString errorSummary(int number)
     }
 }
 
-// Either a value or the error that prevented it. Operations of the core never throw; they hand one of these back.
+// Either a value or the error that prevented it. Operations of the core never throw; they hand one of these
+// back.
 template<typename T>
 class Result
 {
 public:
-    Result(T value) : m_data(std::in_place_index<0>, std::move(value)) { }
-    Result(Error error) : m_data(std::in_place_index<1>, std::move(error)) { }
+    Result(T value) : m_data(std::in_place_index<0>, std::move(value)) {}
+    Result(Error error) : m_data(std::in_place_index<1>, std::move(error)) {}
 
     bool ok() const { return m_data.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -106,8 +107,7 @@ private:
 };
 
 struct Done
-{
-};
+{};
 using Status = Result<Done>;
 
 inline Status success()

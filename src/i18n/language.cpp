@@ -39,9 +39,9 @@ QString translationFor(const QString &name)
 
 const QStringList &languages()
 {
-    static const QStringList list{QStringLiteral("ru"), QStringLiteral("uk"), QStringLiteral("pl"),
+    static const QStringList list{QStringLiteral("ru"),    QStringLiteral("uk"), QStringLiteral("pl"),
                                   QStringLiteral("pt_BR"), QStringLiteral("es"), QStringLiteral("de"),
-                                  QStringLiteral("fr"), QStringLiteral("tr"), QStringLiteral("zh_CN")};
+                                  QStringLiteral("fr"),    QStringLiteral("tr"), QStringLiteral("zh_CN")};
     return list;
 }
 
@@ -78,7 +78,8 @@ void installTranslations(const QString &language)
     if (own->load(QStringLiteral(":/i18n/mirelo_%1.qm").arg(language)))
         QCoreApplication::installTranslator(own);
     auto *qt = new QTranslator(QCoreApplication::instance());
-    if (qt->load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt->load(QStringLiteral("qtbase_%1").arg(language),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
 }
 

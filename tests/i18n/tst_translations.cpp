@@ -30,24 +30,96 @@ void TestTranslations::languageFollowsTheEnvironment_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("nothing set") << "" << "" << "" << "" << "";
-    QTest::newRow("C") << "" << "" << "C" << "" << "";
-    QTest::newRow("POSIX") << "POSIX" << "" << "ru_RU.UTF-8" << "" << "";
-    QTest::newRow("C.UTF-8 ignores LANGUAGE") << "" << "" << "C.UTF-8" << "ru" << "";
-    QTest::newRow("LANG") << "" << "" << "ru_RU.UTF-8" << "" << "ru";
-    QTest::newRow("LC_MESSAGES over LANG") << "" << "de_DE.UTF-8" << "fr_FR.UTF-8" << "" << "de";
-    QTest::newRow("LC_ALL over all") << "uk_UA.UTF-8" << "de_DE.UTF-8" << "fr_FR.UTF-8" << "" << "uk";
-    QTest::newRow("LANGUAGE first") << "" << "" << "de_DE.UTF-8" << "pl:de" << "pl";
-    QTest::newRow("LANGUAGE, untranslated first") << "" << "" << "de_DE.UTF-8" << "nl:tr" << "tr";
-    QTest::newRow("LANGUAGE prefers English") << "" << "" << "de_DE.UTF-8" << "en_GB:de" << "";
-    QTest::newRow("Brazilian Portuguese") << "" << "" << "pt_BR.UTF-8" << "" << "pt_BR";
-    QTest::newRow("Portuguese of Portugal") << "" << "" << "pt_PT.UTF-8" << "" << "pt_BR";
-    QTest::newRow("Spanish of Argentina") << "" << "" << "es_AR.UTF-8" << "" << "es";
-    QTest::newRow("Simplified Chinese") << "" << "" << "zh_CN.UTF-8" << "" << "zh_CN";
-    QTest::newRow("Traditional Chinese") << "" << "" << "zh_TW.UTF-8" << "" << "";
-    QTest::newRow("modifier") << "" << "" << "fr_FR@euro" << "" << "fr";
-    QTest::newRow("unknown") << "" << "" << "nl_NL.UTF-8" << "" << "";
-    QTest::newRow("English") << "" << "" << "en_US.UTF-8" << "" << "";
+    QTest::newRow("nothing set") << ""
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "";
+    QTest::newRow("C") << ""
+                       << ""
+                       << "C"
+                       << ""
+                       << "";
+    QTest::newRow("POSIX") << "POSIX"
+                           << ""
+                           << "ru_RU.UTF-8"
+                           << ""
+                           << "";
+    QTest::newRow("C.UTF-8 ignores LANGUAGE") << ""
+                                              << ""
+                                              << "C.UTF-8"
+                                              << "ru"
+                                              << "";
+    QTest::newRow("LANG") << ""
+                          << ""
+                          << "ru_RU.UTF-8"
+                          << ""
+                          << "ru";
+    QTest::newRow("LC_MESSAGES over LANG") << ""
+                                           << "de_DE.UTF-8"
+                                           << "fr_FR.UTF-8"
+                                           << ""
+                                           << "de";
+    QTest::newRow("LC_ALL over all") << "uk_UA.UTF-8"
+                                     << "de_DE.UTF-8"
+                                     << "fr_FR.UTF-8"
+                                     << ""
+                                     << "uk";
+    QTest::newRow("LANGUAGE first") << ""
+                                    << ""
+                                    << "de_DE.UTF-8"
+                                    << "pl:de"
+                                    << "pl";
+    QTest::newRow("LANGUAGE, untranslated first") << ""
+                                                  << ""
+                                                  << "de_DE.UTF-8"
+                                                  << "nl:tr"
+                                                  << "tr";
+    QTest::newRow("LANGUAGE prefers English") << ""
+                                              << ""
+                                              << "de_DE.UTF-8"
+                                              << "en_GB:de"
+                                              << "";
+    QTest::newRow("Brazilian Portuguese") << ""
+                                          << ""
+                                          << "pt_BR.UTF-8"
+                                          << ""
+                                          << "pt_BR";
+    QTest::newRow("Portuguese of Portugal") << ""
+                                            << ""
+                                            << "pt_PT.UTF-8"
+                                            << ""
+                                            << "pt_BR";
+    QTest::newRow("Spanish of Argentina") << ""
+                                          << ""
+                                          << "es_AR.UTF-8"
+                                          << ""
+                                          << "es";
+    QTest::newRow("Simplified Chinese") << ""
+                                        << ""
+                                        << "zh_CN.UTF-8"
+                                        << ""
+                                        << "zh_CN";
+    QTest::newRow("Traditional Chinese") << ""
+                                         << ""
+                                         << "zh_TW.UTF-8"
+                                         << ""
+                                         << "";
+    QTest::newRow("modifier") << ""
+                              << ""
+                              << "fr_FR@euro"
+                              << ""
+                              << "fr";
+    QTest::newRow("unknown") << ""
+                             << ""
+                             << "nl_NL.UTF-8"
+                             << ""
+                             << "";
+    QTest::newRow("English") << ""
+                             << ""
+                             << "en_US.UTF-8"
+                             << ""
+                             << "";
 }
 
 void TestTranslations::languageFollowsTheEnvironment()
@@ -112,12 +184,13 @@ void TestTranslations::everyTranslationIsComplete()
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (open.match(lines[i]).hasMatch())
                 unfinished.append(QStringLiteral("%1: %2").arg(i > 0 ? lines[i - 1].trimmed() : QString(),
-                                                              lines[i].trimmed()));
+                                                               lines[i].trimmed()));
         }
-        QVERIFY2(unfinished.isEmpty(), qPrintable(QStringLiteral("%1 has %2 entries to finish, such as\n%3")
-                                                          .arg(QFileInfo(copy).fileName())
-                                                          .arg(unfinished.size())
-                                                          .arg(unfinished.mid(0, 5).join(QLatin1Char('\n')))));
+        QVERIFY2(unfinished.isEmpty(),
+                 qPrintable(QStringLiteral("%1 has %2 entries to finish, such as\n%3")
+                                    .arg(QFileInfo(copy).fileName())
+                                    .arg(unfinished.size())
+                                    .arg(unfinished.mid(0, 5).join(QLatin1Char('\n')))));
         QVERIFY2(text.count(message) > 0, qPrintable(copy));
     }
 }
@@ -145,7 +218,8 @@ void TestTranslations::exporterSpeaksThePlayersLanguage()
     const QString russianHelp = run(QStringLiteral("ru_RU.UTF-8"), {QStringLiteral("--help")});
     QVERIFY(russianHelp.contains(cyrillic));
     // Option names stay as they are.
-    for (const QString &option : {QStringLiteral("--frame"), QStringLiteral("--game"), QStringLiteral("--hd")})
+    for (const QString &option :
+         {QStringLiteral("--frame"), QStringLiteral("--game"), QStringLiteral("--hd")})
         QVERIFY2(russianHelp.contains(option), qPrintable(option));
 
     const QStringList missing{QStringLiteral("/nonexistent/picture.png"), QDir::tempPath()};
