@@ -13,8 +13,8 @@ std::optional<Target> targetOf(const std::optional<game::Installation> &game)
     return Target{game ? game->backgroundFolder() : QString(), game};
 }
 
-// The game named with --game, or else the one found: the first of several for a game only shown,
-// the only one for a game written into.
+// The game named with --game, or else the one found: for a game only shown the first of several;
+// for anything else the only one, as of several the user is to name one.
 std::optional<Target> gameWithoutFolder(const Request &request, Scope scope, const Console &console)
 {
     if (!request.gameDir.isEmpty()) {
