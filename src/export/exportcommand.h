@@ -4,6 +4,10 @@
 
 #include <cstdio>
 
+// mirelo-export PICTURE FOLDER: what "Load Image" then "Save to Directory...." do, for scripts.
+// The command line is read into one request (request.h), the game or folder it works on is chosen
+// in one place (target.h), and one action runs for it (actions.h), speaking through one console
+// (console.h).
 namespace mirelo {
 
 // Exit codes of mirelo-export.
@@ -13,7 +17,6 @@ enum ExportExit : int {
     ExportUsage = 2,  // the command line was wrong
 };
 
-// mirelo-export PICTURE FOLDER: what "Load Image" then "Save to Directory...." do, for scripts.
 // arguments excludes the program name. Prints only what was asked for on out, and errors on err.
 int runExport(const QStringList &arguments, std::FILE *out, std::FILE *err);
 
