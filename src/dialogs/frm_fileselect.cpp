@@ -5,7 +5,7 @@
 #include "filelistbox.h"
 #include "dialogs/imagebox.h"
 #include "informationtext.h"
-#include "layout.h"
+#include "placement.h"
 #include "settings/settings.h"
 #include "startfolder.h"
 #include "workrunner.h"

@@ -7,7 +7,7 @@
 #include "dialogs/frm_fileselect.h"
 #include "dialogs/frmkeptbackgrounds.h"
 #include "dialogs/frmsaveimage.h"
-#include "dialogs/layout.h"
+#include "dialogs/placement.h"
 #include "dialogs/startfolder.h"
 #include "dialogs/workrunner.h"
 #include "errormessage.h"

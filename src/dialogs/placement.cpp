@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "placement.h"
 
 #include <QApplication>
 #include <QFontMetrics>
