@@ -225,9 +225,9 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     // Created in tab-index order, so that the focus chain is btnSaveImage, tempooo, Xpress1,
     // then the choices of the band below the display, cmdQuit, cmdSHow.
     m_btnSaveImage = makeButton(this, kBtnSaveImage, QStringLiteral("Save to Directory...."));
-    m_tempooo = new imaging::ImageBox(this);
+    m_tempooo = new ImageBox(this);
     place(m_tempooo, kTempooo);
-    m_Xpress1 = new imaging::ImageBox(this);
+    m_Xpress1 = new ImageBox(this);
     place(m_Xpress1, kXpress1);
     m_cmdQuit = makeButton(this, kCmdQuit, QStringLiteral("Quit"));
     m_cmdSHow = makeButton(this, kCmdSHow, QStringLiteral("Load Image"));

@@ -30,9 +30,7 @@ namespace mirelo {
 namespace backup {
 enum class SaveKind;
 }
-namespace imaging {
 class ImageBox;
-}
 class frm_FileSelect;
 class frmSaveImage;
 class WorkRunner;
@@ -50,8 +48,8 @@ public:
     explicit Form1(QWidget *parent = nullptr);
     ~Form1() override;
 
-    imaging::ImageBox *Xpress1() const { return m_Xpress1; }
-    imaging::ImageBox *tempooo() const { return m_tempooo; }
+    ImageBox *Xpress1() const { return m_Xpress1; }
+    ImageBox *tempooo() const { return m_tempooo; }
     QPushButton *cmdSHow() const { return m_cmdSHow; }
     QPushButton *btnSaveImage() const { return m_btnSaveImage; }
     QPushButton *cmdQuit() const { return m_cmdQuit; }
@@ -161,8 +159,8 @@ private:
     // Fill's area as a part of the decoded picture: its width and height from 0 to 1.
     QSizeF fillAreaPart() const;
 
-    imaging::ImageBox *m_Xpress1;
-    imaging::ImageBox *m_tempooo;
+    ImageBox *m_Xpress1;
+    ImageBox *m_tempooo;
     QPushButton *m_cmdSHow;
     QPushButton *m_btnSaveImage;
     QPushButton *m_cmdQuit;

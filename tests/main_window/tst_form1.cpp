@@ -1223,7 +1223,7 @@ void TestForm1::dragMovesFillsArea()
     load(*m_form, m_dir->path(), QStringLiteral("wide.png"));
     m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("4:3")));
     waitForWork(*m_form);
-    imaging::ImageBox *display = m_form->Xpress1();
+    ImageBox *display = m_form->Xpress1();
     const QPoint centre = display->shownArea().center();
     const auto drag = [&](QPoint by) {
         QTest::mousePress(display, Qt::LeftButton, {}, centre);
@@ -1813,7 +1813,7 @@ void TestForm1::dragShowsDraftsThenTheFullFrame()
     m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("4:3")));
     m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
     waitForWork(*m_form);
-    imaging::ImageBox *display = m_form->Xpress1();
+    ImageBox *display = m_form->Xpress1();
     QVERIFY(!display->showsDraft());
 
     const QPoint centre = display->shownArea().center();
@@ -1854,7 +1854,7 @@ void TestForm1::showsTheGameMenu()
     m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(screen));
     waitForWork(*m_form);
 
-    imaging::ImageBox *display = m_form->Xpress1();
+    ImageBox *display = m_form->Xpress1();
     QVERIFY(!m_form->chkShowMenu()->isChecked());
     QVERIFY(m_form->lblMenuNote()->isHidden());
     const QImage without = display->grab().toImage().convertToFormat(QImage::Format_RGB32);
