@@ -43,6 +43,14 @@ void fitText(QLabel *label)
     label->setFont(fits(font) ? font : normal);
 }
 
+void showLine(QLabel *label, const QString &text)
+{
+    label->setToolTip(text);
+    label->setAccessibleDescription(text);
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width()));
+    label->setVisible(!text.isEmpty());
+}
+
 BusyPointer::BusyPointer()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
