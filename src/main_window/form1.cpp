@@ -326,24 +326,24 @@ void Form1::btnKeptBackgrounds_Click()
 
 void Form1::startWriting(const QString &folder, backup::SaveKind kind, std::function<jobs::Written()> job)
 {
+    const auto ended = [this, folder, kind](jobs::Written written) {
+        writingEnded(folder);
+        if (written.failure) {
+            showError(this, *written.failure);
+        } else {
+            m_display->takeSaved(written.framed);
+            if (!written.tile.isNull())
+                m_tempooo->takePicture(written.tile, written.tilePixels);
+            showSaveStatus(folder, kind);
+            questions::showSaveNotes(this, written.notes);
+            reportGameCheck(folder);
+        }
+        if (m_quitWhenSaved)
+            cmdQuit_Click();
+    };
     m_display->cancelPendingFrame();
     const bool started =
-            m_work->start<jobs::Written>([job = std::move(job)](imaging::Progress &) { return job(); },
-                                         [this, folder, kind](jobs::Written written) {
-                                             writingEnded(folder);
-                                             if (written.failure) {
-                                                 showError(this, *written.failure);
-                                             } else {
-                                                 m_display->takeSaved(written.framed);
-                                                 if (!written.tile.isNull())
-                                                     m_tempooo->takePicture(written.tile, written.tilePixels);
-                                                 showSaveStatus(folder, kind);
-                                                 questions::showSaveNotes(this, written.notes);
-                                                 reportGameCheck(folder);
-                                             }
-                                             if (m_quitWhenSaved)
-                                                 cmdQuit_Click();
-                                         },
+            m_work->start<jobs::Written>([job = std::move(job)](imaging::Progress &) { return job(); }, ended,
                                          WorkRunner::Cancel::NotAllowed);
     if (!started)
         return;
