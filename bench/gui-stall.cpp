@@ -168,7 +168,7 @@ int main(int argc, char *argv[])
     if (step == QLatin1String("drag")) {
         window.cboFraming()->setCurrentIndex(window.cboFraming()->findText(QStringLiteral("Fill")));
         waitUntil([&] { return !window.isWorking(); });
-        mirelo::imaging::ImageBox *display = window.Xpress1();
+        mirelo::ImageBox *display = window.Xpress1();
         QPoint at = display->shownArea().center();
         double longestStep = 0;
         double longestStepCpu = 0;

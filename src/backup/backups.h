@@ -111,6 +111,13 @@ struct ScreenOfSave
 Result<ScreenOfSave> screenOfSave(const Picture &decoded, const framing::Frame &frame,
                                   const gameview::GameView &view, const SaveChoice &choice, QSize screen);
 
+// The player's main menu screen of the size screen (of the shape shape) as the game draws it
+// from the files in folder now, right after a save or a restore there: the game's view read
+// again, with folder's twelve tiles in place of the game's own when folder is not its background
+// folder. A layout finer than screen is drawn at its own scale, then brought down smoothly: the
+// game's filtering, made for screens of its size, would alias at the smaller one.
+QImage screenAfterSave(const QString &folder, const framing::ScreenShape &shape, QSize screen);
+
 // The largest frame savePicture() makes for folder: the size the picture must be decoded for.
 QSize largestFrame(const QString &folder, const SaveChoice &choice = {});
 

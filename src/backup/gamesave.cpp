@@ -86,6 +86,23 @@ Result<ScreenOfSave> screenOfSave(const Picture &decoded, const framing::Frame &
     return made;
 }
 
+QImage screenAfterSave(const QString &folder, const framing::ScreenShape &shape, QSize screen)
+{
+    // The widest screen drawn before it is brought down.
+    constexpr int kMaxComposed = 8192;
+    const auto installation = game::installationContaining(folder);
+    const gameview::GameView view = game::viewOf(installation);
+    gameview::TileSource tiles = gameview::TileSource::forGame(view.gameFolder);
+    if (!installation || !installation->isBackgroundFolder(folder))
+        tiles.overlayClassicFolder(folder);
+    const QSize drawn = view.mainMenu.resolution.height() > screen.height()
+                                ? gameview::screenSizeFor(shape).scaled(
+                                          QSize(kMaxComposed, view.mainMenu.resolution.height()), Qt::KeepAspectRatio)
+                                : screen;
+    const QImage composed = gameview::composeScreen(view.mainMenu, drawn, tiles);
+    return drawn == screen ? composed : composed.scaled(screen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QSize largestFrame(const QString &folder, const SaveChoice &choice)
 {
     const auto target = gameOfBackgroundFolder(folder);

@@ -3,9 +3,9 @@
 #include "dirlistbox.h"
 #include "drivelistbox.h"
 #include "filelistbox.h"
-#include "dialogs/imagebox.h"
+#include "imagebox.h"
 #include "informationtext.h"
-#include "layout.h"
+#include "placement.h"
 #include "settings/settings.h"
 #include "startfolder.h"
 #include "workrunner.h"
@@ -61,7 +61,7 @@ frm_FileSelect::frm_FileSelect(QWidget *parent) : QDialog(parent)
     // Created in tab-index order.
     m_bnt_filecancel = makeButton(this, kCancel, QStringLiteral("Cancel"));
     m_btn_fileopen = makeButton(this, kOpen, QStringLiteral("Open"));
-    m_ImagXpress_Preview = placed(new imaging::ImageBox(this), kPreview);
+    m_ImagXpress_Preview = placed(new ImageBox(this), kPreview);
     m_Dir1 = placed(new DirListBox(this), kDir1);
     m_Drive1 = placed(new DriveListBox(this), kDrive1);
     m_File1 = placed(new FileListBox(this), kFile1);
@@ -76,7 +76,6 @@ frm_FileSelect::frm_FileSelect(QWidget *parent) : QDialog(parent)
     QPalette red = m_Label2->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     m_Label2->setPalette(red);
-    m_ImagXpress_Preview->setDecodeHint(kPreviewDecodeHint);
     m_previewProgress = new QProgressBar(m_ImagXpress_Preview);
     m_previewProgress->setObjectName(QStringLiteral("previewProgress"));
     m_previewProgress->setAccessibleName(QStringLiteral("Reading the picture"));

@@ -8,12 +8,10 @@ class QPushButton;
 
 namespace mirelo {
 
-namespace imaging {
-class ImageBox;
-}
 class DirListBox;
 class DriveListBox;
 class FileListBox;
+class ImageBox;
 class WorkRunner;
 
 // The dialog in which the user picks the picture to load: folders, the picture files of the
@@ -32,7 +30,7 @@ public:
     DriveListBox *Drive1() const { return m_Drive1; }
     DirListBox *Dir1() const { return m_Dir1; }
     FileListBox *File1() const { return m_File1; }
-    imaging::ImageBox *ImagXpress_Preview() const { return m_ImagXpress_Preview; }
+    ImageBox *ImagXpress_Preview() const { return m_ImagXpress_Preview; }
     QLabel *Label1() const { return m_Label1; }
     QLabel *Label2() const { return m_Label2; }
     QPushButton *btn_fileopen() const { return m_btn_fileopen; }
@@ -57,7 +55,7 @@ private:
     DriveListBox *m_Drive1;
     DirListBox *m_Dir1;
     FileListBox *m_File1;
-    imaging::ImageBox *m_ImagXpress_Preview;
+    ImageBox *m_ImagXpress_Preview;
     QLabel *m_Label1;
     QLabel *m_Label2;
     QPushButton *m_btn_fileopen;

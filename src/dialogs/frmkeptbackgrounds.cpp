@@ -1,12 +1,12 @@
 #include "frmkeptbackgrounds.h"
 
-#include "layout.h"
+#include "messagebox.h"
+#include "placement.h"
 
 #include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QtConcurrent>
@@ -262,20 +262,18 @@ bool frmKeptBackgrounds::askBringBack(int row)
         }
     }
     const backup::ListedBackground &listed = m_listed[row];
-    QMessageBox box(
-            QMessageBox::Question, QStringLiteral(MIRELO_PRODUCT_NAME),
-            QStringLiteral("Bring back the background kept on %1%2?\n\nOn the left the one in the "
-                           "game now, on the right the one brought back. The one in the game now "
-                           "is kept first, so it can be brought back in turn.")
-                    .arg(listed.name, listed.set->original ? QStringLiteral(" (the original)") : QString()),
-            QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("bringBackQuestion"));
-    box.setIconPixmap(QPixmap::fromImage(both));
-    box.setDefaultButton(QMessageBox::Yes);
-    // The pictures take the place of the icon; the text keeps room for whole lines beside them.
-    if (auto *text = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-        text->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
-    return box.exec() == QMessageBox::Yes;
+    Message question;
+    question.icon = QMessageBox::Question;
+    question.name = QStringLiteral("bringBackQuestion");
+    question.text = QStringLiteral("Bring back the background kept on %1%2?\n\nOn the left the one in the "
+                                   "game now, on the right the one brought back. The one in the game now "
+                                   "is kept first, so it can be brought back in turn.")
+                            .arg(listed.name, listed.set->original ? QStringLiteral(" (the original)") : QString());
+    question.buttons = QMessageBox::Yes | QMessageBox::No;
+    question.preferred = QMessageBox::Yes;
+    // The pictures take the place of the icon.
+    question.picture = QPixmap::fromImage(both);
+    return showMessage(this, question) == QMessageBox::Yes;
 }
 
 void frmKeptBackgrounds::finish(Choice choice, int row)

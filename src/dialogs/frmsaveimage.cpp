@@ -2,7 +2,7 @@
 
 #include "dirlistbox.h"
 #include "drivelistbox.h"
-#include "layout.h"
+#include "placement.h"
 #include "settings/settings.h"
 #include "startfolder.h"
 

@@ -1,9 +1,8 @@
 #include "imagebox.h"
 
-
 #include <QPainter>
 
-namespace mirelo::imaging {
+namespace mirelo {
 
 ImageBox::ImageBox(QWidget *parent) : QFrame(parent)
 {
@@ -11,57 +10,12 @@ ImageBox::ImageBox(QWidget *parent) : QFrame(parent)
     setFocusPolicy(Qt::TabFocus);
 }
 
-void ImageBox::setDecodeHint(QSize atLeast)
-{
-    m_decodeHint = atLeast;
-}
-
-template<typename T>
-T ImageBox::recorded(T result)
-{
-    m_lastError = result ? 0 : result.error().number;
-    return result;
-}
-
-Status ImageBox::loadPicture(const QString &path)
-{
-    auto loaded = Picture::load(path, m_decodeHint);
-    if (!loaded)
-        return recorded<Status>(loaded.error());
-    takePicture(loaded.value());
-    return recorded(success());
-}
-
-Result<FileInformation> ImageBox::fileInformation(const QString &path)
-{
-    return recorded(readFileInformation(path));
-}
-
-Status ImageBox::resizePicture(QSize size)
-{
-    auto resized = m_picture.resized(size);
-    if (!resized)
-        return recorded<Status>(resized.error());
-    takePicture(resized.value());
-    return recorded(success());
-}
-
-void ImageBox::selectArea(const QRect &area)
-{
-    m_selection = area;
-}
-
-Result<Picture> ImageBox::copySelection()
-{
-    return recorded(m_picture.copyArea(m_selection));
-}
-
-void ImageBox::takePicture(const Picture &picture)
+void ImageBox::takePicture(const imaging::Picture &picture)
 {
     takePicture(picture, QImage());
 }
 
-void ImageBox::takePicture(const Picture &picture, const QImage &pixels)
+void ImageBox::takePicture(const imaging::Picture &picture, const QImage &pixels)
 {
     m_picture = picture;
     m_pixels = pixels;
@@ -77,16 +31,10 @@ void ImageBox::showDraft(const QImage &draft)
 
 void ImageBox::clearPicture()
 {
-    m_picture = Picture();
+    m_picture = imaging::Picture();
     m_pixels = QImage();
     m_draft = QImage();
-    m_selection = QRect();
     pictureChanged();
-}
-
-Status ImageBox::writeTga()
-{
-    return recorded(writeTgaFile(m_picture, m_outputPath));
 }
 
 void ImageBox::pictureChanged()
@@ -163,4 +111,4 @@ void ImageBox::paintEvent(QPaintEvent *event)
     painter.drawPixmap(shownArea().topLeft(), m_scaledOverlay);
 }
 
-} // namespace mirelo::imaging
+} // namespace mirelo

@@ -1,16 +1,16 @@
 #include "errormessage.h"
 
-#include <QMessageBox>
+#include "dialogs/messagebox.h"
 
 namespace mirelo {
 
 void showError(QWidget *parent, const Error &error)
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral(MIRELO_PRODUCT_NAME),
-                    QStringLiteral("Error %1\n\n%2").arg(error.number).arg(error.description),
-                    QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("errorMessage"));
-    box.exec();
+    Message message;
+    message.icon = QMessageBox::Warning;
+    message.name = QStringLiteral("errorMessage");
+    message.text = QStringLiteral("Error %1\n\n%2").arg(error.number).arg(error.description);
+    showMessage(parent, message);
 }
 
 } // namespace mirelo

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void informationText_data();
     void informationText();
     void showsInformationOfSelectedFile();
+    void previewDecodesALargePhotoSmaller();
     void informationUsesTheLocale();
     void resizeNotice();
     void unreadableFile_data();
@@ -306,6 +307,25 @@ void TestFileSelect::showsInformationOfSelectedFile()
     QCOMPARE(dialog.ImagXpress_Preview()->picture().isNull(), false);
     QVERIFY(dialog.btn_fileopen()->isEnabled());
     QVERIFY(!QApplication::overrideCursor() || QApplication::overrideCursor()->shape() != Qt::WaitCursor);
+}
+
+// The preview shows the picture scaled down, so a large JPEG is decoded at a reduced scale, but
+// never below twice the preview's size; the information still gives the file's own size.
+void TestFileSelect::previewDecodesALargePhotoSmaller()
+{
+    test::saveImage(test::gradientImage(2400, 1800), m_dir->filePath(QStringLiteral("photo.jpg")));
+    frm_FileSelect dialog;
+    showIn(dialog);
+    QVERIFY(clickItem(dialog.File1(), QStringLiteral("photo.jpg")));
+    QTRY_VERIFY(!dialog.isWorking());
+
+    const QSize decoded = dialog.ImagXpress_Preview()->picture().size();
+    const QSize atLeast = dialog.ImagXpress_Preview()->size() * 2;
+    QVERIFY2(decoded.width() >= atLeast.width() && decoded.height() >= atLeast.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(decoded.width()).arg(decoded.height())));
+    QVERIFY(decoded.width() < 2400);
+    QVERIFY2(dialog.Label1()->text().startsWith(QLatin1String("FileName: photo.jpg\nWidth: 2400\nHeight: 1800\n")),
+             qPrintable(dialog.Label1()->text()));
 }
 
 void TestFileSelect::informationUsesTheLocale()

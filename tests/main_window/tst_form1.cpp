@@ -75,6 +75,30 @@ int runApplication(int ms)
     return QApplication::exec();
 }
 
+// The twelve tiles of an 800 × 600 picture written into folder, as a game's folder holds them.
+bool writeTiles(const imaging::Picture &picture, const QString &folder)
+{
+    const auto tiles = background::encodeTileSet(picture);
+    return tiles && background::writeFiles(background::toFileSet(tiles.value()), folder);
+}
+
+// The same, saved as a save does: what the folder held is kept first.
+bool saveTiles(const imaging::Picture &picture, const QString &folder)
+{
+    const auto tiles = background::encodeTileSet(picture);
+    return tiles && backup::saveFiles(background::toFileSet(tiles.value()), folder);
+}
+
+// The picture at path, read and framed as the window frames a picture it loads.
+imaging::Picture framedFile(const QString &path, const framing::Frame &frame)
+{
+    const auto loaded = framing::loadForFrames(path, {frame}, background::kBackgroundSize);
+    if (!loaded)
+        return {};
+    const auto framed = framing::framePicture(loaded.value(), frame, background::kBackgroundSize);
+    return framed ? framed.value() : imaging::Picture();
+}
+
 void answerErrorMessage(ErrorReport &report)
 {
     whenModal<QMessageBox>(
@@ -495,7 +519,7 @@ void TestForm1::tileOfASetAsksForTheWhole()
     const QImage whole = test::gradientImage(800, 600);
     const QString folder = m_dir->filePath(QStringLiteral("background"));
     QVERIFY(QDir().mkdir(folder));
-    QVERIFY(background::writeTileSet(imaging::Picture::fromImage(whole), folder));
+    QVERIFY(writeTiles(imaging::Picture::fromImage(whole), folder));
     const QString name = QStringLiteral("800_2_b_loading.tga");
     const QString tile = QDir(folder).filePath(name);
     const QString badTile = QDir(folder).filePath(QStringLiteral("800_3_d_loading.tga"));
@@ -541,9 +565,9 @@ void TestForm1::tileOfASetAsksForTheWhole()
     case TileAnswer::No:
     case TileAnswer::NotAsked: {
         QCOMPARE(m_form->strImagePath(), tile);
-        const auto single = background::loadBackgroundPicture(tile);
-        QVERIFY(single);
-        QCOMPARE(shown, pixelsOf(single.value()));
+        const imaging::Picture single = framedFile(tile, framing::Frame{});
+        QVERIFY(!single.isNull());
+        QCOMPARE(shown, pixelsOf(single));
         QVERIFY(shown != whole);
         break;
     }
@@ -1223,7 +1247,7 @@ void TestForm1::dragMovesFillsArea()
     load(*m_form, m_dir->path(), QStringLiteral("wide.png"));
     m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("4:3")));
     waitForWork(*m_form);
-    imaging::ImageBox *display = m_form->Xpress1();
+    ImageBox *display = m_form->Xpress1();
     const QPoint centre = display->shownArea().center();
     const auto drag = [&](QPoint by) {
         QTest::mousePress(display, Qt::LeftButton, {}, centre);
@@ -1474,7 +1498,8 @@ void TestForm1::bringsBackTheOriginalOfTheGame()
     // Bringing back is a save: what it replaced is kept, newest.
     const auto sets = backup::keptSets(background).value();
     QCOMPARE(sets.size(), 4);
-    QCOMPARE(backup::readKeptSet(sets.first()).value()[0].value_or(QByteArray()).toHex(), now);
+    const auto kept = background::tileFilesOf(backup::readKeptFiles(sets.first()).value());
+    QCOMPARE(kept[0].value_or(QByteArray()).toHex(), now);
 }
 
 // Bringing back the newest kept set from the window does what mirelo-export --restore does.
@@ -1490,7 +1515,7 @@ void TestForm1::bringingBackEqualsTheExportersRestore()
     for (int n = 1; n <= 3; ++n) {
         const QString picture = test::saveImage(test::gradientImage(800, 600, 40 * n),
                                                 m_dir->filePath(QStringLiteral("picture%1.png").arg(n)));
-        QVERIFY(backup::saveBackground(background::loadBackgroundPicture(picture).value(), inWindow));
+        QVERIFY(saveTiles(framedFile(picture, framing::Frame{}), inWindow));
         QCOMPARE(QProcess::execute(QStringLiteral(MIRELO_EXPORT_BINARY), {picture, byExporter}), 0);
     }
     QCOMPARE(test::snapshot(inWindow), test::snapshot(byExporter));
@@ -1525,10 +1550,9 @@ void TestForm1::opensAKeptSet()
     const QString folder = m_dir->filePath(QStringLiteral("background"));
     QVERIFY(QDir().mkpath(folder));
     const imaging::Picture first = imaging::Picture::fromImage(test::gradientImage(800, 600, 5));
-    QVERIFY(background::writeTileSet(first, folder));
+    QVERIFY(writeTiles(first, folder));
     for (int n = 1; n <= 2; ++n)
-        QVERIFY(backup::saveBackground(imaging::Picture::fromImage(test::gradientImage(800, 600, 40 * n)),
-                                       folder));
+        QVERIFY(saveTiles(imaging::Picture::fromImage(test::gradientImage(800, 600, 40 * n)), folder));
     Settings().setSaveFolder(QDir::toNativeSeparators(folder));
 
     const QString original = backup::keptSets(folder).value().last().path;
@@ -1548,7 +1572,7 @@ void TestForm1::tileSetIsItsOwnFrame()
 {
     const QString set = m_dir->filePath(QStringLiteral("set"));
     QVERIFY(QDir().mkdir(set));
-    QVERIFY(background::writeTileSet(imaging::Picture::fromImage(test::photoLike(800, 600)), set));
+    QVERIFY(writeTiles(imaging::Picture::fromImage(test::photoLike(800, 600)), set));
     m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
     m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
     whenModal<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); },
@@ -1685,8 +1709,7 @@ void TestForm1::newerLoadSupersedesOlder()
 
     QCOMPARE(report.number, 0);
     QCOMPARE(m_form->strImagePath(), newer);
-    const auto expected = framing::loadFramedPicture(newer, m_form->frame(), background::kBackgroundSize);
-    QCOMPARE(pixelsOf(m_form->framedPicture()), pixelsOf(expected.value()));
+    QCOMPARE(pixelsOf(m_form->framedPicture()), pixelsOf(framedFile(newer, m_form->frame())));
     QVERIFY(m_form->btnSaveImage()->isEnabled());
     QVERIFY(m_form->cmdCancel()->isHidden());
     QVERIFY(m_form->prgWork()->isHidden());
@@ -1779,8 +1802,8 @@ void TestForm1::quittingWhileBringingBackWaitsForIt()
     const QString folder = m_dir->filePath(QStringLiteral("background"));
     QVERIFY(QDir().mkdir(folder));
     const QImage earlier = test::photoLike(800, 600);
-    QVERIFY(backup::saveBackground(imaging::Picture::fromImage(earlier), folder));
-    QVERIFY(backup::saveBackground(imaging::Picture::fromImage(test::gradientImage(800, 600)), folder));
+    QVERIFY(saveTiles(imaging::Picture::fromImage(earlier), folder));
+    QVERIFY(saveTiles(imaging::Picture::fromImage(test::gradientImage(800, 600)), folder));
     Settings().setSaveFolder(QDir::toNativeSeparators(folder));
 
     Form1 *form = m_form.get();
@@ -1813,7 +1836,7 @@ void TestForm1::dragShowsDraftsThenTheFullFrame()
     m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("4:3")));
     m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
     waitForWork(*m_form);
-    imaging::ImageBox *display = m_form->Xpress1();
+    ImageBox *display = m_form->Xpress1();
     QVERIFY(!display->showsDraft());
 
     const QPoint centre = display->shownArea().center();
@@ -1854,7 +1877,7 @@ void TestForm1::showsTheGameMenu()
     m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(screen));
     waitForWork(*m_form);
 
-    imaging::ImageBox *display = m_form->Xpress1();
+    ImageBox *display = m_form->Xpress1();
     QVERIFY(!m_form->chkShowMenu()->isChecked());
     QVERIFY(m_form->lblMenuNote()->isHidden());
     const QImage without = display->grab().toImage().convertToFormat(QImage::Format_RGB32);

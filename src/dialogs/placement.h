@@ -60,6 +60,10 @@ QLabel *makeLabel(QWidget *parent, const Placement &placement, const QString &ca
 // window's font and is cut at the edge.
 void fitText(QLabel *label);
 
+// Shows text on one line of the label, cut short in the middle when too long (all of it in the
+// tooltip and for screen readers); an empty text hides the label.
+void showLine(QLabel *label, const QString &text);
+
 // The busy pointer over every window while a picture is read or written, restored however the
 // step ends. Pending repaints are done first, so the windows do not sit blank meanwhile.
 class BusyPointer

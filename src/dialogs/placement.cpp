@@ -1,4 +1,4 @@
-#include "layout.h"
+#include "placement.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -41,6 +41,14 @@ void fitText(QLabel *label)
             font.setPointSizeF(font.pointSizeF() - 0.25);
     }
     label->setFont(fits(font) ? font : normal);
+}
+
+void showLine(QLabel *label, const QString &text)
+{
+    label->setToolTip(text);
+    label->setAccessibleDescription(text);
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width()));
+    label->setVisible(!text.isEmpty());
 }
 
 BusyPointer::BusyPointer()

@@ -1,0 +1,168 @@
+#include "framingchoices.h"
+
+#include "dialogs/placement.h"
+#include "game/hdbackground.h"
+#include "gamemenu/gamemenu.h"
+#include "settings/settings.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace mirelo {
+
+namespace {
+
+const QScreen *screenOf(const QWidget *window)
+{
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+FramingChoices::FramingChoices(QWidget *window, const Controls &controls)
+    : QObject(window), m_window(window), m_controls(controls)
+{
+    const Settings settings;
+    QComboBox *const framingBox = m_controls.cboFraming;
+    QComboBox *const screenBox = m_controls.cboScreen;
+    // A combo box reports its current text as its name to assistive tools whatever its
+    // accessible name says; the buddy label is what names it for them.
+    m_controls.lblFraming->setBuddy(framingBox);
+    // The list that opens is a window of its own to a screen reader, which would announce it
+    // unnamed.
+    framingBox->view()->setAccessibleName(framingBox->accessibleName());
+    for (const auto &[caption, framing] :
+         {std::pair{"Stretch", framing::Framing::Stretch}, std::pair{"Fill", framing::Framing::Fill},
+          std::pair{"Fit", framing::Framing::Fit}}) {
+        framingBox->addItem(QLatin1String(caption), framing::framingName(framing));
+    }
+    framingBox->setCurrentIndex(framingBox->findData(framing::framingName(settings.framing())));
+
+    screenBox->view()->setAccessibleName(screenBox->accessibleName());
+    m_controls.lblScreen->setBuddy(screenBox);
+    const QScreen *display = screenOf(m_window);
+    // The exact shape of this screen (3440 × 1440 is 43:18, not 21:9), listed too when it is not
+    // one of the usual ones.
+    const framing::ScreenShape thisShape = framing::exactShape(display ? display->size() : QSize());
+    std::vector<framing::ScreenShape> shapes = framing::listedShapes();
+    if (std::find(shapes.begin(), shapes.end(), thisShape) == shapes.end())
+        shapes.push_back(thisShape);
+    for (const framing::ScreenShape &shape : shapes) {
+        const QString caption = shape == thisShape ? QStringLiteral("%1 (this screen)").arg(shape.toString())
+                                                   : shape.toString();
+        screenBox->addItem(caption, shape.toString());
+    }
+    const int remembered = screenBox->findData(settings.screen().value_or(thisShape).toString());
+    screenBox->setCurrentIndex(remembered >= 0 ? remembered : screenBox->findData(thisShape.toString()));
+
+    framingBox->setToolTip(QStringLiteral("How the picture meets the player's screen"));
+    const char *const framingTips[] = {
+            "Stretch: the whole picture, stretched to the screen's shape; a picture of another shape "
+            "looks wider or narrower",
+            "Fill: the largest part of the picture that has the screen's shape; drag the picture to "
+            "choose the part",
+            "Fit: the whole picture in its own shape, with black bars to the screen's shape",
+    };
+    for (int i = 0; i < framingBox->count(); ++i)
+        framingBox->setItemData(i, QLatin1String(framingTips[i]), Qt::ToolTipRole);
+    screenBox->setToolTip(QStringLiteral("The shape of the player's screen: the game stretches its menu "
+                                         "background over all of it"));
+
+    m_controls.lblSize->setBuddy(m_controls.cboSize);
+    fillSizes();
+
+    const auto framingChosen = [this] {
+        Settings settings;
+        settings.setFraming(frame().framing);
+        settings.setScreen(frame().screen);
+        emit changed();
+    };
+    connect(framingBox, &QComboBox::currentIndexChanged, this, framingChosen);
+    // The sizes of the new shape first: the frame made for it is that of the size then chosen.
+    connect(screenBox, &QComboBox::currentIndexChanged, this, &FramingChoices::fillSizes);
+    connect(screenBox, &QComboBox::currentIndexChanged, this, framingChosen);
+    connect(m_controls.cboSize, &QComboBox::activated, this, [this] {
+        Settings().setBackgroundSize(hdSize());
+        // The display shows what a save of this size would write, the menu as drawn on that
+        // screen.
+        emit changed();
+    });
+}
+
+framing::Frame FramingChoices::frame() const
+{
+    framing::Frame chosen;
+    chosen.framing = framing::parseFraming(m_controls.cboFraming->currentData().toString())
+                             .value_or(framing::Framing::Stretch);
+    chosen.screen = framing::parseScreenShape(m_controls.cboScreen->currentData().toString())
+                            .value_or(framing::ScreenShape{});
+    chosen.focus = m_focus;
+    return chosen;
+}
+
+QSize FramingChoices::thisScreen() const
+{
+    const QScreen *display = screenOf(m_window);
+    return display ? display->size() * display->devicePixelRatio() : QSize();
+}
+
+// "800 × 600", then the HD sizes of the chosen screen shape, the screen's own first when it has
+// that shape; the remembered size chosen when it is offered.
+void FramingChoices::fillSizes()
+{
+    QComboBox *const sizeBox = m_controls.cboSize;
+    const QSize screen = thisScreen();
+    const std::optional<QSize> remembered = Settings().backgroundSize();
+    const QSignalBlocker quiet(sizeBox);
+    sizeBox->clear();
+    sizeBox->addItem(QStringLiteral("800 × 600"), QString());
+    for (const QSize size : game::hdSizesFor(frame().screen, screen)) {
+        QString caption = game::hdSizeCaption(size);
+        if (size == screen)
+            caption += QStringLiteral(" (this screen)");
+        sizeBox->addItem(caption, game::hdSizeKey(size));
+    }
+    const int index = remembered ? sizeBox->findData(game::hdSizeKey(*remembered)) : 0;
+    sizeBox->setCurrentIndex(std::max(0, index));
+}
+
+std::optional<QSize> FramingChoices::hdSize() const
+{
+    return game::parseHdSize(m_controls.cboSize->currentData().toString());
+}
+
+std::optional<QSize> FramingChoices::hdSizeToOffer() const
+{
+    if (const auto chosen = hdSize())
+        return chosen;
+    const QList<QSize> sizes = game::hdSizesFor(frame().screen, thisScreen());
+    if (sizes.isEmpty())
+        return std::nullopt;
+    return sizes.first();
+}
+
+QSize FramingChoices::playerScreenSize() const
+{
+    return hdSize().value_or(gamemenu::screenSize(frame().screen));
+}
+
+void FramingChoices::showNote(const imaging::Picture &decoded)
+{
+    const bool finished = decoded.isFinishedFrame();
+    for (QWidget *choice :
+         {static_cast<QWidget *>(m_controls.lblFraming), static_cast<QWidget *>(m_controls.cboFraming),
+          static_cast<QWidget *>(m_controls.lblScreen), static_cast<QWidget *>(m_controls.cboScreen)})
+        choice->setEnabled(!finished);
+    showLine(m_controls.lblFramingNote,
+             finished ? QStringLiteral("This background is put together from its tiles, the game's frame "
+                                       "already: it is saved as it is, whatever Framing and Screen say.")
+                      : framing::stretchHint(decoded.size(), frame()));
+}
+
+} // namespace mirelo

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "framing/framing.h"
+#include "imaging/picture.h"
+
+#include <QObject>
+#include <QPointF>
+#include <QSize>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QWidget;
+
+namespace mirelo {
+
+// The choices of how the picture meets the player's screen: Framing, Screen (its shape) and Size
+// (the background's: 800 × 600 or an HD size of that shape), with Fill's focus point, which a
+// drag of the picture chooses, and the note above them. Each starts as remembered and is
+// remembered when the player changes it.
+class FramingChoices : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The window's controls for the choices, placed already.
+    struct Controls
+    {
+        QLabel *lblFraming;
+        QComboBox *cboFraming;
+        QLabel *lblScreen;
+        QComboBox *cboScreen;
+        QLabel *lblSize;
+        QComboBox *cboSize;
+        QLabel *lblFramingNote;
+    };
+    // Fills the lists, for the screen window is on.
+    FramingChoices(QWidget *window, const Controls &controls);
+
+    // The frame chosen now: framing, screen shape and, for Fill, the focus point.
+    framing::Frame frame() const;
+    // Fill's focus point, fractions of the picture from 0 to 1; moving it changes no choice.
+    void setFocusPoint(QPointF focus) { m_focus = focus; }
+
+    // The HD size chosen; nothing for "800 × 600".
+    std::optional<QSize> hdSize() const;
+    // The HD size to offer when the game shows Half-Life's HD background: the one chosen, else
+    // the first of the screen's shape; nothing when there is none.
+    std::optional<QSize> hdSizeToOffer() const;
+    // The player's screen the display stands for, in pixels: the HD size chosen, else the
+    // classic screen of the chosen shape.
+    QSize playerScreenSize() const;
+
+    // The note above the choices for the picture decoded: that they do not apply to a background
+    // put together from its tiles (they are turned off), or that Stretch will distort it.
+    void showNote(const imaging::Picture &decoded);
+
+Q_SIGNALS:
+    // The player changed a choice (now remembered): the display should show its frame.
+    void changed();
+
+private:
+    void fillSizes();
+    QSize thisScreen() const;
+
+    QWidget *m_window;
+    Controls m_controls;
+    QPointF m_focus{0.5, 0.5};
+};
+
+} // namespace mirelo

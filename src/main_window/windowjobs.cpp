@@ -1,0 +1,67 @@
+#include "windowjobs.h"
+
+#include "background/tileset.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace mirelo::jobs {
+
+Loaded load(const QString &path, bool wholeSet, const framing::Frame &frame, QSize display,
+            const gameview::GameView &view, const backup::SaveChoice &choice)
+{
+    Loaded result;
+    auto decoded =
+            wholeSet ? background::loadTileSetPicture(QFileInfo(path).path())
+                     : framing::loadForFrames(path, framing::listedFrames(), background::kBackgroundSize);
+    if (!decoded) {
+        result.framed.picture = decoded.error();
+        return result;
+    }
+    result.framed = makeFramed(decoded.value(), frame, view, choice);
+    if (*result.framed.picture) {
+        result.decoded = decoded.value();
+        result.working = workingCopy(result.decoded, display);
+    }
+    return result;
+}
+
+Written save(const imaging::Picture &decoded, const QString &path, const framing::Frame &frame,
+             const QString &folder, const backup::SaveChoice &choice)
+{
+    Written saved;
+    imaging::Picture picture = decoded;
+    const QSize largest = backup::largestFrame(folder, choice);
+    if (largest != background::kBackgroundSize && !path.isEmpty()) {
+        if (auto again = framing::loadForFrames(path, {frame}, largest))
+            picture = std::move(again).value();
+    }
+    const auto written = backup::savePicture(picture, frame, folder, choice);
+    if (!written) {
+        saved.failure = written.error();
+        return saved;
+    }
+    saved.notes = written.value().notes;
+    // The display shows the player's screen from the files as written, read back, as the game
+    // sees them now.
+    saved.framed.frame = frame;
+    saved.framed.picture = written.value().frame;
+    saved.framed.takeScreen(backup::screenAfterSave(folder, frame.screen, displayScreen(frame)));
+    // The scratch box ends up holding the last tile written, as a sign of what was saved.
+    const auto tile = imaging::Picture::load(QDir(folder).filePath(background::tiles().back().fileName()));
+    if (tile) {
+        saved.tile = tile.value();
+        saved.tilePixels = saved.tile.toImage();
+    }
+    return saved;
+}
+
+Written restore(const QString &folder, const backup::KeptSet &set)
+{
+    Written restored;
+    if (auto done = backup::restoreSet(folder, set); !done)
+        restored.failure = done.error();
+    return restored;
+}
+
+} // namespace mirelo::jobs

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "backup/backups.h"
+#include "base/error.h"
+#include "framing/framing.h"
+#include "gameview/gameview.h"
+#include "imaging/picture.h"
+#include "picturedisplay.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The main window's work on the worker thread: each job takes what it needs by value, touches
+// nothing of the window, and hands back what the window then shows.
+namespace mirelo::jobs {
+
+// A picture loaded: its frame, the picture as decoded and its working copy.
+struct Loaded
+{
+    Framed framed;
+    imaging::Picture decoded;
+    WorkingCopy working;
+};
+
+// Reads the picture at path (or, for a whole set, the tiles in its folder as one picture),
+// decoded once, finely enough for any framing the choices offer; then frames it for the view's
+// game under choice, with a working copy for a display of that size in device pixels.
+Loaded load(const QString &path, bool wholeSet, const framing::Frame &frame, QSize display,
+            const gameview::GameView &view, const backup::SaveChoice &choice);
+
+// What a save or a restore wrote, or why it wrote nothing.
+struct Written
+{
+    std::optional<Error> failure;
+    QStringList notes;     // what the save says besides
+    Framed framed;         // the frame saved, and the player's screen from the files written
+    imaging::Picture tile; // the last tile written
+    QImage tilePixels;
+};
+
+// Saves the decoded picture, framed as frame says, into folder under choice. A frame larger than
+// 800 × 600 reads the file at path again (none for a background of tiles).
+Written save(const imaging::Picture &decoded, const QString &path, const framing::Frame &frame,
+             const QString &folder, const backup::SaveChoice &choice);
+
+// Brings back the set kept for folder.
+Written restore(const QString &folder, const backup::KeptSet &set);
+
+} // namespace mirelo::jobs
