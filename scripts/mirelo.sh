@@ -93,7 +93,7 @@ test)
         -DMIRELO_FUZZ=ON -DMIRELO_SANITIZE=ON -DMIRELO_TESTS=OFF >/dev/null
     # The readers of the game's and Steam's text files; a new reader of the game's files is added
     # here by its name, with its target in fuzz/CMakeLists.txt and its seeds in fuzz/seeds/<name>.
-    readers=(vdf layout liblist)
+    readers=(vdf layout liblist winregistry)
     cmake --build build-fuzz --parallel "$jobs" --target fuzz_background fuzz_pngstream fuzz_tiffstream \
         fuzz_jpegstream fuzz_heif fuzz_jxl fuzz_webp "${readers[@]/#/fuzz_}"
     mkdir -p build-fuzz/corpus

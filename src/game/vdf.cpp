@@ -1,4 +1,5 @@
 #include "vdf.h"
+#include "textfile_p.h"
 
 #include <QDir>
 #include <QFile>
@@ -247,30 +248,16 @@ VdfNode parseVdf(const QByteArray &text, QString *error)
 
 VdfNode readVdfFile(const QString &path, QString *error, qint64 maxBytes)
 {
-    const QString shown = QDir::toNativeSeparators(path);
     auto refuse = [&](const QString &why) {
         if (error)
-            *error = QStringLiteral("Skipped \"%1\": %2.").arg(shown, why);
+            *error = skippedNote(path, why);
         return VdfNode{};
     };
-    const QFileInfo info(path);
-    if (info.isDir())
-        return refuse(QStringLiteral("it is a folder"));
-    // A pipe or a device would block the read or never end.
-    if (!info.isFile())
-        return refuse(QStringLiteral("it is not a regular file"));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
-    // One byte more than the limit tells a file at the limit from a larger one, even a file that
-    // grows while it is read or a device that reports no size.
-    const QByteArray bytes = file.read(maxBytes + 1);
-    if (bytes.size() > maxBytes)
-        return refuse(QStringLiteral("it is larger than %1 MiB").arg(double(maxBytes) / (1024 * 1024)));
-    if (file.error() != QFileDevice::NoError)
-        return refuse(QStringLiteral("it cannot be read (%1)").arg(file.errorString()));
     QString why;
-    const QByteArray text = asUtf8(bytes, &why);
+    const std::optional<QByteArray> bytes = readBoundedFile(path, maxBytes, &why);
+    if (!bytes)
+        return refuse(why);
+    const QByteArray text = asUtf8(*bytes, &why);
     if (!why.isEmpty())
         return refuse(why);
     VdfNode root = parseVdf(text, &why);
