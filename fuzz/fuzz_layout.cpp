@@ -1,9 +1,11 @@
 // Fuzzes the reader of the game's background layouts on any text it would read, and the check
 // that compares a layout with the standard one. Besides crashes and sanitizer reports, it stops
 // on a broken promise: an entry without a path, a layout that passes the check without drawing
-// exactly the twelve tiles, or a layout that, written back, reads as another one.
+// exactly the twelve tiles, or a layout that, written back with its names quoted, reads as
+// another one.
 
 #include "game/layout.h"
+#include "gameview/gametext.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 
 using namespace mirelo::game;
+using mirelo::gameview::writeToken;
 
 namespace {
 
@@ -43,13 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         written += QByteArray("resolution\t") + QByteArray::number(size.width()) + '\t' +
                    QByteArray::number(size.height()) + "\r\n";
     for (const LayoutEntry &entry : layout.entries)
-        written += entry.path.toUtf8() + "\tscaled\t" + QByteArray::number(entry.at.x()) + '\t' +
-                   QByteArray::number(entry.at.y()) + "\r\n";
+        written += writeToken(entry.path.toUtf8()) + '\t' + writeToken(entry.mode.toUtf8()) + '\t' +
+                   QByteArray::number(entry.at.x()) + '\t' + QByteArray::number(entry.at.y()) + "\r\n";
     const Layout reread = parseLayout(written);
     if (reread.resolutions != layout.resolutions || reread.entries.size() != layout.entries.size())
         brokenPromise("the layout written back reads as another one");
     for (qsizetype i = 0; i < layout.entries.size(); ++i) {
         if (reread.entries.at(i).path != layout.entries.at(i).path ||
+            reread.entries.at(i).mode != layout.entries.at(i).mode ||
             reread.entries.at(i).at != layout.entries.at(i).at)
             brokenPromise("the layout written back reads as another one");
     }

@@ -1,4 +1,5 @@
 #include "gameview.h"
+#include "gametext.h"
 #include "liblist.h"
 
 #include "background/tileset.h"
@@ -26,48 +27,6 @@ constexpr qint64 kMaxLayoutBytes = 1024 * 1024;
 QString valveFolderOf(const QString &gameFolder)
 {
     return findCaseBlind(QFileInfo(gameFolder).absolutePath(), QStringLiteral("valve"));
-}
-
-QByteArray withoutComments(const QByteArray &text)
-{
-    QByteArray kept;
-    kept.reserve(text.size());
-    for (const QByteArray &line : text.split('\n')) {
-        const qsizetype comment = line.indexOf("//");
-        kept += comment >= 0 ? line.left(comment) : line;
-        kept += '\n';
-    }
-    return kept;
-}
-
-QByteArray unquoted(const QByteArray &word)
-{
-    if (word.size() >= 2 && word.startsWith('"') && word.endsWith('"'))
-        return word.mid(1, word.size() - 2);
-    return word;
-}
-
-// The whole number a word spells, as the game reads it.
-std::optional<int> number(const QByteArray &word)
-{
-    bool ok = false;
-    const int value = unquoted(word).toInt(&ok);
-    return ok ? std::optional<int>(value) : std::nullopt;
-}
-
-bool isResolutionWord(const QByteArray &word)
-{
-    return word.compare("resolution", Qt::CaseInsensitive) == 0;
-}
-
-// Whether one of count words from first is "resolution": an entry never spans one, so the
-// words before it are passed over and the resolution is read.
-bool startsResolution(const QList<QByteArray> &words, qsizetype first, qsizetype count)
-{
-    for (qsizetype i = first; i < first + count && i < words.size(); ++i)
-        if (isResolutionWord(words.at(i)))
-            return true;
-    return false;
 }
 
 QImage flattened(const QImage &image)
@@ -99,37 +58,48 @@ QString ruleName(Rule rule)
     return rule == Rule::Stretch ? QStringLiteral("stretch") : QStringLiteral("cover");
 }
 
+// The game reads a layout token by token (gametext.h): "resolution W H", then entries of four
+// tokens (path, mode, x, y), numbers as atoi reads them ("12px" is 12, "x" is 0). Mirelo reads the
+// same entries, and on top of that:
+// - "resolution" (in any case) wherever an entry would start is one more resolution, kept so that
+//   the check can name a layout laid out twice; the entries are placed in the first one;
+// - an entry named "" draws nothing and is not kept;
+// - an entry or a resolution cut short by the end of the text is not read;
+// - at most kMaxEntries entries are read, more than any layout of the game holds.
 Layout parseLayout(const QByteArray &text)
 {
     Layout layout;
-    const QList<QByteArray> words = withoutComments(text).simplified().split(' ');
-    qsizetype i = 0;
-    while (i < words.size() && layout.entries.size() < kMaxEntries) {
-        const QByteArray &word = words.at(i);
-        if (word.isEmpty()) {
-            ++i;
+    GameText reader(text);
+    // The count tokens after the one that starts an entry or a resolution; none when the text
+    // ends first.
+    const auto following = [&reader](int count) -> std::optional<QList<QByteArray>> {
+        QList<QByteArray> tokens;
+        for (int i = 0; i < count; ++i) {
+            std::optional<Token> token = reader.next();
+            if (!token)
+                return std::nullopt;
+            tokens.append(token->text);
+        }
+        return tokens;
+    };
+    while (layout.entries.size() < kMaxEntries) {
+        const std::optional<Token> first = reader.next();
+        if (!first)
+            break;
+        if (first->text.compare("resolution", Qt::CaseInsensitive) == 0) {
+            const auto size = following(2);
+            if (!size)
+                break;
+            layout.resolutions.append(QSize(readNumber(size->at(0)), readNumber(size->at(1))));
             continue;
         }
-        if (isResolutionWord(word) && i + 2 < words.size()) {
-            const auto width = number(words.at(i + 1));
-            const auto height = number(words.at(i + 2));
-            if (width && height) {
-                layout.resolutions.append(QSize(*width, *height));
-                i += 3;
-                continue;
-            }
-        } else if (i + 3 < words.size() && !startsResolution(words, i + 1, 3)) {
-            const auto x = number(words.at(i + 2));
-            const auto y = number(words.at(i + 3));
-            // An empty name ("") names no tile: the game draws nothing from it.
-            if (x && y && !unquoted(word).isEmpty()) {
-                layout.entries.append({QString::fromUtf8(unquoted(word)), QPoint(*x, *y),
-                                       QString::fromUtf8(unquoted(words.at(i + 1)))});
-                i += 4;
-                continue;
-            }
-        }
-        ++i; // a word that starts nothing the game reads
+        const auto rest = following(3); // mode, x, y
+        if (!rest)
+            break;
+        if (!first->text.isEmpty())
+            layout.entries.append({QString::fromUtf8(first->text),
+                                   QPoint(readNumber(rest->at(1)), readNumber(rest->at(2))),
+                                   QString::fromUtf8(rest->at(0))});
     }
     return layout;
 }

@@ -55,10 +55,8 @@ struct Layout
     QList<LayoutEntry> entries;
 };
 
-// Reads a layout: words separated by any white space, "//" to the end of a line a comment.
-// "resolution" takes the two numbers after it; any other word starts an entry of four words
-// (path, mode, x, y). An entry whose x or y is not a number is passed over, as the game passes
-// over it.
+// Reads a layout token by token as the game does (gametext.h): "resolution" takes the two numbers
+// after it; any other token starts an entry of four (path, mode, x, y); numbers as atoi reads them.
 Layout parseLayout(const QByteArray &text);
 
 // The two screens that show the background.

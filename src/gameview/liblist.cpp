@@ -1,5 +1,6 @@
 #include "liblist.h"
 
+#include "gametext.h"
 #include "gameview.h"
 
 #include <QDir>
@@ -14,6 +15,44 @@ namespace mirelo::gameview {
 namespace {
 
 const QByteArray kKey = "hd_background";
+const QByteArray kLine = kKey + " \"1\"";
+
+// The keys the engine reads from liblist.gam with a value: the token after one of them is its
+// value, whatever it says. Any other token is passed over on its own.
+const QByteArrayList kKeysWithValue = {
+        "game",     "fallback_dir",  "startmap",    "trainmap", "trainingmap", "url_info", "url_dl",
+        "gamedll",  "gamedll_linux", "gamedll_osx", "icon",     "type",        "version",  "size",
+        "mpentity", "mpfilter",      "secure",      "nomodels", "edicts",      kKey,       "animated_title"};
+
+bool takesValue(const QByteArray &token)
+{
+    return std::any_of(kKeysWithValue.begin(), kKeysWithValue.end(),
+                       [&](const QByteArray &key) { return token.compare(key, Qt::CaseInsensitive) == 0; });
+}
+
+// One hd_background key as the engine reads it, and its value: none when the text ends first.
+struct Setting
+{
+    Token key;
+    std::optional<Token> value;
+
+    qsizetype end() const { return value ? value->end : key.end; }
+};
+
+// The text's hd_background settings, in order: the engine reads them all, and the last one counts.
+QList<Setting> hdSettings(const QByteArray &text)
+{
+    QList<Setting> settings;
+    GameText reader(text);
+    while (std::optional<Token> token = reader.next()) {
+        if (!takesValue(token->text))
+            continue;
+        std::optional<Token> value = reader.next();
+        if (token->text.compare(kKey, Qt::CaseInsensitive) == 0)
+            settings.append({*token, value});
+    }
+    return settings;
+}
 
 // One line of the file: where it starts, where its content ends and where its line end (LF or
 // CRLF, or nothing for a last line without one) ends.
@@ -24,74 +63,58 @@ struct Line
     qsizetype end = 0;
 };
 
-QList<Line> linesOf(const QByteArray &text)
+Line lineAt(const QByteArray &text, qsizetype at)
 {
-    QList<Line> lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        const qsizetype newline = text.indexOf('\n', start);
-        Line line;
-        line.start = start;
-        line.end = newline < 0 ? text.size() : newline + 1;
-        line.contentEnd = newline < 0 ? text.size() : newline;
-        if (line.contentEnd > start && text.at(line.contentEnd - 1) == '\r')
-            --line.contentEnd;
-        lines.append(line);
-        start = line.end;
-    }
-    return lines;
+    Line line;
+    line.start = at <= 0 ? 0 : text.lastIndexOf('\n', at - 1) + 1;
+    const qsizetype newline = text.indexOf('\n', at);
+    line.end = newline < 0 ? text.size() : newline + 1;
+    line.contentEnd = newline < 0 ? text.size() : newline;
+    if (line.contentEnd > line.start && text.at(line.contentEnd - 1) == '\r')
+        --line.contentEnd;
+    return line;
 }
 
-bool isBlank(char c)
+// Whether the setting has its lines to itself: only white space before it on its first line, and
+// no token after it on its last (a comment may follow).
+bool ownsItsLines(const QByteArray &text, const Setting &setting, const Line &first, const Line &last)
 {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-// Where a word starts and ends within a line, its quotes (if any) included.
-struct Span
-{
-    qsizetype start = 0;
-    qsizetype end = 0;
-};
-
-std::optional<Span> wordAt(const QByteArray &text, qsizetype from, qsizetype end)
-{
-    while (from < end && isBlank(text.at(from)))
-        ++from;
-    if (from >= end || text.mid(from, 2) == "//")
-        return std::nullopt;
-    qsizetype stop = from;
-    if (text.at(from) == '"') {
-        const qsizetype close = text.indexOf('"', from + 1);
-        stop = close < 0 || close >= end ? end : close + 1;
-    } else {
-        while (stop < end && !isBlank(text.at(stop)) && text.mid(stop, 2) != "//")
-            ++stop;
-    }
-    return Span{from, stop};
-}
-
-QByteArray unquoted(const QByteArray &word)
-{
-    if (word.size() >= 2 && word.startsWith('"') && word.endsWith('"'))
-        return word.mid(1, word.size() - 2).trimmed();
-    return word;
-}
-
-// The value of the line when it is an hd_background line (an empty span when it has none).
-std::optional<Span> hdValue(const QByteArray &text, const Line &line)
-{
-    const auto key = wordAt(text, line.start, line.contentEnd);
-    if (!key || unquoted(text.mid(key->start, key->end - key->start)).compare(kKey, Qt::CaseInsensitive) != 0)
-        return std::nullopt;
-    const auto value = wordAt(text, key->end, line.contentEnd);
-    return value ? *value : Span{key->end, key->end};
+    for (qsizetype i = first.start; i < setting.key.start; ++i)
+        if (static_cast<unsigned char>(text.at(i)) > ' ')
+            return false;
+    return setting.end() >= last.contentEnd ||
+           !GameText(text.mid(setting.end(), last.contentEnd - setting.end())).next();
 }
 
 QByteArray lineEndOf(const QByteArray &text)
 {
     const qsizetype newline = text.indexOf('\n');
     return newline > 0 && text.at(newline - 1) == '\r' ? QByteArray("\r\n") : QByteArray("\n");
+}
+
+// The text with the hd_background line added, in the file's own line ends: at the end, as a
+// person would add it, where the engine then reads it as it reads the rest; else (a text that
+// ends inside a quote, or in a key still waiting for its value) at the start, where it always does.
+QByteArray withLineAdded(const QByteArray &text)
+{
+    // The file's own line end; a file of one line ending in a carriage return is taken as one of
+    // CRLF lines, so that taking the line out again finds that carriage return its own.
+    const QByteArray lineEnd = lineEndOf(text + '\n');
+    QByteArray added;
+    qsizetype at = text.size(); // where the line starts in added
+    if (text.isEmpty()) {
+        added = kLine + lineEnd;
+    } else if (!text.endsWith('\n')) {
+        // A file without a final line end keeps that form: the new line becomes its last.
+        added = text + lineEnd + kLine;
+        at += lineEnd.size();
+    } else {
+        added = text + kLine + lineEnd;
+    }
+    const QList<Setting> settings = hdSettings(added);
+    if (settings.size() == 1 && settings.first().key.start == at)
+        return added;
+    return kLine + lineEnd + text;
 }
 
 } // namespace
@@ -139,65 +162,68 @@ Liblist readLiblist(const QString &gameFolder)
 
 bool liblistTurnsHdOn(const QByteArray &text)
 {
-    for (const Line &line : linesOf(text)) {
-        if (const auto value = hdValue(text, line))
-            return unquoted(text.mid(value->start, value->end - value->start)) == "1";
-    }
-    return false;
+    const QList<Setting> settings = hdSettings(text);
+    return !settings.isEmpty() && settings.last().value && readNumber(settings.last().value->text) != 0;
 }
 
 QByteArray withHdBackground(const QByteArray &text)
 {
+    const QList<Setting> settings = hdSettings(text);
+    if (settings.isEmpty())
+        return withLineAdded(text);
     QByteArray result = text;
-    bool found = false;
-    const QList<Line> lines = linesOf(text);
-    // From the last line to the first, so that an edit leaves the earlier offsets as they were.
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        const auto value = hdValue(text, *line);
-        if (!value)
+    // From the last to the first, so that an edit leaves the earlier offsets as they were.
+    for (auto setting = settings.crbegin(); setting != settings.crend(); ++setting) {
+        const std::optional<Token> &value = setting->value;
+        if (value && readNumber(value->text) != 0)
             continue;
-        found = true;
-        const QByteArray old = text.mid(value->start, value->end - value->start);
-        if (old == "1" || old == "\"1\"")
+        if (!value) {
+            // The key ends the text: its value goes after it (after its quote, if the text lacks it).
+            result.insert(setting->key.end,
+                          setting->key.unclosed ? QByteArray("\" \"1\"") : QByteArray(" \"1\""));
             continue;
-        const QByteArray fresh = old.startsWith('"') || old.isEmpty() ? QByteArray("\"1\"") : QByteArray("1");
-        result.replace(value->start, value->end - value->start,
-                       old.isEmpty() ? QByteArray(" ") + fresh : fresh);
+        }
+        // A word stays a word and a quoted value stays quoted; a lone character becomes a quoted
+        // value, set apart from a key that it touched, so that nothing runs into its neighbours.
+        QByteArray fresh = value->kind == Token::Kind::Word ? QByteArray("1") : QByteArray("\"1\"");
+        if (value->kind == Token::Kind::Character && setting->key.kind == Token::Kind::Word &&
+            setting->key.end == value->start)
+            fresh.prepend(' ');
+        result.replace(value->start, value->end - value->start, fresh);
     }
-    if (found)
-        return result;
-    // The file's own line end; a file of one line ending in a carriage return is taken as one of
-    // CRLF lines, so that taking the line out again finds that carriage return its own.
-    const QByteArray lineEnd = lineEndOf(text + '\n');
-    const QByteArray added = kKey + " \"1\"";
-    if (text.isEmpty())
-        return added + lineEnd;
-    // A file without a final line end keeps that form: the new line becomes its last.
-    if (!text.endsWith('\n'))
-        return text + lineEnd + added;
-    return text + added + lineEnd;
+    return result;
 }
 
 QByteArray withoutHdBackground(const QByteArray &text)
 {
     QByteArray result = text;
-    const QList<Line> lines = linesOf(text);
-    qsizetype removedFrom = text.size();
-    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
-        const Line &line = lines.at(i);
-        if (!hdValue(text, line))
-            continue;
-        const qsizetype end = std::min(line.end, removedFrom);
-        qsizetype start = line.start;
-        // A last line without a line end takes the line end before it along, so that the file
-        // again ends where it ended before the line was added.
-        if (line.end == line.contentEnd && i > 0 && line.end == text.size()) {
-            // Exactly the line end that adding the line put before it (see withHdBackground()):
-            // a file that ended in a lone carriage return keeps it.
-            const QByteArray before = text.left(line.start);
-            const QByteArray end = lineEndOf(before);
-            start = before.endsWith(end) ? line.start - end.size() : lines.at(i - 1).contentEnd;
+    const QList<Setting> settings = hdSettings(text);
+    // Lines are taken from the text the engine reads: a NUL and what follows it stay, unread.
+    const qsizetype nul = text.indexOf('\0');
+    const QByteArray read = nul < 0 ? text : text.left(nul);
+    qsizetype removedFrom = read.size();
+    for (auto setting = settings.crbegin(); setting != settings.crend(); ++setting) {
+        const Line first = lineAt(read, setting->key.start);
+        const Line last = lineAt(read, setting->end());
+        qsizetype start = setting->key.start;
+        qsizetype end = setting->end();
+        // A key and value sharing their line with other tokens go alone: what stood before and
+        // after them never runs together (a token touching the key is quoted or a lone character).
+        if (ownsItsLines(read, *setting, first, last)) {
+            start = first.start;
+            end = last.end;
+            // A last line without a line end takes the line end before it along, so that the file
+            // again ends where it ended before the line was added: exactly the line end that adding
+            // the line put before it (see withLineAdded()), so that a file that ended in a lone
+            // carriage return keeps it.
+            if (last.end == last.contentEnd && last.end == read.size() && first.start > 0) {
+                const QByteArray before = read.left(first.start);
+                const QByteArray lineEnd = lineEndOf(before);
+                start = before.endsWith(lineEnd) ? first.start - lineEnd.size()
+                                                 : lineAt(read, first.start - 1).contentEnd;
+            }
         }
+        end = std::min(end, removedFrom);
         result.remove(start, end - start);
         removedFrom = start;
     }

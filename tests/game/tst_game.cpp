@@ -495,12 +495,14 @@ void TestGame::checksWhatTheGameShows_data()
     QTest::newRow("hd_background \"1\" with high-resolution layouts")
             << QStringList{"cstrike/liblist.gam", "valve/resource/HD_BackgroundLayout.txt",
                            "valve/resource/HD_BackgroundLoadingLayout.txt"}
-            << QByteArray("game \"Counter-Strike\"\nhd_background \"1\"\n"
-                          "resolution\t1024\t768\n\nresource/background/pack_1_a.tga\tscaled\t0\t0\n"
+            // One text for the three files: liblist.gam passes over the layout's tokens, and the
+            // layouts over the flag, an entry cut short by the end of the text.
+            << QByteArray("resolution\t1024\t768\n\nresource/background/pack_1_a.tga\tscaled\t0\t0\n"
                           "resource/background/pack_1_b.tga\tscaled\t256\t0\n"
                           "resource/background/pack_1_c.tga\tscaled\t512\t0\n"
                           "resource/background/pack_1_d.tga\tscaled\t768\t0\n"
-                          "resource/background/pack_2_a.tga\tscaled\t0\t256\n")
+                          "resource/background/pack_2_a.tga\tscaled\t0\t256\n"
+                          "hd_background \"1\"\n")
             << bg
             << QStringList{"The main menu and the loading screen will show Half-Life's own picture from "
                            "\"%H/valve/resource/HD_BackgroundLayout.txt\", not the new background: cstrike's "
@@ -699,9 +701,28 @@ void TestGame::editsLiblistByteForByte_data()
     QTest::newRow("absent, one line ending in a carriage return")
             << QByteArray("game \"CS\"\r") << false << QByteArray("game \"CS\"\r\r\nhd_background \"1\"")
             << QByteArray("game \"CS\"\r");
-    QTest::newRow("two flag lines, the first counts")
-            << QByteArray("hd_background \"1\"\nhd_background \"0\"") << true
+    QTest::newRow("two flag lines, the last counts")
+            << QByteArray("hd_background \"1\"\nhd_background \"0\"") << false
             << QByteArray("hd_background \"1\"\nhd_background \"1\"") << QByteArray();
+    // What the engine reads decides where the line goes and what is changed.
+    QTest::newRow("value a lone character, touching the key")
+            << QByteArray("hd_background(1)\n") << false << QByteArray("hd_background \"1\"1)\n")
+            << QByteArray("1)\n");
+    QTest::newRow("flag without a value, last line")
+            << QByteArray("game \"CS\"\nhd_background") << false << QByteArray("game \"CS\"\nhd_background \"1\"")
+            << QByteArray("game \"CS\"");
+    QTest::newRow("absent, a key waiting for its value at the end: the line goes first")
+            << QByteArray("game \"CS\"\nmpentity") << false
+            << QByteArray("hd_background \"1\"\ngame \"CS\"\nmpentity") << QByteArray("game \"CS\"\nmpentity");
+    // Found by fuzzing: taking the line out never takes a NUL with it, which would bring what
+    // follows it to light.
+    QTest::newRow("a NUL hides the rest, which stays")
+            << QByteArrayLiteral("game \"CS\"\nhd_background 0 // note\0\nhd_background 1\n") << false
+            << QByteArrayLiteral("game \"CS\"\nhd_background 1 // note\0\nhd_background 1\n")
+            << QByteArrayLiteral("game \"CS\"\0\nhd_background 1\n");
+    QTest::newRow("absent, ends inside a quote: the line goes first")
+            << QByteArray("game \"CS\r\n") << false << QByteArray("hd_background \"1\"\r\ngame \"CS\r\n")
+            << QByteArray("game \"CS\r\n");
 }
 
 void TestGame::editsLiblistByteForByte()

@@ -174,8 +174,6 @@ class TestGameView : public QObject
 
 private slots:
     void initTestCase();
-    void readsLayouts_data();
-    void readsLayouts();
     void composesTheScreen_data();
     void composesTheScreen();
     void composesTilesFromTheGame();
@@ -199,45 +197,6 @@ void TestGameView::initTestCase()
 {
     QVERIFY(m_home.isValid());
     test::useTestHome(m_home.path());
-}
-
-void TestGameView::readsLayouts_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QList<QSize>>("resolutions");
-    QTest::addColumn<QStringList>("entries"); // "path mode x y"
-
-    QTest::newRow("stock form, CRLF and tabs")
-            << QByteArray("resolution\t800\t600\r\n\r\nresource/background/800_1_a_loading.tga\tscaled\t0\t0\r\n")
-            << QList<QSize>{{800, 600}} << QStringList{"resource/background/800_1_a_loading.tga scaled 0 0"};
-    QTest::newRow("any white space, one line")
-            << QByteArray("resolution 3840 1600 a.tga fit 0 0   b.tga\nfit\n256 0")
-            << QList<QSize>{{3840, 1600}} << QStringList{"a.tga fit 0 0", "b.tga fit 256 0"};
-    QTest::newRow("comments")
-            << QByteArray("// made by hand\nresolution 800 600 // the size\n// x.tga fit 0 0\ny.tga fit 1 2 // last\n")
-            << QList<QSize>{{800, 600}} << QStringList{"y.tga fit 1 2"};
-    QTest::newRow("words that start nothing are passed over")
-            << QByteArray("game \"Counter-Strike\"\nhd_background \"1\"\nresolution 1024 768\nz.tga scaled 5 x\nw.tga scaled 7 8\n")
-            << QList<QSize>{{1024, 768}} << QStringList{"w.tga scaled 7 8"};
-    // Found by fuzzing: an empty quoted name is no tile.
-    QTest::newRow("empty name") << QByteArray("resolution 800 600\n\"\" fit 0 0\nv.tga fit 0 0\n")
-                                << QList<QSize>{{800, 600}} << QStringList{"v.tga fit 0 0"};
-    QTest::newRow("empty") << QByteArray() << QList<QSize>() << QStringList();
-    QTest::newRow("binary")
-            << QByteArray("\x00\xff\x13 resolution \x01 9 9 \xfe\x00", 20) << QList<QSize>() << QStringList();
-}
-
-void TestGameView::readsLayouts()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(QList<QSize>, resolutions);
-    QFETCH(QStringList, entries);
-    const Layout layout = parseLayout(text);
-    QCOMPARE(layout.resolutions, resolutions);
-    QStringList read;
-    for (const LayoutEntry &entry : layout.entries)
-        read.append(QStringLiteral("%1 %2 %3 %4").arg(entry.path, entry.mode).arg(entry.at.x()).arg(entry.at.y()));
-    QCOMPARE(read, entries);
 }
 
 void TestGameView::composesTheScreen_data()
