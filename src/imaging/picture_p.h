@@ -41,6 +41,17 @@ using LibraryLock = std::lock_guard<std::recursive_mutex>;
 Error cancelled();
 bool isCancelled();
 
+// While one lives, the library's reports of its work on this thread count as rows of a picture
+// decoded and move the thread's progress on; its other work only checks for cancelling.
+class DecodingPixels
+{
+public:
+    DecodingPixels();
+    ~DecodingPixels();
+    DecodingPixels(const DecodingPixels &) = delete;
+    DecodingPixels &operator=(const DecodingPixels &) = delete;
+};
+
 // The reason a library exception gives, without the library's framing.
 QString reasonOf(const Magick::Exception &e);
 
