@@ -193,6 +193,16 @@ Result<FileSet> readFiles(const QStringList &paths, const QString &folder)
     return files;
 }
 
+Status checkFolder(const QString &folder)
+{
+    const QFileInfo folderInfo(folder);
+    if (folder.isEmpty() || !folderInfo.exists())
+        return cannotWrite(folder, QStringLiteral("the folder does not exist"));
+    if (!folderInfo.isDir())
+        return cannotWrite(folder, QStringLiteral("it is not a folder"));
+    return success();
+}
+
 Status writeFiles(const FileSet &files, const QString &folder)
 {
     std::vector<Slot> pending;

@@ -22,6 +22,12 @@
 #include <unistd.h>
 #endif
 
+// Where sets are kept: <data folder>/backups/<target>/ for each folder saved into (the game's
+// name, or the folder's name, plus a short hash of its full path; a "folder.txt" in it names the
+// path), then one sub-folder per kept set named by its UTC time (20261213T021500Z, "-2" and so on
+// when two fall in one second). A set holds the files that were there and a manifest that lists
+// every path (relative to the folder saved into) as kept or missing, so that putting it back
+// removes what was missing.
 namespace mirelo::backup {
 
 using background::FileSet;
@@ -353,17 +359,9 @@ Result<FileSet> readKeptFiles(const KeptSet &set)
     return files;
 }
 
-Result<TileFiles> readKeptSet(const KeptSet &set)
-{
-    const auto files = readKeptFiles(set);
-    if (!files)
-        return files.error();
-    return background::tileFilesOf(files.value());
-}
-
 Status saveFiles(const FileSet &files, const QString &folder)
 {
-    if (auto usable = background::checkTileFolder(folder); !usable)
+    if (auto usable = background::checkFolder(folder); !usable)
         return usable;
     const auto current = background::readFiles(files.keys(), folder);
     if (!current) {
@@ -392,19 +390,6 @@ Status saveFiles(const FileSet &files, const QString &folder)
     keeping.commit();
     dropOldSets(folder);
     return success();
-}
-
-Status saveTileFiles(const TileFiles &files, const QString &folder)
-{
-    return saveFiles(background::toFileSet(files), folder);
-}
-
-Status saveBackground(const Picture &picture, const QString &folder)
-{
-    const auto files = background::encodeTileSet(picture);
-    if (!files)
-        return files.error();
-    return saveTileFiles(files.value(), folder);
 }
 
 Status restoreSet(const QString &folder, const KeptSet &set)

@@ -84,11 +84,6 @@ void ImageBox::clearPicture()
     pictureChanged();
 }
 
-Status ImageBox::writeTga()
-{
-    return recorded(writeTgaFile(m_picture, m_outputPath));
-}
-
 void ImageBox::pictureChanged()
 {
     m_scaled = QPixmap();

@@ -43,7 +43,6 @@ public:
     void clearPicture();
     void setOutputPath(const QString &path) { m_outputPath = path; }
     QString outputPath() const { return m_outputPath; }
-    Status writeTga();
 
     const Picture &picture() const { return m_picture; }
 

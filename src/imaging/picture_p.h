@@ -29,6 +29,10 @@ struct Picture::Data
     bool finishedFrame = false;
 };
 
+// Most memory the decoder holds for pixels at once (the library stores 8 bytes a pixel): the
+// largest picture, a copy of it turned upright, and another one on show.
+inline constexpr qint64 kMaxPixelMemoryBytes = 4LL * 1024 * 1024 * 1024;
+
 // Starts the library once, with our limits on memory and disk.
 void initialiseLibrary();
 

@@ -110,7 +110,7 @@ void TestKeptBackgrounds::saveThree(bool someMissing)
         if (!someMissing || i < 6)
             test::writeFile(QDir(m_folder).filePath(tiles()[i].fileName()), *files[i]);
     for (int n = 1; n <= 3; ++n)
-        QVERIFY(backup::saveBackground(pictureNumber(n), m_folder));
+        QVERIFY(backup::savePicture(pictureNumber(n), {}, m_folder));
 }
 
 void TestKeptBackgrounds::layout_data()

@@ -53,20 +53,6 @@ private Q_SLOTS:
         scratch.takePicture(tile.value());
         QCOMPARE(scratch.picture().size(), QSize(32, 88));
         QCOMPARE(source.picture().size(), QSize(800, 600)); // the source is not cut
-
-        const QString out = m_dir.filePath(QStringLiteral("tile.tga"));
-        scratch.setOutputPath(out);
-        QVERIFY(scratch.writeTga().ok());
-        auto reread = Picture::load(out);
-        QVERIFY(reread.ok());
-        const QImage written = reread.value().toImage();
-        QCOMPARE(written.size(), QSize(32, 88));
-        QCOMPARE(written.pixel(0, 0), mirelo::test::gradientImage(800, 600).pixel(768, 512));
-        QCOMPARE(written.pixel(31, 87), mirelo::test::gradientImage(800, 600).pixel(799, 599));
-
-        scratch.setOutputPath(m_dir.path()); // a folder, not a file
-        QVERIFY(!scratch.writeTga().ok());
-        QCOMPARE(scratch.lastError(), int(ErrorCode::CannotWrite));
     }
 
     void resizeStretchesToExactSize()

@@ -495,7 +495,7 @@ void TestForm1::tileOfASetAsksForTheWhole()
     const QImage whole = test::gradientImage(800, 600);
     const QString folder = m_dir->filePath(QStringLiteral("background"));
     QVERIFY(QDir().mkdir(folder));
-    QVERIFY(background::writeTileSet(imaging::Picture::fromImage(whole), folder));
+    QVERIFY(test::writeTiles(imaging::Picture::fromImage(whole), folder));
     const QString name = QStringLiteral("800_2_b_loading.tga");
     const QString tile = QDir(folder).filePath(name);
     const QString badTile = QDir(folder).filePath(QStringLiteral("800_3_d_loading.tga"));
@@ -541,7 +541,7 @@ void TestForm1::tileOfASetAsksForTheWhole()
     case TileAnswer::No:
     case TileAnswer::NotAsked: {
         QCOMPARE(m_form->strImagePath(), tile);
-        const auto single = background::loadBackgroundPicture(tile);
+        const auto single = test::loadBackground(tile);
         QVERIFY(single);
         QCOMPARE(shown, pixelsOf(single.value()));
         QVERIFY(shown != whole);
@@ -1474,7 +1474,8 @@ void TestForm1::bringsBackTheOriginalOfTheGame()
     // Bringing back is a save: what it replaced is kept, newest.
     const auto sets = backup::keptSets(background).value();
     QCOMPARE(sets.size(), 4);
-    QCOMPARE(backup::readKeptSet(sets.first()).value()[0].value_or(QByteArray()).toHex(), now);
+    const auto newest = backup::readKeptFiles(sets.first()).value();
+    QCOMPARE(newest.value(background::tiles()[0].fileName()).value_or(QByteArray()).toHex(), now);
 }
 
 // Bringing back the newest kept set from the window does what mirelo-export --restore does.
@@ -1490,7 +1491,7 @@ void TestForm1::bringingBackEqualsTheExportersRestore()
     for (int n = 1; n <= 3; ++n) {
         const QString picture = test::saveImage(test::gradientImage(800, 600, 40 * n),
                                                 m_dir->filePath(QStringLiteral("picture%1.png").arg(n)));
-        QVERIFY(backup::saveBackground(background::loadBackgroundPicture(picture).value(), inWindow));
+        QVERIFY(backup::savePicture(test::loadBackground(picture).value(), {}, inWindow));
         QCOMPARE(QProcess::execute(QStringLiteral(MIRELO_EXPORT_BINARY), {picture, byExporter}), 0);
     }
     QCOMPARE(test::snapshot(inWindow), test::snapshot(byExporter));
@@ -1525,10 +1526,10 @@ void TestForm1::opensAKeptSet()
     const QString folder = m_dir->filePath(QStringLiteral("background"));
     QVERIFY(QDir().mkpath(folder));
     const imaging::Picture first = imaging::Picture::fromImage(test::gradientImage(800, 600, 5));
-    QVERIFY(background::writeTileSet(first, folder));
+    QVERIFY(test::writeTiles(first, folder));
     for (int n = 1; n <= 2; ++n)
-        QVERIFY(backup::saveBackground(imaging::Picture::fromImage(test::gradientImage(800, 600, 40 * n)),
-                                       folder));
+        QVERIFY(backup::savePicture(imaging::Picture::fromImage(test::gradientImage(800, 600, 40 * n)), {},
+                                    folder));
     Settings().setSaveFolder(QDir::toNativeSeparators(folder));
 
     const QString original = backup::keptSets(folder).value().last().path;
@@ -1548,7 +1549,7 @@ void TestForm1::tileSetIsItsOwnFrame()
 {
     const QString set = m_dir->filePath(QStringLiteral("set"));
     QVERIFY(QDir().mkdir(set));
-    QVERIFY(background::writeTileSet(imaging::Picture::fromImage(test::photoLike(800, 600)), set));
+    QVERIFY(test::writeTiles(imaging::Picture::fromImage(test::photoLike(800, 600)), set));
     m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
     m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
     whenModal<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); },
@@ -1779,8 +1780,8 @@ void TestForm1::quittingWhileBringingBackWaitsForIt()
     const QString folder = m_dir->filePath(QStringLiteral("background"));
     QVERIFY(QDir().mkdir(folder));
     const QImage earlier = test::photoLike(800, 600);
-    QVERIFY(backup::saveBackground(imaging::Picture::fromImage(earlier), folder));
-    QVERIFY(backup::saveBackground(imaging::Picture::fromImage(test::gradientImage(800, 600)), folder));
+    QVERIFY(backup::savePicture(imaging::Picture::fromImage(earlier), {}, folder));
+    QVERIFY(backup::savePicture(imaging::Picture::fromImage(test::gradientImage(800, 600)), {}, folder));
     Settings().setSaveFolder(QDir::toNativeSeparators(folder));
 
     Form1 *form = m_form.get();
