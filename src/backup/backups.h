@@ -158,6 +158,6 @@ enum class Front { Window, CommandLine };
 // (for the window, which stays open), and whether the background it replaced is kept, with how
 // to bring that back, as the front-end that shows the sentence offers it. Reads the kept sets,
 // so it is asked right after the save.
-QString saveReport(const QString &folder, SaveKind kind, const QDateTime &when, Front front);
+QString describeSave(const QString &folder, SaveKind kind, const QDateTime &when, Front front);
 
 } // namespace mirelo::backup

@@ -259,7 +259,7 @@ int removeHd(const Request &request, std::FILE *out, std::FILE *err)
     // Like a save, one line says what was done, unless asked to be quiet.
     if (!request.quiet) {
         print(out, removed.value()
-                           ? backup::saveReport(folder, backup::SaveKind::HdTakenOut, QDateTime::currentDateTime(),
+                           ? backup::describeSave(folder, backup::SaveKind::HdTakenOut, QDateTime::currentDateTime(),
                                                 backup::Front::CommandLine) +
                                      QLatin1Char('\n')
                            : QStringLiteral("The game of \"%1\" has no HD background of Mirelo's to take out; "
@@ -306,7 +306,7 @@ void reportSave(const Request &request, const QString &folder, backup::SaveKind 
 {
     if (!request.quiet)
         print(out,
-              backup::saveReport(folder, kind, QDateTime::currentDateTime(), backup::Front::CommandLine) +
+              backup::describeSave(folder, kind, QDateTime::currentDateTime(), backup::Front::CommandLine) +
                       QLatin1Char('\n'));
 }
 

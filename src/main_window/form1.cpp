@@ -956,7 +956,7 @@ void Form1::showLoadWarnings(const QStringList &warnings)
 
 void Form1::showSaveStatus(const QString &folder, backup::SaveKind kind)
 {
-    showLine(m_lblStatus, backup::saveReport(folder, kind, QDateTime::currentDateTime(), backup::Front::Window));
+    showLine(m_lblStatus, backup::describeSave(folder, kind, QDateTime::currentDateTime(), backup::Front::Window));
 }
 
 void Form1::reportGameCheck(const QString &folder)
