@@ -1,5 +1,6 @@
 #include "diskflush.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
@@ -18,10 +19,12 @@ namespace mirelo {
 
 namespace {
 
+#if !defined(Q_OS_WIN)
 QString systemReason()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
+#endif
 
 #if !defined(Q_OS_WIN) && !defined(Q_OS_LINUX)
 // Some file systems cannot flush a folder and say so; the files are on disk all the same.

@@ -43,6 +43,7 @@ enum class FormatCode : qint16 {
     Other = 99, // any other type the decoder knows
 };
 
+// The unit of the resolution a file gives.
 enum class ResolutionUnit : qint16 {
     Undefined = 0, // the file gives none
     PerInch = 1,
