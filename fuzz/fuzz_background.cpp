@@ -1,9 +1,11 @@
-// Fuzzes the whole way from a file's bytes to the written tiles. Besides crashes and sanitizer
-// reports, it stops on a broken promise: a failure without a number and a description, a size
-// beyond the limits, a loaded background that is not 800 × 600, or tiles that cannot be written
-// into a fresh folder.
+// Fuzzes the whole way from a file's bytes to the written tiles, as a save into a folder of no
+// game takes it (without keeping what it replaces). Besides crashes and sanitizer reports, it
+// stops on a broken promise: a failure without a number and a description, a size beyond the
+// limits, a framed background that is not 800 × 600, or tiles that cannot be written into a
+// fresh folder.
 
 #include "background/tileset.h"
+#include "framing/framing.h"
 #include "imaging/picture.h"
 
 #include <QDir>
@@ -57,20 +59,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (info && (info.value().width <= 0 || info.value().height <= 0 ||
                      std::max(info.value().width, info.value().height) > imaging::kMaxPictureSide))
             brokenPromise("information beyond the limits", path);
-        const auto picture = background::loadBackgroundPicture(path);
-        checkFailure(picture);
-        if (!picture) {
-            if (picture.error().code() == ErrorCode::NotAPicture)
+        const framing::Frame stretch;
+        const auto decoded = framing::loadForFrames(path, {stretch}, background::kBackgroundSize);
+        checkFailure(decoded);
+        if (!decoded) {
+            if (decoded.error().code() == ErrorCode::NotAPicture)
                 continue;
             break;
         }
+        const auto picture = framing::framePicture(decoded.value(), stretch, background::kBackgroundSize);
+        checkFailure(picture);
+        if (!picture)
+            break;
         if (picture.value().size() != background::kBackgroundSize)
             brokenPromise("the background is not 800 x 600", path);
 
         const QString tiles = QDir(scratch.path()).filePath(QStringLiteral("tiles"));
         QDir(tiles).removeRecursively();
         QDir().mkpath(tiles);
-        const auto written = background::writeTileSet(picture.value(), tiles);
+        const auto encoded = background::encodeTileSet(picture.value());
+        if (!encoded)
+            brokenPromise("cannot encode the tiles", encoded.error().description);
+        const auto written = background::writeFiles(background::toFileSet(encoded.value()), tiles);
         if (!written)
             brokenPromise("cannot write the tiles", written.error().description);
         if (QDir(tiles).entryList(QDir::Files | QDir::Hidden).size() != int(background::tiles().size()))

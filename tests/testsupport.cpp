@@ -1,5 +1,8 @@
 #include "testsupport.h"
 
+#include "background/fileset.h"
+#include "background/tileset.h"
+#include "framing/framing.h"
 #include "imaging/picture.h"
 
 #include <QBuffer>
@@ -115,6 +118,31 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+Result<imaging::Picture> loadBackground(const QString &path)
+{
+    const framing::Frame stretch;
+    const auto decoded = framing::loadForFrames(path, {stretch}, background::kBackgroundSize);
+    if (!decoded)
+        return decoded;
+    return framing::framePicture(decoded.value(), stretch, background::kBackgroundSize);
+}
+
+QStringList tileNames()
+{
+    QStringList names;
+    for (const background::Tile &tile : background::tiles())
+        names.append(tile.fileName());
+    return names;
+}
+
+Status writeTiles(const imaging::Picture &picture, const QString &folder)
+{
+    const auto tiles = background::encodeTileSet(picture);
+    if (!tiles)
+        return tiles.error();
+    return background::writeFiles(background::toFileSet(tiles.value()), folder);
 }
 
 QByteArray stockLayout()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/error.h"
+#include "imaging/picture.h"
+
 #include <QColor>
 #include <QImage>
 #include <QMap>
@@ -37,6 +40,15 @@ QByteArray fileBytes(const QString &path);
 
 // Writes bytes to path, making the folders above it; fails the test when it cannot.
 void writeFile(const QString &path, const QByteArray &bytes);
+
+// The picture at path as the game's 800 × 600 background, made as a save into a folder of no game
+// makes it: decoded as small as the Stretch framing allows, then stretched.
+Result<imaging::Picture> loadBackground(const QString &path);
+// The twelve tile names, in the order of background::tiles().
+QStringList tileNames();
+// Writes the twelve tiles of an 800 × 600 picture into folder as a save writes them, all or
+// nothing, but keeps no copy of what they replace: a background in place before a test begins.
+Status writeTiles(const imaging::Picture &picture, const QString &folder);
 
 // The layout Half-Life ships in valve/resource: the twelve tiles at their places on 800 × 600.
 QByteArray stockLayout();

@@ -1,26 +1,20 @@
 #include "fileset.h"
 
+#include "base/diskflush.h"
 #include "base/paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QTemporaryFile>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 #include <vector>
 
-#if defined(Q_OS_WIN)
-#include <io.h>
-#else
-#include <fcntl.h>
+#if !defined(Q_OS_WIN)
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace mirelo::background {
@@ -90,52 +84,6 @@ QFileDevice::Permissions filePermissions(const QString &finalPath)
 #endif
 }
 
-QString systemReason()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
-
-// Puts the written files on the disk, so that a power cut after their renaming cannot leave a
-// renamed file empty. Returns why it failed, or nothing.
-QString flushToDisk(const std::vector<Slot> &pending)
-{
-    QSet<QString> folders;
-    for (const Slot &slot : pending) {
-        if (!slot.fresh || folders.contains(slot.folder))
-            continue;
-        folders.insert(slot.folder);
-#if defined(__linux__)
-        // One flush of a folder's file system covers every file in it at the cost of one.
-        if (::syncfs(slot.fresh->handle()) != 0)
-            return systemReason();
-#endif
-    }
-#if defined(Q_OS_WIN)
-    // Each file on its own; NTFS journals the renames that follow, and a folder has no handle
-    // of its own to flush.
-    for (const Slot &slot : pending)
-        if (slot.fresh && ::_commit(slot.fresh->handle()) != 0)
-            return systemReason();
-#elif !defined(__linux__)
-    // Each file, then each folder, whose entries the renames will change.
-    for (const Slot &slot : pending)
-        if (slot.fresh && ::fsync(slot.fresh->handle()) != 0)
-            return systemReason();
-    for (const QString &folder : folders) {
-        const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY);
-        if (dir < 0)
-            return systemReason();
-        // Some file systems cannot flush a folder and say so; the files are on disk all the same.
-        const bool flushed = ::fsync(dir) == 0 || errno == EINVAL || errno == ENOTSUP;
-        const QString reason = flushed ? QString() : systemReason();
-        ::close(dir);
-        if (!reason.isEmpty())
-            return reason;
-    }
-#endif
-    return QString();
-}
-
 bool isDirectoryEntry(const QString &path)
 {
     std::error_code ec;
@@ -193,6 +141,16 @@ Result<FileSet> readFiles(const QStringList &paths, const QString &folder)
     return files;
 }
 
+Status checkFolder(const QString &folder)
+{
+    const QFileInfo folderInfo(folder);
+    if (folder.isEmpty() || !folderInfo.exists())
+        return cannotWrite(folder, QStringLiteral("the folder does not exist"));
+    if (!folderInfo.isDir())
+        return cannotWrite(folder, QStringLiteral("it is not a folder"));
+    return success();
+}
+
 Status writeFiles(const FileSet &files, const QString &folder)
 {
     std::vector<Slot> pending;
@@ -233,7 +191,11 @@ Status writeFiles(const FileSet &files, const QString &folder)
         }
     }
     // On disk before any name changes, so that a power cut cannot leave a renamed file empty.
-    if (const QString reason = flushToDisk(pending); !reason.isEmpty()) {
+    std::vector<QFileDevice *> written;
+    for (const Slot &slot : pending)
+        if (slot.fresh)
+            written.push_back(slot.fresh.get());
+    if (const QString reason = flushToDisk(written); !reason.isEmpty()) {
         rollBack(pending);
         return cannotWrite(folder, reason);
     }

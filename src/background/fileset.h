@@ -21,6 +21,9 @@ using FileSet = QMap<QString, std::optional<QByteArray>>;
 // link to none) is nothing; a folder in its place is an error, as it is for writing.
 Result<FileSet> readFiles(const QStringList &paths, const QString &folder);
 
+// Checks that folder is an existing folder that files could be written into.
+Status checkFolder(const QString &folder);
+
 // Makes each path under folder hold exactly its content: given content replaces the file, and
 // a path given nothing loses its file. No other file is touched, and each file's own folder
 // must exist. All or nothing: after a failure every path holds what it held before.

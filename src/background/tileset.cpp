@@ -1,7 +1,5 @@
 #include "tileset.h"
 
-#include "framing/framing.h"
-
 #include "base/paths.h"
 
 #include <QDir>
@@ -10,12 +8,8 @@
 #include <QImage>
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace mirelo::background {
-
-namespace fs = std::filesystem;
 
 QString Tile::fileName() const
 {
@@ -42,40 +36,6 @@ const std::array<Tile, 12> &tiles()
     return set;
 }
 
-Result<Picture> loadBackgroundPicture(const QString &path)
-{
-    return framing::loadFramedPicture(path, framing::Frame{}, kBackgroundSize);
-}
-
-namespace {
-
-fs::path fsPath(const QString &path)
-{
-    return fs::path(QFile::encodeName(path).toStdString());
-}
-
-Error cannotWrite(const QString &path, const QString &reason)
-{
-    return Error::make(ErrorCode::CannotWrite,
-                              QStringLiteral("Cannot write \"%1\": %2.").arg(shown(path), reason));
-}
-
-bool entryExists(const QString &path)
-{
-    std::error_code ec;
-    return fs::exists(fs::symlink_status(fsPath(path), ec));
-}
-
-QStringList tileNames()
-{
-    QStringList names;
-    for (const Tile &tile : tiles())
-        names.append(tile.fileName());
-    return names;
-}
-
-} // namespace
-
 bool isTileFileName(const QString &name)
 {
     return std::any_of(tiles().begin(), tiles().end(),
@@ -97,7 +57,8 @@ Result<Picture> loadTileSetPicture(const QString &folder)
     const QDir dir(folder);
     for (const Tile &tile : tiles()) {
         const QString path = dir.filePath(tile.fileName());
-        if (!entryExists(path)) {
+        // A link to nothing is there, and refused as a file that cannot be read.
+        if (const QFileInfo entry(path); !entry.exists() && !entry.isSymLink()) {
             return Error::make(
                     ErrorCode::NotFound,
                     QStringLiteral("Cannot read the background in \"%1\": the tile \"%2\" is missing.")
@@ -153,55 +114,12 @@ Result<TileFiles> encodeTileSet(const Picture &picture)
     return files;
 }
 
-Status checkTileFolder(const QString &folder)
-{
-    const QFileInfo folderInfo(folder);
-    if (folder.isEmpty() || !folderInfo.exists())
-        return cannotWrite(folder, QStringLiteral("the folder does not exist"));
-    if (!folderInfo.isDir())
-        return cannotWrite(folder, QStringLiteral("it is not a folder"));
-    return success();
-}
-
-Result<TileFiles> readTileFiles(const QString &folder)
-{
-    if (auto usable = checkTileFolder(folder); !usable)
-        return usable.error();
-    const auto files = readFiles(tileNames(), folder);
-    if (!files)
-        return files.error();
-    return tileFilesOf(files.value());
-}
-
-Status writeTileSet(const Picture &picture, const QString &folder)
-{
-    auto files = encodeTileSet(picture);
-    if (!files)
-        return files.error();
-    return writeTileFiles(files.value(), folder);
-}
-
-Status writeTileFiles(const TileFiles &files, const QString &folder)
-{
-    if (auto usable = checkTileFolder(folder); !usable)
-        return usable;
-    return writeFiles(toFileSet(files), folder);
-}
-
 FileSet toFileSet(const TileFiles &files)
 {
     FileSet set;
     for (std::size_t i = 0; i < tiles().size(); ++i)
         set.insert(tiles()[i].fileName(), files[i]);
     return set;
-}
-
-TileFiles tileFilesOf(const FileSet &files)
-{
-    TileFiles tileFiles;
-    for (std::size_t i = 0; i < tiles().size(); ++i)
-        tileFiles[i] = files.value(tiles()[i].fileName());
-    return tileFiles;
 }
 
 } // namespace mirelo::background

@@ -36,16 +36,11 @@ const std::array<Tile, 12> &tiles();
 // name that holds no file.
 using TileFiles = std::array<std::optional<QByteArray>, 12>;
 
-// The twelve files as a set of files in their folder, and back.
+// The twelve files as a set of files in their folder.
 FileSet toFileSet(const TileFiles &files);
-TileFiles tileFilesOf(const FileSet &files);
 
 // Whether name is the name of one of the twelve files.
 bool isTileFileName(const QString &name);
-
-// Reads the picture at path and brings it to exactly 800 × 600 pixels when it is any other
-// size, with a Lanczos filter, the aspect ratio not kept: the Stretch framing of framing.h.
-Result<Picture> loadBackgroundPicture(const QString &path);
 
 // Whether folder holds a file under each of the twelve names.
 bool holdsTileSet(const QString &folder);
@@ -57,22 +52,5 @@ Result<Picture> loadTileSetPicture(const QString &folder);
 
 // Cuts an 800 × 600 picture into the twelve tiles, encoded as the game reads them.
 Result<TileFiles> encodeTileSet(const Picture &picture);
-
-// The files under the twelve names in folder as they are, byte for byte. A name that holds no
-// file (or a link to none) is nothing; a folder on a tile's name is an error, as it is for
-// writing.
-Result<TileFiles> readTileFiles(const QString &folder);
-
-// Checks that folder is an existing folder that tiles could be written into.
-Status checkTileFolder(const QString &folder);
-
-// Makes the twelve names in folder hold exactly files: each given content replaces the file of
-// its name, and a name given nothing loses its file. No other file is touched. All or nothing:
-// after a failure the folder holds exactly what it held before.
-Status writeTileFiles(const TileFiles &files, const QString &folder);
-
-// Cuts an 800 × 600 picture into the twelve tiles and writes them into folder, as
-// writeTileFiles() does.
-Status writeTileSet(const Picture &picture, const QString &folder);
 
 } // namespace mirelo::background

@@ -16,20 +16,13 @@
 #include <array>
 #include <optional>
 
-// Mirelo never loses a background: every save first keeps the files it replaces (the twelve
-// tiles, and for the HD background its tiles, layouts and liblist.gam), byte for byte, in the
-// application's data folder, and any kept set can be put back.
-//
-// Layout: <data folder>/backups/<target>/ for each folder saved into (the game's name, or the
-// folder's name, plus a short hash of its full path; a "folder.txt" in it names the path), then
-// one sub-folder per kept set named by its UTC time (20261213T021500Z, "-2" and so on when two
-// fall in one second). A set holds the files that were there and a "manifest.txt" that lists
-// every path (relative to the folder saved into) as kept or missing, so that putting it back
-// removes what was missing.
+// The kept backgrounds and the save. Mirelo never loses a background: every save first keeps the
+// files it replaces (the twelve tiles, and for the HD background its tiles, layouts and
+// liblist.gam), byte for byte, in the application's data folder, and any kept set can be put
+// back. Both front-ends save, restore and list through here, and word what a save did with it.
 namespace mirelo::backup {
 
 using background::FileSet;
-using background::TileFiles;
 using imaging::Picture;
 
 // Besides the first set ever kept for a folder, which is kept for good, this many of the newest.
@@ -52,22 +45,22 @@ QString keptFolderOf(const QString &folder);
 // The sets kept for folder, newest first; none when nothing was kept yet.
 Result<QList<KeptSet>> keptSets(const QString &folder);
 
-// The files of a kept set, as they were; or only its twelve tiles.
+// The files of a kept set, as they were.
 Result<FileSet> readKeptFiles(const KeptSet &set);
-Result<TileFiles> readKeptSet(const KeptSet &set);
 
-// Every save goes through these: the paths of files under folder (or the twelve tile names) are
-// kept as they are, then replaced by files (or the tiles of picture). All or nothing: when either step fails, the folder and the
-// kept sets stay as they were. A save that changes nothing, or that would keep a copy of the
-// newest kept set, keeps nothing.
+// Every save goes through this: the paths of files under folder are kept as they are, then
+// replaced by files. All or nothing: when either step fails, the folder and the kept sets stay as
+// they were. A save that changes nothing, or would keep a copy of the newest set, keeps nothing.
 Status saveFiles(const FileSet &files, const QString &folder);
-Status saveTileFiles(const TileFiles &files, const QString &folder);
-Status saveBackground(const Picture &picture, const QString &folder);
 
 // Puts back the set, kept for folder, as a save: what it replaces is kept in turn, so that
 // restoring twice returns to where it began. All or nothing, byte for byte. A damaged set (see
 // BackgroundPicture) is refused and the folder left as it is.
 Status restoreSet(const QString &folder, const KeptSet &set);
+// Puts back the newest kept set, or the first one ever kept, as restoreSet() does. An error when
+// nothing is kept.
+Status restoreLast(const QString &folder);
+Status restoreOriginal(const QString &folder);
 
 // What a save of a picture makes besides the twelve tiles.
 struct SaveChoice
@@ -127,11 +120,6 @@ QSize largestFrame(const QString &folder, const SaveChoice &choice = {});
 // True when it took something out.
 Result<bool> removeHdBackground(const QString &folder);
 
-// Puts back the newest kept set, or the first one ever kept, as restoreSet() does. An error when
-// nothing is kept.
-Status restoreLast(const QString &folder);
-Status restoreOriginal(const QString &folder);
-
 // The backgrounds a player can choose from for a folder: the one in it now, then each kept set.
 struct ListedBackground
 {
@@ -170,12 +158,13 @@ struct BackgroundPicture
 // Reads the twelve files of a listed background. Made to run off the GUI thread: it touches
 // nothing but the files it reads, and any number may run at once.
 BackgroundPicture backgroundPicture(const ListedBackground &background);
+
+enum class SaveKind { Saved, Restored, HdTakenOut };
+enum class Front { Window, CommandLine };
 // What a save or a restore into folder did, in one sentence for the player: where it went, when
 // (for the window, which stays open), and whether the background it replaced is kept, with how
 // to bring that back, as the front-end that shows the sentence offers it. Reads the kept sets,
 // so it is asked right after the save.
-enum class SaveKind { Saved, Restored, HdTakenOut };
-enum class Front { Window, CommandLine };
-QString saveReport(const QString &folder, SaveKind kind, const QDateTime &when, Front front);
+QString describeSave(const QString &folder, SaveKind kind, const QDateTime &when, Front front);
 
 } // namespace mirelo::backup

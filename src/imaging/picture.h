@@ -12,6 +12,11 @@
 
 #include <memory>
 
+// The imaging layer: a picture read from a file of any type a player may pick, within the limits
+// below, and the few operations a background needs (resize, shrink, cut, frame, paste, encode as
+// the game's TGA). Failures come back as a Result (base/error.h) whose description names the file
+// and the cause; a worker's decode reports its rows and stops when cancelled (progress.h).
+//
 // Threads: every function here may be called from any thread. The imaging libraries behind
 // them (GraphicsMagick, Little CMS and the streaming decoders) are used by one thread at a time:
 // the layer takes one lock around each call, so calls from several threads wait for each other,
@@ -20,24 +25,27 @@
 // on any thread.
 namespace mirelo::imaging {
 
-// Format codes that file information reports.
-//   0 unknown, 1 BMP (also headerless DIB), 2 JPEG, 3 TGA, 4 PCX, 5 TIFF, 6 Utah RLE, 7 PNG,
-//   99 any other type the decoder knows.
+// Largest picture we decode. Real photos and panoramas up to 100 megapixels load; anything
+// claiming more is refused from its header before a pixel is decoded.
+inline constexpr qint64 kMaxPicturePixels = 150'000'000;
+inline constexpr int kMaxPictureSide = 65'535;
+
+// The type of a picture file, as file information reports it.
 enum class FormatCode : qint16 {
     Unknown = 0,
-    Bmp = 1,
+    Bmp = 1, // also a headerless DIB
     Jpeg = 2,
     Tga = 3,
     Pcx = 4,
     Tiff = 5,
     UtahRle = 6,
     Png = 7,
-    Other = 99,
+    Other = 99, // any other type the decoder knows
 };
 
-// Resolution unit codes: 0 not given by the file, 1 pixels per inch, 2 pixels per centimetre.
+// The unit of the resolution a file gives.
 enum class ResolutionUnit : qint16 {
-    Undefined = 0,
+    Undefined = 0, // the file gives none
     PerInch = 1,
     PerCentimetre = 2,
 };
@@ -50,32 +58,19 @@ struct FileInformation
     qint32 width = 0;
     qint32 height = 0;
     qint16 bitsPerPixel = 0;
-    qint16 format = 0;
+    qint16 format = 0; // a FormatCode
     qint32 fileSize = 0;
-    qint16 resolutionUnit = 0;
+    qint16 resolutionUnit = 0; // a ResolutionUnit
     double xResolution = 0.0;
     double yResolution = 0.0;
 
     QSize size() const { return {width, height}; }
 };
 
-// Largest picture we decode. Real photos and panoramas up to 100 megapixels load; anything
-// claiming more is refused from its header before a pixel is decoded.
-inline constexpr qint64 kMaxPicturePixels = 150'000'000;
-inline constexpr int kMaxPictureSide = 65'535;
-// Most memory the decoder holds for pixels at once (the library stores 8 bytes a pixel): the
-// largest picture, a copy of it turned upright, and another one on show.
-inline constexpr qint64 kMaxPixelMemoryBytes = 4LL * 1024 * 1024 * 1024;
-
 Result<FileInformation> readFileInformation(const QString &path);
 
 // One decoded picture, upright, held by the imaging library. Copies share the pixels until one
 // of them changes, so passing pictures around is cheap; every operation returns a new picture.
-// A picture keeps the colour space its file gives (an ICC profile, PNG colour chunks, HEIF
-// colour numbers, CMYK) through shrunk(), and comes into sRGB, the space the game draws tiles
-// in, with the first other operation: so the conversion runs on the reduced picture. Every
-// 8-bit value handed out (toImage(), encodeTga()) is the library's 16-bit sample rounded to the
-// nearest.
 class Picture
 {
 public:
@@ -117,7 +112,10 @@ public:
     // Shrinks to exactly the given size, ignoring the aspect ratio, each new pixel the average of
     // the old ones it covers. Much cheaper than resized() on a large picture, and a good first
     // step before it: stopped at twice the final size, the result stays close to resizing every
-    // pixel with Lanczos.
+    // pixel with Lanczos. The picture keeps the colour space its file gives (an ICC profile, PNG
+    // colour chunks, HEIF colour numbers, CMYK) through this one, and comes into sRGB, the space
+    // the game draws tiles in, with any other operation: so the conversion runs on the reduced
+    // picture.
     Result<Picture> shrunk(QSize size) const;
     // A copy of the area; the area must lie within the picture.
     Result<Picture> copyArea(const QRect &area) const;
@@ -129,7 +127,8 @@ public:
     // from pieces this way.
     Result<Picture> pasted(const Picture &piece, QPoint at) const;
     // The picture as an uncompressed 24-bit true-colour TGA file, rows stored bottom-up,
-    // alpha flattened over black: the form the game reads.
+    // alpha flattened over black: the form the game reads. Here and in toImage() every 8-bit
+    // value is the library's 16-bit sample rounded to the nearest.
     Result<QByteArray> encodeTga() const;
     // For display: ARGB32 pixels.
     QImage toImage() const;
@@ -142,9 +141,5 @@ private:
     Result<Picture> changedCopy(const QString &what, Change change) const;
     std::shared_ptr<const Data> m_data;
 };
-
-// Writes the picture as a TGA file in the game's form. The file appears whole or not at all;
-// an older file of that name stays as it was when anything fails.
-Status writeTgaFile(const Picture &picture, const QString &path);
 
 } // namespace mirelo::imaging

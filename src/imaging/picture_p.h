@@ -29,6 +29,10 @@ struct Picture::Data
     bool finishedFrame = false;
 };
 
+// Most memory the decoder holds for pixels at once (the library stores 8 bytes a pixel): the
+// largest picture, a copy of it turned upright, and another one on show.
+inline constexpr qint64 kMaxPixelMemoryBytes = 4LL * 1024 * 1024 * 1024;
+
 // Starts the library once, with our limits on memory and disk.
 void initialiseLibrary();
 
@@ -40,6 +44,17 @@ using LibraryLock = std::lock_guard<std::recursive_mutex>;
 // The error of work given up because it was cancelled (see ProgressScope).
 Error cancelled();
 bool isCancelled();
+
+// While one lives, the library's reports of its work on this thread count as rows of a picture
+// decoded and move the thread's progress on; its other work only checks for cancelling.
+class DecodingPixels
+{
+public:
+    DecodingPixels();
+    ~DecodingPixels();
+    DecodingPixels(const DecodingPixels &) = delete;
+    DecodingPixels &operator=(const DecodingPixels &) = delete;
+};
 
 // The reason a library exception gives, without the library's framing.
 QString reasonOf(const Magick::Exception &e);

@@ -29,6 +29,7 @@ using background::tiles;
 using imaging::Picture;
 using test::photoLike;
 using test::psnr;
+using test::tileNames;
 
 namespace {
 
@@ -46,14 +47,6 @@ QStringList leftoverTemporaries(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral(".mirelo-*")},
                                   QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
-QStringList tileNames()
-{
-    QStringList names;
-    for (const auto &tile : tiles())
-        names.append(tile.fileName());
-    return names;
 }
 
 void fillWithOldTiles(const QString &folder)
@@ -150,8 +143,6 @@ private Q_SLOTS:
     void replacesSymbolicLinkAsName();
     void failureLeavesFolderAsItWas_data();
     void failureLeavesFolderAsItWas();
-    void refusesMissingFolder_data();
-    void refusesMissingFolder();
     void refusesPictureOfWrongSize_data();
     void refusesPictureOfWrongSize();
 
@@ -239,7 +230,7 @@ void TestTileSet::writesEachTileWithItsArea()
     const QString folder = m_work.filePath(folderName);
     QVERIFY(QDir().mkpath(folder));
 
-    const auto written = background::writeTileSet(gradientPicture(),
+    const auto written = test::writeTiles(gradientPicture(),
                                                   trailingSeparator ? folder + QLatin1Char('/') : folder);
     QVERIFY2(written, qPrintable(written ? QString() : written.error().description));
 
@@ -268,7 +259,7 @@ void TestTileSet::replacesOldTilesAndTouchesNothingElse()
     for (const QString &name : tileNames())
         others.remove(name);
 
-    QVERIFY(background::writeTileSet(gradientPicture(), folder));
+    QVERIFY(test::writeTiles(gradientPicture(), folder));
 
     verifyTiles(folder, test::gradientImage(kTarget.width(), kTarget.height()));
     auto after = test::snapshot(folder);
@@ -304,7 +295,7 @@ void TestTileSet::replacesSymbolicLinkAsName()
     const QString link = folder.filePath(QStringLiteral("800_2_b_loading.tga"));
     QVERIFY(QFile::link(targetPath, link));
 
-    QVERIFY(background::writeTileSet(gradientPicture(), folder.path()));
+    QVERIFY(test::writeTiles(gradientPicture(), folder.path()));
 
     verifyTiles(folder.path(), test::gradientImage(kTarget.width(), kTarget.height()));
     QCOMPARE(test::snapshot(elsewhere.path()), before);
@@ -385,11 +376,11 @@ void TestTileSet::failureLeavesFolderAsItWas()
         small.rlim_cur = 100'000; // less than one full 256 × 256 tile
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-        written = background::writeTileSet(gradientPicture(), folder);
+        written = test::writeTiles(gradientPicture(), folder);
         ::setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, previousHandler);
     } else {
-        written = background::writeTileSet(gradientPicture(), folder);
+        written = test::writeTiles(gradientPicture(), folder);
     }
 
     QVERIFY(!written);
@@ -399,39 +390,6 @@ void TestTileSet::failureLeavesFolderAsItWas()
     QVERIFY2(written.error().description.contains(expectedName), qPrintable(written.error().description));
     QCOMPARE(leftoverTemporaries(folder), QStringList());
     QCOMPARE(test::snapshot(folder), before);
-}
-
-void TestTileSet::refusesMissingFolder_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("removed folder") << "removed";
-    QTest::newRow("file instead of a folder") << "file";
-    QTest::newRow("empty path") << "empty";
-}
-
-void TestTileSet::refusesMissingFolder()
-{
-    QFETCH(QString, kind);
-    QTemporaryDir scratch;
-    QVERIFY(scratch.isValid());
-    QString folder = scratch.filePath(QStringLiteral("gone"));
-    if (kind == QLatin1String("removed")) {
-        QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QDir(folder).removeRecursively());
-    } else if (kind == QLatin1String("file")) {
-        test::writeFile(folder, "a file");
-    } else {
-        folder.clear();
-    }
-    const auto before = test::snapshot(scratch.path());
-
-    const auto written = background::writeTileSet(gradientPicture(), folder);
-
-    QVERIFY(!written);
-    QCOMPARE(written.error().code(), ErrorCode::CannotWrite);
-    QVERIFY2(written.error().description.contains(QDir::toNativeSeparators(folder)),
-             qPrintable(written.error().description));
-    QCOMPARE(test::snapshot(scratch.path()), before);
 }
 
 void TestTileSet::refusesPictureOfWrongSize_data()
@@ -448,17 +406,14 @@ void TestTileSet::refusesPictureOfWrongSize()
 {
     QFETCH(QSize, size);
     QFETCH(ErrorCode, expected);
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
     const Picture picture =
             size.isValid() ? Picture::fromImage(test::gradientImage(size.width(), size.height())) : Picture();
 
-    const auto written = background::writeTileSet(picture, folder.path());
+    const auto encoded = background::encodeTileSet(picture);
 
-    QVERIFY(!written);
-    QCOMPARE(written.error().code(), expected);
-    QVERIFY(!written.error().description.isEmpty());
-    QCOMPARE(test::snapshot(folder.path()), (QMap<QString, QByteArray>()));
+    QVERIFY(!encoded);
+    QCOMPARE(encoded.error().code(), expected);
+    QVERIFY(!encoded.error().description.isEmpty());
 }
 
 void TestTileSet::loadKeepsBackgroundSizedPictureExact_data()
@@ -474,7 +429,7 @@ void TestTileSet::loadKeepsBackgroundSizedPictureExact()
     const QImage source = test::gradientImage(kTarget.width(), kTarget.height());
     const QString path = test::saveImage(source, m_work.filePath(fileName));
 
-    const auto loaded = background::loadBackgroundPicture(path);
+    const auto loaded = test::loadBackground(path);
 
     QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().description));
     QCOMPARE(loaded.value().toImage().convertToFormat(QImage::Format_RGB32), source);
@@ -506,7 +461,7 @@ void TestTileSet::loadStretchesOtherSizes()
     const QString path = m_work.filePath(fileName);
     QVERIFY(photoLike(size.width(), size.height()).save(path, nullptr, 95));
 
-    const auto loaded = background::loadBackgroundPicture(path);
+    const auto loaded = test::loadBackground(path);
 
     QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().description));
     QCOMPARE(loaded.value().size(), kTarget);
@@ -522,7 +477,7 @@ void TestTileSet::loadStretchesOtherSizes()
 void TestTileSet::loadReportsBadFile()
 {
     const QString path = m_work.filePath(QStringLiteral("no such picture.png"));
-    const auto loaded = background::loadBackgroundPicture(path);
+    const auto loaded = test::loadBackground(path);
     QVERIFY(!loaded);
     QVERIFY(loaded.error().number != 0);
     QVERIFY(loaded.error().description.contains(QDir::toNativeSeparators(path)));
@@ -540,20 +495,20 @@ void TestTileSet::writesGivenBytesAndRemovesNamesGivenNothing()
     QVERIFY(background::isTileFileName(tiles()[1].fileName()));
     QVERIFY(!background::isTileFileName(QStringLiteral("800_1_A_loading.TGA")));
 
-    QVERIFY(background::writeTileFiles(files, folder.path()));
+    QVERIFY(background::writeFiles(background::toFileSet(files), folder.path()));
 
     QMap<QString, QByteArray> expected{{QStringLiteral("readme.txt"), "keep me"}};
     for (std::size_t i = 0; i < files.size(); i += 2)
         expected[tiles()[i].fileName()] = *files[i];
     QCOMPARE(test::snapshot(folder.path()), expected);
-    QCOMPARE(background::readTileFiles(folder.path()).value(), files);
+    QCOMPARE(background::readFiles(tileNames(), folder.path()).value(), background::toFileSet(files));
     QVERIFY(!background::holdsTileSet(folder.path()));
 }
 
 void TestTileSet::assemblesTheTilesOfAFolder_data()
 {
     QTest::addColumn<QByteArray>("format"); // of the files under the tile names; empty for ours
-    QTest::newRow("tiles written by writeTileSet") << QByteArray();
+    QTest::newRow("tiles as a save writes them") << QByteArray();
     QTest::newRow("PNG files under the tile names") << QByteArray("PNG");
     QTest::newRow("BMP files under the tile names") << QByteArray("BMP");
 }
@@ -565,7 +520,7 @@ void TestTileSet::assemblesTheTilesOfAFolder()
     QVERIFY(folder.isValid());
     const QImage source = test::gradientImage(kTarget.width(), kTarget.height());
     if (format.isEmpty()) {
-        QVERIFY(background::writeTileSet(Picture::fromImage(source), folder.path()));
+        QVERIFY(test::writeTiles(Picture::fromImage(source), folder.path()));
     } else {
         for (const auto &tile : tiles())
             test::saveImage(source.copy(tile.area), folder.filePath(tile.fileName()), format.constData());
@@ -602,7 +557,7 @@ void TestTileSet::refusesIncompleteTileSet()
     QFETCH(QString, tileName);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QVERIFY(background::writeTileSet(gradientPicture(), folder.path()));
+    QVERIFY(test::writeTiles(gradientPicture(), folder.path()));
     const QString path = folder.filePath(tileName);
     const QByteArray bytes = readAll(path);
     QVERIFY(QFile::remove(path));

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void sameSaveKeepsOneCopy();
     void failedSaveLeavesFolderAndBackups_data();
     void failedSaveLeavesFolderAndBackups();
+    void refusesMissingFolder_data();
+    void refusesMissingFolder();
     void restoreWithNothingKept();
     void keptFolderNames_data();
     void keptFolderNames();
@@ -133,7 +135,7 @@ void TestBackup::restoresByteForByte()
     }
     QList<QMap<QString, QByteArray>> states{test::snapshot(m_folder)};
     for (int n = 1; n <= 3; ++n) {
-        const auto saved = backup::saveBackground(pictureNumber(n), m_folder);
+        const auto saved = backup::savePicture(pictureNumber(n), {}, m_folder);
         QVERIFY2(saved, qPrintable(saved ? QString() : saved.error().description));
         states.append(test::snapshot(m_folder));
     }
@@ -169,10 +171,10 @@ void TestBackup::keepsOriginalBeyondTheNewest()
     test::writeFile(QDir(m_folder).filePath(QStringLiteral("800_2_b_loading.tga")), "the original");
     const auto original = test::snapshot(m_folder);
     const int saves = backup::kNewestKept + 3;
-    QList<background::TileFiles> states;
+    QList<background::FileSet> states;
     for (int n = 1; n <= saves; ++n) {
-        QVERIFY(backup::saveBackground(pictureNumber(n), m_folder));
-        states.append(background::readTileFiles(m_folder).value());
+        QVERIFY(backup::savePicture(pictureNumber(n), {}, m_folder));
+        states.append(background::readFiles(test::tileNames(), m_folder).value());
     }
     const auto sets = backup::keptSets(m_folder);
     QVERIFY(sets);
@@ -181,7 +183,7 @@ void TestBackup::keepsOriginalBeyondTheNewest()
              backup::kNewestKept + 1);
     // Newest first: what the last save replaced, then what each save before it did.
     for (int i = 0; i < backup::kNewestKept; ++i)
-        QVERIFY2(backup::readKeptSet(sets.value().at(i)).value() == states.at(saves - 2 - i),
+        QVERIFY2(backup::readKeptFiles(sets.value().at(i)).value() == states.at(saves - 2 - i),
                  qPrintable(sets.value().at(i).name));
     QVERIFY(sets.value().last().original);
     QVERIFY(backup::restoreOriginal(m_folder));
@@ -190,17 +192,17 @@ void TestBackup::keepsOriginalBeyondTheNewest()
 
 void TestBackup::sameSaveKeepsOneCopy()
 {
-    QVERIFY(backup::saveBackground(pictureNumber(1), m_folder));
-    QVERIFY(backup::saveBackground(pictureNumber(1), m_folder));
+    QVERIFY(backup::savePicture(pictureNumber(1), {}, m_folder));
+    QVERIFY(backup::savePicture(pictureNumber(1), {}, m_folder));
     QCOMPARE(backup::keptSets(m_folder).value().size(), 1);
-    QVERIFY(backup::saveBackground(pictureNumber(2), m_folder));
-    QVERIFY(backup::saveBackground(pictureNumber(2), m_folder));
+    QVERIFY(backup::savePicture(pictureNumber(2), {}, m_folder));
+    QVERIFY(backup::savePicture(pictureNumber(2), {}, m_folder));
     QCOMPARE(backup::keptSets(m_folder).value().size(), 2);
 
     // What the folder held is the newest set already: keeping it again would add a twin.
     const auto replaced = test::snapshot(m_folder);
     QVERIFY(backup::restoreLast(m_folder));
-    QVERIFY(backup::saveTileFiles(background::readTileFiles(m_folder).value(), m_folder));
+    QVERIFY(backup::saveFiles(background::readFiles(test::tileNames(), m_folder).value(), m_folder));
     QCOMPARE(backup::keptSets(m_folder).value().size(), 3);
     QVERIFY(backup::restoreLast(m_folder));
     QCOMPARE(test::snapshot(m_folder), replaced);
@@ -228,10 +230,10 @@ void TestBackup::failedSaveLeavesFolderAndBackups()
     std::function<void()> undo = [] {};
     const auto cleanUp = qScopeGuard([&] { undo(); });
 
-    QVERIFY(background::writeTileSet(pictureNumber(0), m_folder));
+    QVERIFY(test::writeTiles(pictureNumber(0), m_folder));
     if (keptBefore) {
-        QVERIFY(backup::saveBackground(pictureNumber(1), m_folder));
-        QVERIFY(backup::saveBackground(pictureNumber(2), m_folder));
+        QVERIFY(backup::savePicture(pictureNumber(1), {}, m_folder));
+        QVERIFY(backup::savePicture(pictureNumber(2), {}, m_folder));
     }
     const QString kept = backup::keptFolderOf(m_folder);
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -286,13 +288,45 @@ void TestBackup::failedSaveLeavesFolderAndBackups()
     const auto folderBefore = test::snapshot(m_folder);
     const auto backupsBefore = test::snapshot(data);
 
-    const auto saved = backup::saveBackground(pictureNumber(3), m_folder);
+    const auto saved = backup::savePicture(pictureNumber(3), {}, m_folder);
     QVERIFY(!saved);
     QCOMPARE(saved.error().code(), ErrorCode::CannotWrite);
     QVERIFY2(saved.error().description.contains(QDir::toNativeSeparators(m_folder)),
              qPrintable(saved.error().description));
     QCOMPARE(test::snapshot(m_folder), folderBefore);
     QCOMPARE(test::snapshot(data), backupsBefore);
+}
+
+void TestBackup::refusesMissingFolder_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("removed folder") << "removed";
+    QTest::newRow("file instead of a folder") << "file";
+    QTest::newRow("empty path") << "empty";
+}
+
+void TestBackup::refusesMissingFolder()
+{
+    QFETCH(QString, kind);
+    QString folder = m_work->filePath(QStringLiteral("gone"));
+    if (kind == QLatin1String("removed")) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QDir(folder).removeRecursively());
+    } else if (kind == QLatin1String("file")) {
+        test::writeFile(folder, "a file");
+    } else {
+        folder.clear();
+    }
+    const auto before = test::snapshot(m_work->path());
+
+    const auto saved = backup::savePicture(pictureNumber(1), {}, folder);
+
+    QVERIFY(!saved);
+    QCOMPARE(saved.error().code(), ErrorCode::CannotWrite);
+    QVERIFY2(saved.error().description.contains(QDir::toNativeSeparators(folder)),
+             qPrintable(saved.error().description));
+    QCOMPARE(test::snapshot(m_work->path()), before);
+    QVERIFY(!QFileInfo::exists(backupsRoot()));
 }
 
 void TestBackup::restoreWithNothingKept()
@@ -329,7 +363,7 @@ void TestBackup::keptFolderNames()
     QFETCH(QString, readable);
     const QString path = m_work->filePath(folder);
     QVERIFY(QDir().mkpath(path));
-    QVERIFY(backup::saveBackground(pictureNumber(1), path));
+    QVERIFY(backup::savePicture(pictureNumber(1), {}, path));
 
     const QString kept = backup::keptFolderOf(path);
     QCOMPARE(QFileInfo(kept).path(), backupsRoot());
@@ -351,13 +385,14 @@ void TestBackup::tilesOfAFolderMakeThePicture()
 {
     // A kept set opened as a picture and saved elsewhere gives the same files: the way a
     // background is copied between installations.
-    QVERIFY(backup::saveBackground(pictureNumber(4), m_folder));
+    QVERIFY(backup::savePicture(pictureNumber(4), {}, m_folder));
     const auto assembled = background::loadTileSetPicture(m_folder);
     QVERIFY(assembled);
     const QString other = m_work->filePath(QStringLiteral("other"));
     QVERIFY(QDir().mkpath(other));
-    QVERIFY(backup::saveBackground(assembled.value(), other));
-    QCOMPARE(background::readTileFiles(other).value(), background::readTileFiles(m_folder).value());
+    QVERIFY(backup::savePicture(assembled.value(), {}, other));
+    QCOMPARE(background::readFiles(test::tileNames(), other).value(),
+             background::readFiles(test::tileNames(), m_folder).value());
 }
 
 // The list a player chooses from: the folder's background now, then what each save replaced,
@@ -365,7 +400,7 @@ void TestBackup::tilesOfAFolderMakeThePicture()
 void TestBackup::listsTheBackgroundsOfAFolder()
 {
     for (int n = 1; n <= 3; ++n)
-        QVERIFY(backup::saveBackground(pictureNumber(n), m_folder));
+        QVERIFY(backup::savePicture(pictureNumber(n), {}, m_folder));
     const auto listed = backup::listedBackgrounds(m_folder);
     QVERIFY(listed);
     const auto sets = backup::keptSets(m_folder).value();
@@ -385,8 +420,8 @@ void TestBackup::listsTheBackgroundsOfAFolder()
         QVERIFY2(entry.name.contains(local.toString(QStringLiteral("mm:ss"))), qPrintable(entry.name));
     }
     // What the last save replaced is the newest set.
-    QCOMPARE(backup::readKeptSet(*listed.value().at(1).set).value(),
-             background::encodeTileSet(pictureNumber(2)).value());
+    QCOMPARE(backup::readKeptFiles(*listed.value().at(1).set).value(),
+             background::toFileSet(background::encodeTileSet(pictureNumber(2)).value()));
 
     QVERIFY(QDir(backupsRoot()).removeRecursively());
     QCOMPARE(backup::listedBackgrounds(m_folder).value().size(), 1);
@@ -442,7 +477,7 @@ void TestBackup::picturesOfKeptSets()
             test::writeFile(dir.filePath(tiles()[i].fileName()), bytes);
     }
     const auto keptState = test::snapshot(m_folder);
-    QVERIFY(backup::saveBackground(pictureNumber(1), m_folder));
+    QVERIFY(backup::savePicture(pictureNumber(1), {}, m_folder));
     const auto listed = backup::listedBackgrounds(m_folder).value();
     QCOMPARE(listed.size(), 2);
     const backup::ListedBackground &kept = listed.at(1);

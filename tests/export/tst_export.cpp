@@ -166,9 +166,9 @@ void TestExport::writesTheSameTilesAsTheCore()
     QCOMPARE(run.err, QByteArray());
     verifySaveLine(run, exported.path());
     QCOMPARE(run.exitCode, 0);
-    const auto loaded = background::loadBackgroundPicture(picture);
+    const auto loaded = test::loadBackground(picture);
     QVERIFY(loaded);
-    QVERIFY(background::writeTileSet(loaded.value(), expected.path()));
+    QVERIFY(test::writeTiles(loaded.value(), expected.path()));
     QCOMPARE(test::folderEntries(exported.path()), test::folderEntries(expected.path()));
     QCOMPARE(test::folderEntries(exported.path()).size(), 12);
     for (const auto &tile : background::tiles()) {

@@ -539,7 +539,7 @@ void TestGameView::writtenSetShowsTheFramedPicture()
     const Frame frame{framing, shape, {0.5, 0.5}};
     const QSize screen = screenSizeFor(shape); // 1920 × 1080, 2520 × 1080
     const auto measure = [&](const Picture &written) {
-        if (!background::writeTileSet(written, QDir(cstrike).filePath(QStringLiteral("resource/background"))))
+        if (!test::writeTiles(written, QDir(cstrike).filePath(QStringLiteral("resource/background"))))
             return -1.0;
         const QImage composed = composeScreen(view.mainMenu, screen, TileSource::forGame(cstrike));
         return screenQuality(composed, picture, frame);

@@ -195,8 +195,8 @@ void TestCorpus::walk(const QString &path, QSize shownSize, const QString &expec
     QVERIFY(folder.isValid());
 
     const auto info = imaging::readFileInformation(path);
-    const auto picture = background::loadBackgroundPicture(path);
-    const auto written = picture ? background::writeTileSet(picture.value(), folder.path())
+    const auto picture = test::loadBackground(path);
+    const auto written = picture ? test::writeTiles(picture.value(), folder.path())
                                  : Status(picture.error());
 
     // A tiny decode hint sends nearly every picture of a type that can be streamed through its

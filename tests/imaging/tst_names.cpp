@@ -74,9 +74,9 @@ void TestNames::anyName()
     const auto info = imaging::readFileInformation(dir.filePath(picture));
     QVERIFY2(info, qPrintable(info ? QString() : info.error().description));
     QCOMPARE(info.value().size(), QSize(400, 300));
-    const auto loaded = background::loadBackgroundPicture(dir.filePath(picture));
+    const auto loaded = test::loadBackground(dir.filePath(picture));
     QVERIFY2(loaded, qPrintable(loaded ? QString() : loaded.error().description));
-    const auto written = background::writeTileSet(loaded.value(), dir.filePath(folder));
+    const auto written = test::writeTiles(loaded.value(), dir.filePath(folder));
     QVERIFY2(written, qPrintable(written ? QString() : written.error().description));
     const auto fromCore = tilesIn(dir.filePath(folder));
     QCOMPARE(fromCore.size(), 12);

@@ -594,7 +594,7 @@ void TestStreaming::sameBackground()
     QVERIFY2(streamed, qPrintable(streamed ? QString() : streamed.error().description));
     QCOMPARE(streamed.value().size(), streamedSize);
 
-    const auto made = background::loadBackgroundPicture(file);
+    const auto made = test::loadBackground(file);
     QVERIFY2(made, qPrintable(made ? QString() : made.error().description));
     const QImage reference = wholePictureBackground(file);
     QVERIFY(!reference.isNull());
@@ -635,7 +635,7 @@ void TestStreaming::damagedFile()
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     test::writeFile(path(name), bytes);
-    const auto made = background::loadBackgroundPicture(path(name));
+    const auto made = test::loadBackground(path(name));
     QVERIFY(!made);
     QCOMPARE(made.error().code(), ErrorCode::Damaged);
     QVERIFY2(made.error().description.contains(name), qPrintable(made.error().description));
@@ -652,7 +652,7 @@ void TestStreaming::oversizedHeader()
     header.replace(0, 8, QByteArray(claim, 8));
     png = png.left(8) + test::pngChunk("IHDR", header) + png.mid(33);
     test::writeFile(path(QStringLiteral("huge.png")), png);
-    const auto made = background::loadBackgroundPicture(path(QStringLiteral("huge.png")));
+    const auto made = test::loadBackground(path(QStringLiteral("huge.png")));
     QVERIFY(!made);
     QCOMPARE(made.error().code(), ErrorCode::TooLarge);
 }
@@ -798,7 +798,7 @@ void TestStreaming::profileSurvivesStreaming()
         QVERIFY2(streamed, qPrintable(streamed ? QString() : streamed.error().description));
         QCOMPARE(streamed.value().size(), streamedSize);
     }
-    const auto made = background::loadBackgroundPicture(file);
+    const auto made = test::loadBackground(file);
     QVERIFY2(made, qPrintable(made ? QString() : made.error().description));
     const QImage reference = wholePictureBackground(file);
     QVERIFY(!reference.isNull());
@@ -806,7 +806,7 @@ void TestStreaming::profileSurvivesStreaming()
     qInfo("%s: %.1f dB against the whole picture", qPrintable(name), quality);
     QVERIFY2(quality >= 40.0, qPrintable(QStringLiteral("%1 dB").arg(quality)));
 
-    const auto plain = background::loadBackgroundPicture(path(untagged));
+    const auto plain = test::loadBackground(path(untagged));
     QVERIFY(plain);
     const double unconverted = psnr(made.value().toImage(), plain.value().toImage());
     QVERIFY2(unconverted < 35.0,

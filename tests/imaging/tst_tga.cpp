@@ -1,19 +1,11 @@
 // The TGA files the game reads: whatever the source picture was, the bytes follow one fixed
-// form, and writing a file either replaces it whole or leaves the old one.
+// form, which reads back as the picture it was made from.
 
 #include "imaging/picture.h"
-#include "imaging/file/picturefile.h"
 #include "testsupport.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <csignal>
-
-#include <sys/resource.h>
 
 using namespace mirelo;
 using imaging::Picture;
@@ -85,11 +77,7 @@ private slots:
     void gameForm_data();
     void gameForm();
     void alphaFlattenedOverBlack();
-    void writesAndReadsBack();
-    void writeErrors_data();
-    void writeErrors();
-    void failedWriteKeepsOldFile_data();
-    void failedWriteKeepsOldFile();
+    void readsBack();
 
 private:
     QTemporaryDir m_dir;
@@ -149,113 +137,15 @@ void TestTga::alphaFlattenedOverBlack()
                   {qRgb(0, 0, 0), qRgb(200, 100, 50), qRgb(128, 0, 0), qRgb(0, 63, 0)}));
 }
 
-void TestTga::writesAndReadsBack()
+void TestTga::readsBack()
 {
     const QImage image = test::gradientImage(40, 30);
-    const Picture picture = Picture::fromImage(image);
     const QString path = m_dir.filePath(QStringLiteral("tile.tga"));
-    QVERIFY(QFile(path).open(QIODevice::WriteOnly)); // an old file of that name is replaced
-    QVERIFY(imaging::writeTgaFile(picture, path));
-    QCOMPARE(test::fileBytes(path), picture.encodeTga().value());
-    QCOMPARE(test::folderEntries(m_dir.path()).filter(QStringLiteral("tile")), QStringList{QStringLiteral("tile.tga")});
+    test::writeFile(path, Picture::fromImage(image).encodeTga().value());
 
     const auto back = Picture::load(path);
     QVERIFY(back);
     QCOMPARE(back.value().toImage().convertToFormat(QImage::Format_RGB32), image);
-}
-
-enum class WriteTrouble { NoFolder, FolderOnName, NoPicture };
-
-void TestTga::writeErrors_data()
-{
-    QTest::addColumn<WriteTrouble>("trouble");
-    QTest::addColumn<ErrorCode>("error");
-    QTest::newRow("folder does not exist") << WriteTrouble::NoFolder << ErrorCode::CannotWrite;
-    QTest::newRow("a folder has the file's name") << WriteTrouble::FolderOnName << ErrorCode::CannotWrite;
-    QTest::newRow("no picture") << WriteTrouble::NoPicture << ErrorCode::NoPicture;
-}
-
-void TestTga::writeErrors()
-{
-    QFETCH(WriteTrouble, trouble);
-    QFETCH(ErrorCode, error);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    Picture picture = Picture::fromImage(test::gradientImage(8, 8));
-    QString path = dir.filePath(QStringLiteral("tile.tga"));
-    switch (trouble) {
-    case WriteTrouble::NoFolder:
-        path = dir.filePath(QStringLiteral("gone/tile.tga"));
-        break;
-    case WriteTrouble::FolderOnName:
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("tile.tga")));
-        break;
-    case WriteTrouble::NoPicture:
-        picture = Picture();
-        break;
-    }
-    const QStringList before = test::folderEntries(dir.path());
-
-    const auto written = imaging::writeTgaFile(picture, path);
-    QVERIFY(!written);
-    QCOMPARE(written.error().number, int(error));
-    if (trouble != WriteTrouble::NoPicture)
-        QVERIFY2(written.error().description.contains(QDir::toNativeSeparators(path)),
-                 qPrintable(written.error().description));
-    QCOMPARE(test::folderEntries(dir.path()), before);
-    if (trouble == WriteTrouble::FolderOnName)
-        QVERIFY(QFileInfo(path).isDir());
-}
-
-enum class DiskTrouble { Full, ReadOnlyFolder };
-
-void TestTga::failedWriteKeepsOldFile_data()
-{
-    QTest::addColumn<DiskTrouble>("trouble");
-    QTest::newRow("no room for the file") << DiskTrouble::Full;
-    QTest::newRow("folder that cannot change") << DiskTrouble::ReadOnlyFolder;
-}
-
-// Root writes through file modes, so the faults are ones that stop root as well: a file-size
-// limit, which fails writes the way a full disk does, and an immutable folder.
-void TestTga::failedWriteKeepsOldFile()
-{
-    QFETCH(DiskTrouble, trouble);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("tile.tga"));
-    const QByteArray old("the old tile, kept as it was");
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(old);
-    }
-    const Picture picture = Picture::fromImage(test::gradientImage(256, 256));
-
-    Status written = success();
-    if (trouble == DiskTrouble::Full) {
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit previous{};
-        getrlimit(RLIMIT_FSIZE, &previous);
-        rlimit small = previous;
-        small.rlim_cur = 4096;
-        QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
-        written = imaging::writeTgaFile(picture, path);
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-    } else {
-        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), dir.path()}) != 0)
-            QSKIP("cannot make a folder immutable here");
-        written = imaging::writeTgaFile(picture, path);
-        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), dir.path()});
-    }
-
-    QVERIFY(!written);
-    QCOMPARE(written.error().number, int(ErrorCode::CannotWrite));
-    QVERIFY2(written.error().description.contains(QDir::toNativeSeparators(path)),
-             qPrintable(written.error().description));
-    QCOMPARE(test::fileBytes(path), old);
-    QCOMPARE(test::folderEntries(dir.path()), QStringList{QStringLiteral("tile.tga")});
 }
 
 QTEST_GUILESS_MAIN(TestTga)

@@ -75,20 +75,6 @@ int runApplication(int ms)
     return QApplication::exec();
 }
 
-// The twelve tiles of an 800 × 600 picture written into folder, as a game's folder holds them.
-bool writeTiles(const imaging::Picture &picture, const QString &folder)
-{
-    const auto tiles = background::encodeTileSet(picture);
-    return tiles && background::writeFiles(background::toFileSet(tiles.value()), folder);
-}
-
-// The same, saved as a save does: what the folder held is kept first.
-bool saveTiles(const imaging::Picture &picture, const QString &folder)
-{
-    const auto tiles = background::encodeTileSet(picture);
-    return tiles && backup::saveFiles(background::toFileSet(tiles.value()), folder);
-}
-
 // The picture at path, read and framed as the window frames a picture it loads.
 imaging::Picture framedFile(const QString &path, const framing::Frame &frame)
 {
@@ -519,7 +505,7 @@ void TestForm1::tileOfASetAsksForTheWhole()
     const QImage whole = test::gradientImage(800, 600);
     const QString folder = m_dir->filePath(QStringLiteral("background"));
     QVERIFY(QDir().mkdir(folder));
-    QVERIFY(writeTiles(imaging::Picture::fromImage(whole), folder));
+    QVERIFY(test::writeTiles(imaging::Picture::fromImage(whole), folder));
     const QString name = QStringLiteral("800_2_b_loading.tga");
     const QString tile = QDir(folder).filePath(name);
     const QString badTile = QDir(folder).filePath(QStringLiteral("800_3_d_loading.tga"));
@@ -565,9 +551,9 @@ void TestForm1::tileOfASetAsksForTheWhole()
     case TileAnswer::No:
     case TileAnswer::NotAsked: {
         QCOMPARE(m_form->strImagePath(), tile);
-        const imaging::Picture single = framedFile(tile, framing::Frame{});
-        QVERIFY(!single.isNull());
-        QCOMPARE(shown, pixelsOf(single));
+        const auto single = test::loadBackground(tile);
+        QVERIFY(single);
+        QCOMPARE(shown, pixelsOf(single.value()));
         QVERIFY(shown != whole);
         break;
     }
@@ -1498,8 +1484,8 @@ void TestForm1::bringsBackTheOriginalOfTheGame()
     // Bringing back is a save: what it replaced is kept, newest.
     const auto sets = backup::keptSets(background).value();
     QCOMPARE(sets.size(), 4);
-    const auto kept = background::tileFilesOf(backup::readKeptFiles(sets.first()).value());
-    QCOMPARE(kept[0].value_or(QByteArray()).toHex(), now);
+    const auto newest = backup::readKeptFiles(sets.first()).value();
+    QCOMPARE(newest.value(background::tiles()[0].fileName()).value_or(QByteArray()).toHex(), now);
 }
 
 // Bringing back the newest kept set from the window does what mirelo-export --restore does.
@@ -1515,7 +1501,7 @@ void TestForm1::bringingBackEqualsTheExportersRestore()
     for (int n = 1; n <= 3; ++n) {
         const QString picture = test::saveImage(test::gradientImage(800, 600, 40 * n),
                                                 m_dir->filePath(QStringLiteral("picture%1.png").arg(n)));
-        QVERIFY(saveTiles(framedFile(picture, framing::Frame{}), inWindow));
+        QVERIFY(backup::savePicture(test::loadBackground(picture).value(), {}, inWindow));
         QCOMPARE(QProcess::execute(QStringLiteral(MIRELO_EXPORT_BINARY), {picture, byExporter}), 0);
     }
     QCOMPARE(test::snapshot(inWindow), test::snapshot(byExporter));
@@ -1550,9 +1536,10 @@ void TestForm1::opensAKeptSet()
     const QString folder = m_dir->filePath(QStringLiteral("background"));
     QVERIFY(QDir().mkpath(folder));
     const imaging::Picture first = imaging::Picture::fromImage(test::gradientImage(800, 600, 5));
-    QVERIFY(writeTiles(first, folder));
+    QVERIFY(test::writeTiles(first, folder));
     for (int n = 1; n <= 2; ++n)
-        QVERIFY(saveTiles(imaging::Picture::fromImage(test::gradientImage(800, 600, 40 * n)), folder));
+        QVERIFY(backup::savePicture(imaging::Picture::fromImage(test::gradientImage(800, 600, 40 * n)), {},
+                                    folder));
     Settings().setSaveFolder(QDir::toNativeSeparators(folder));
 
     const QString original = backup::keptSets(folder).value().last().path;
@@ -1572,7 +1559,7 @@ void TestForm1::tileSetIsItsOwnFrame()
 {
     const QString set = m_dir->filePath(QStringLiteral("set"));
     QVERIFY(QDir().mkdir(set));
-    QVERIFY(writeTiles(imaging::Picture::fromImage(test::photoLike(800, 600)), set));
+    QVERIFY(test::writeTiles(imaging::Picture::fromImage(test::photoLike(800, 600)), set));
     m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
     m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
     whenModal<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); },
@@ -1802,8 +1789,8 @@ void TestForm1::quittingWhileBringingBackWaitsForIt()
     const QString folder = m_dir->filePath(QStringLiteral("background"));
     QVERIFY(QDir().mkdir(folder));
     const QImage earlier = test::photoLike(800, 600);
-    QVERIFY(saveTiles(imaging::Picture::fromImage(earlier), folder));
-    QVERIFY(saveTiles(imaging::Picture::fromImage(test::gradientImage(800, 600)), folder));
+    QVERIFY(backup::savePicture(imaging::Picture::fromImage(earlier), {}, folder));
+    QVERIFY(backup::savePicture(imaging::Picture::fromImage(test::gradientImage(800, 600)), {}, folder));
     Settings().setSaveFolder(QDir::toNativeSeparators(folder));
 
     Form1 *form = m_form.get();

@@ -1,6 +1,5 @@
 #include "picturefile.h"
 
-#include "../picture.h"
 #include "../pixels/pixelmemory.h"
 
 #include "base/paths.h"
@@ -8,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -60,28 +58,6 @@ Result<QByteArray> readPictureFile(const QString &path)
                                   .arg(kMaxPictureFileBytes / (1024 * 1024)));
     }
     return bytes;
-}
-
-Status writeTgaFile(const Picture &picture, const QString &path)
-{
-    auto encoded = picture.encodeTga();
-    if (!encoded)
-        return encoded.error();
-    QSaveFile file(path);
-    const auto failed = [&](const QString &reason) {
-        return Error::make(ErrorCode::CannotWrite,
-                                  QStringLiteral("Cannot write \"%1\": %2.").arg(shown(path), reason));
-    };
-    if (!file.open(QIODevice::WriteOnly))
-        return failed(file.errorString());
-    if (file.write(encoded.value()) != encoded.value().size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return failed(reason);
-    }
-    if (!file.commit())
-        return failed(file.errorString());
-    return success();
 }
 
 } // namespace mirelo::imaging

@@ -5,7 +5,7 @@
 
 namespace mirelo::backup {
 
-QString saveReport(const QString &folder, SaveKind kind, const QDateTime &when, Front front)
+QString describeSave(const QString &folder, SaveKind kind, const QDateTime &when, Front front)
 {
     const QString shownFolder =
             QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
