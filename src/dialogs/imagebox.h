@@ -27,11 +27,6 @@ public:
     void showDraft(const QImage &draft);
     bool showsDraft() const { return !m_draft.isNull(); }
     void clearPicture();
-<<<<<<< HEAD
-=======
-    void setOutputPath(const QString &path) { m_outputPath = path; }
-    QString outputPath() const { return m_outputPath; }
->>>>>>> core
 
     const imaging::Picture &picture() const { return m_picture; }
 

@@ -36,7 +36,7 @@ void reportDone(const Request &request, const QString &folder, backup::SaveKind 
 {
     if (!request.quiet)
         console.print(
-                backup::saveReport(folder, kind, QDateTime::currentDateTime(), backup::Front::CommandLine) +
+                backup::describeSave(folder, kind, QDateTime::currentDateTime(), backup::Front::CommandLine) +
                 QLatin1Char('\n'));
 }
 

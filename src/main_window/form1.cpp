@@ -293,161 +293,9 @@ void Form1::saveDecoded(const QString &folder, const backup::SaveChoice &choice)
     const framing::Frame chosen = frame();
     // The picture was decoded finely enough for 800 × 600; a larger frame reads it again.
     const QString path = m_tileSetLoaded ? QString() : m_strImagePath;
-<<<<<<< HEAD
     startWriting(folder, backup::SaveKind::Saved, [decoded, path, chosen, folder, choice] {
         return jobs::save(decoded, path, chosen, folder, choice);
     });
-=======
-    m_settle.stop();
-    const bool started = m_work->start<Saved>(
-            [decoded, chosen, folder, choice, path](imaging::Progress &) {
-                Saved saved;
-                imaging::Picture picture = decoded;
-                const QSize largest = backup::largestFrame(folder, choice);
-                if (largest != background::kBackgroundSize && !path.isEmpty()) {
-                    if (auto again = framing::loadForFrames(path, {chosen}, largest))
-                        picture = std::move(again).value();
-                }
-                const auto written = backup::savePicture(picture, chosen, folder, choice);
-                if (!written) {
-                    saved.failure = written.error();
-                    return saved;
-                }
-                saved.notes = written.value().notes;
-                // The display shows the player's screen from the files as written, read back,
-                // as the game sees them now.
-                saved.framed.frame = chosen;
-                saved.framed.picture = written.value().frame;
-                const auto installation = game::installationContaining(folder);
-                const gameview::GameView after = game::viewOf(installation);
-                gameview::TileSource tiles = gameview::TileSource::forGame(after.gameFolder);
-                if (!installation || !installation->isBackgroundFolder(folder))
-                    tiles.overlayClassicFolder(folder);
-                // A layout finer than the display is drawn at its own scale, then brought down
-                // smoothly: the game's filtering, made for screens of its size, would alias here.
-                const QSize shown = displayScreen(chosen);
-                const QSize drawn = after.mainMenu.resolution.height() > shown.height()
-                                            ? gameview::screenSizeFor(chosen.screen)
-                                                      .scaled(QSize(kMaxComposed, after.mainMenu.resolution.height()),
-                                                              Qt::KeepAspectRatio)
-                                            : shown;
-                QImage screen = gameview::composeScreen(after.mainMenu, drawn, tiles);
-                if (drawn != shown)
-                    screen = screen.scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-                takeScreen(saved.framed, std::move(screen));
-                // The scratch box ends up holding the last tile written, as a sign of what was saved.
-                const auto tile = imaging::Picture::load(
-                        QDir(folder).filePath(background::tiles().back().fileName()));
-                if (tile) {
-                    saved.tile = tile.value();
-                    saved.tilePixels = saved.tile.toImage();
-                }
-                return saved;
-            },
-            [this, folder](Saved saved) {
-                writingEnded(folder);
-                if (saved.failure) {
-                    showError(this, *saved.failure);
-                } else {
-                    if (!m_decoded.isNull() && showsChosen(saved.framed.frame) && *saved.framed.picture) {
-                        m_frame = saved.framed.picture->value();
-                        m_Xpress1->takePicture(saved.framed.screen, saved.framed.pixels);
-                    }
-                    if (!saved.tile.isNull())
-                        m_tempooo->takePicture(saved.tile, saved.tilePixels);
-                    showSaveStatus(folder, backup::SaveKind::Saved);
-                    if (!saved.notes.isEmpty()) {
-                        QMessageBox box(QMessageBox::Information, QStringLiteral(MIRELO_PRODUCT_NAME),
-                                        saved.notes.join(QStringLiteral("\n\n")), QMessageBox::Ok, this);
-                        box.setObjectName(QStringLiteral("saveNotes"));
-                        box.exec();
-                    }
-                    reportGameCheck(folder);
-                }
-                if (m_quitWhenSaved)
-                    cmdQuit_Click();
-            },
-            WorkRunner::Cancel::NotAllowed);
-    if (!started)
-        return;
-    m_saving = true;
-    workChanged();
-}
-
-void Form1::showLoadWarnings(const QStringList &warnings)
-{
-    if (warnings.isEmpty())
-        return;
-    // The picture is on show; the player should know that what looks odd in it is in the file.
-    const QString text = QStringLiteral("The picture was loaded, but part of it is damaged:\n\n%1")
-                                 .arg(warnings.join(QStringLiteral("\n\n")));
-    QMessageBox box(QMessageBox::Warning, QStringLiteral(MIRELO_PRODUCT_NAME), withQuotedNamesWhole(text),
-                    QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("loadWarning"));
-    box.setTextFormat(Qt::RichText);
-    box.exec();
-}
-
-void Form1::showSaveStatus(const QString &folder, backup::SaveKind kind)
-{
-    showLine(m_lblStatus, backup::describeSave(folder, kind, QDateTime::currentDateTime(), backup::Front::Window));
-}
-
-void Form1::reportGameCheck(const QString &folder)
-{
-    const game::CheckResult check = game::checkBackground(folder);
-    if (check.warnings.isEmpty())
-        return offerHdSave(check);
-    QString text = QStringLiteral("The tiles were saved, but the game may not show them:\n\n%1")
-                           .arg(check.warnings.join(QStringLiteral("\n\n")));
-    if (check.canRepair())
-        text += QStringLiteral("\n\n") + game::repairQuestion(check);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral(MIRELO_PRODUCT_NAME), withQuotedNamesWhole(text),
-                    check.canRepair() ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("gameCheckMessage"));
-    box.setTextFormat(Qt::RichText);
-    if (check.canRepair())
-        box.setDefaultButton(QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes)
-        return offerHdSave(check);
-    const QString failure = game::repairLayouts(check);
-    if (!failure.isEmpty())
-        showError(this, Error::make(ErrorCode::CannotWrite, failure));
-    offerHdSave(check);
-}
-
-// With valve's HD layouts in force (Half-Life's own picture), the saved tiles are not what the
-// game shows: the HD save of the same picture would be.
-void Form1::offerHdSave(const game::CheckResult &check)
-{
-    if (!check.hdFromValve || !check.installation)
-        return;
-    const QScreen *display = screen() ? screen() : QGuiApplication::primaryScreen();
-    backup::SaveChoice choice;
-    choice.hdScreen = chosenSize();
-    if (!choice.hdScreen) {
-        const QList<QSize> sizes = game::hdSizesFor(frame().screen, display ? display->size() * display->devicePixelRatio() : QSize());
-        if (sizes.isEmpty())
-            return;
-        choice.hdScreen = sizes.first();
-    }
-    QMessageBox box(QMessageBox::Question, QStringLiteral(MIRELO_PRODUCT_NAME),
-                    QStringLiteral("The game shows Half-Life's HD background, not these tiles. Save the picture "
-                                   "as Mirelo's HD background of %1 × %2 too? Mirelo then writes its own HD "
-                                   "layouts into cstrike and sets hd_background \"1\" in its liblist.gam, "
-                                   "keeping every file it replaces.")
-                            .arg(choice.hdScreen->width())
-                            .arg(choice.hdScreen->height()),
-                    QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("hdOffer"));
-    box.setDefaultButton(QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes)
-        return;
-    // The yes is the player's say for liblist.gam.
-    Settings().setHdAllowed(check.installation->gameFolder);
-    // The save checks the game again when it ends.
-    saveDecoded(check.installation->backgroundFolder(), choice);
->>>>>>> core
 }
 
 QString Form1::keptBackgroundsFolder() const
@@ -522,7 +370,7 @@ void Form1::reportGameCheck(const QString &folder)
 void Form1::showSaveStatus(const QString &folder, backup::SaveKind kind)
 {
     showLine(m_lblStatus,
-             backup::saveReport(folder, kind, QDateTime::currentDateTime(), backup::Front::Window));
+             backup::describeSave(folder, kind, QDateTime::currentDateTime(), backup::Front::Window));
 }
 
 bool Form1::isWorking() const
