@@ -77,6 +77,8 @@ public:
         QCheckBox *chkShowMenu;
         QLabel *lblMenuNote;
     };
+    // Frames on work, the window's worker, and asks doing, which the window keeps up to date,
+    // whether it may.
     PictureDisplay(QWidget *window, const Controls &controls, const FramingChoices &choices, WorkRunner *work,
                    const PictureWork &doing);
 
@@ -107,8 +109,9 @@ public:
 
     // The game the save dialog would open at (the folder last saved to, else the game found).
     const gameview::GameView &targetView();
-    // Read the game's view again at the next targetView(), or now of the game folder lies in.
+    // The game may have changed: its view is read again at the next targetView().
     void forgetView() { m_view.reset(); }
+    // The game that folder lies in (or none) is the target from now on.
     void viewGameOf(const QString &folder);
 
 private:
