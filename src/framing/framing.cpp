@@ -221,7 +221,8 @@ QRectF exactPlaceInFrame(QSize picture, const Frame &frame, QSize output)
     const FramedArea area = frameArea(picture, frame);
     if (area.bars.isNull())
         return whole;
-    // From the picture's shape alone, as placedInFrame().
+    // From the picture's shape alone, not its bars in pixels, so that a picture decoded at a
+    // reduced scale lands on the same place of the frame as the whole one.
     const double ratio = double(picture.width()) * frame.screen.height / (double(picture.height()) * frame.screen.width);
     if (area.bars.top() + area.bars.bottom() > 0) {
         const double h = std::clamp(output.height() / ratio, 1.0, double(output.height()));
@@ -229,33 +230,6 @@ QRectF exactPlaceInFrame(QSize picture, const Frame &frame, QSize output)
     }
     const double w = std::clamp(output.width() * ratio, 1.0, double(output.width()));
     return QRectF((output.width() - w) / 2, 0, w, output.height());
-}
-
-QRect placedInFrame(QSize picture, const Frame &frame, QSize output)
-{
-    const QRect whole(QPoint(0, 0), output);
-    const FramedArea area = frameArea(picture, frame);
-    if (area.bars.isNull())
-        return whole;
-    // From the picture's shape alone, not its bars in pixels, so that a picture decoded at a
-    // reduced scale lands on the same pixels of the frame as the whole one.
-    const qint64 width = picture.width();
-    const qint64 height = picture.height();
-    const qint64 a = frame.screen.width;
-    const qint64 b = frame.screen.height;
-    QRect placed = whole;
-    if (area.bars.top() + area.bars.bottom() > 0) {
-        const int h = int(std::clamp<qint64>(scaledRounded(output.height(), height * a, width * b),
-                                             1, output.height()));
-        placed.setTop((output.height() - h) / 2);
-        placed.setHeight(h);
-    } else {
-        const int w = int(std::clamp<qint64>(scaledRounded(output.width(), width * b, height * a), 1,
-                                             output.width()));
-        placed.setLeft((output.width() - w) / 2);
-        placed.setWidth(w);
-    }
-    return placed;
 }
 
 namespace {

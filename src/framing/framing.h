@@ -105,11 +105,9 @@ QPointF reachableFocus(QSize picture, const Frame &frame);
 // the final size, a decoder's reduced-scale blur starts to show next to a resize of every pixel.
 QSize decodeSizeFor(QSize picture, const Frame &frame, QSize output);
 
-// Where the picture's area lands in a frame of the size output; the rest of the frame is bars.
-// exactPlaceInFrame() gives its edges where the shapes put them, between pixels;
-// placedInFrame() rounds them to whole pixels.
+// Where the picture's area lands in a frame of the size output, its edges where the shapes put
+// them, between pixels; the rest of the frame is bars.
 QRectF exactPlaceInFrame(QSize picture, const Frame &frame, QSize output);
-QRect placedInFrame(QSize picture, const Frame &frame, QSize output);
 
 // The area source of picture drawn on a frame of the size output over the rectangle exact (in
 // the frame's pixels, edges anywhere between them), black where the picture has nothing: one

@@ -94,11 +94,6 @@ Rule ruleOfMode(const QString &mode)
     return mode.compare(QLatin1String("scaled"), Qt::CaseInsensitive) == 0 ? Rule::Stretch : Rule::Cover;
 }
 
-QString ruleName(Rule rule)
-{
-    return rule == Rule::Stretch ? QStringLiteral("stretch") : QStringLiteral("cover");
-}
-
 Layout parseLayout(const QByteArray &text)
 {
     Layout layout;
@@ -528,27 +523,6 @@ Result<Picture> frameFor(const Picture &decoded, const framing::Frame &frame, QS
                              int(std::floor(exact.bottom() + kEpsilon)) - 1));
     return Picture::fromImage(
             finishEdges(framed.value().toImage().convertToFormat(QImage::Format_RGB32), exact, whole, band));
-}
-
-QSize decodeSizeFor(QSize picture, const framing::Frame &frame, QSize resolution, Rule rule)
-{
-    return framing::decodeSizeFor(picture, frame,
-                                  shownBand(resolution, rule, QSize(frame.screen.width, frame.screen.height)).size());
-}
-
-Result<Picture> loadFramedPicture(const QString &path, const framing::Frame &frame, QSize resolution, Rule rule)
-{
-    if (rule == Rule::Stretch)
-        return framing::loadFramedPicture(path, frame, resolution);
-    // Which part of the picture the frame uses depends on the picture's size, which its header
-    // gives without decoding a pixel.
-    const auto information = imaging::readFileInformation(path);
-    if (!information)
-        return information.error();
-    const auto loaded = Picture::load(path, decodeSizeFor(information.value().size(), frame, resolution, rule));
-    if (!loaded)
-        return loaded;
-    return frameFor(loaded.value(), frame, resolution, rule);
 }
 
 Rule classicRule(const GameView &view)

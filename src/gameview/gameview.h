@@ -37,7 +37,6 @@ enum class Rule {
 
 // The rule of one entry's mode word: "scaled" (whatever its case) stretches, anything else covers.
 Rule ruleOfMode(const QString &mode);
-QString ruleName(Rule rule); // "stretch", "cover"
 
 // One entry of a layout: a tile file drawn with its top-left corner at a point of the layout.
 struct LayoutEntry
@@ -177,14 +176,6 @@ QSize screenSizeFor(const framing::ScreenShape &shape);
 // A background put together from its tiles (a finished frame) of that resolution is the frame
 // already and comes back as it is.
 Result<Picture> frameFor(const Picture &decoded, const framing::Frame &frame, QSize resolution, Rule rule);
-
-// The picture size to decode for frameFor() at that resolution: enough for the band to be as
-// sharp as a frame of the whole resolution.
-QSize decodeSizeFor(QSize picture, const framing::Frame &frame, QSize resolution, Rule rule);
-
-// Reads the picture at path, decoded as small as that frame allows (decodeSizeFor()), and makes
-// its frame by frameFor().
-Result<Picture> loadFramedPicture(const QString &path, const framing::Frame &frame, QSize resolution, Rule rule);
 
 // The layout in force for one screen of the game whose cstrike folder is gameFolder, classic or
 // HD, whatever liblist.gam says; the stock layout for an empty gameFolder.

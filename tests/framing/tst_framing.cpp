@@ -43,7 +43,7 @@ QImage quarters(QSize size)
 std::optional<QRgb> expectedAt(QSize picture, const Frame &frame, QPointF at)
 {
     const QRectF source = framing::frameArea(picture, frame).source;
-    const QRectF placed = framing::placedInFrame(picture, frame, background::kBackgroundSize);
+    const QRectF placed = framing::exactPlaceInFrame(picture, frame, background::kBackgroundSize);
     // The resize blurs edges over a few pixels of the result, and over three of the picture's
     // own when it enlarges it; look that far around the point.
     const double rx = std::max(4.0, 3.0 * placed.width() / source.width());
@@ -79,6 +79,16 @@ QImage referenceFrame(const QImage &picture, const Frame &frame)
     const auto placed = framing::placeArea(Picture::fromImage(picture), area.source,
                                            framing::exactPlaceInFrame(picture.size(), frame, kTarget), kTarget);
     return placed ? placed.value().toImage() : QImage();
+}
+
+// The picture at path framed as a save frames it: decoded as small as the frame allows, then
+// framed at 800 × 600.
+Result<Picture> loadFramed(const QString &path, const Frame &frame)
+{
+    const auto decoded = framing::loadForFrames(path, {frame}, kTarget);
+    if (!decoded)
+        return decoded;
+    return framing::framePicture(decoded.value(), frame, kTarget);
 }
 
 } // namespace
@@ -441,7 +451,7 @@ void TestFraming::reducedDecodeStaysNearEveryPixel()
     QVERIFY(test::photoLike(size.width(), size.height()).save(path, nullptr, 95));
     const Frame frame{framing, *framing::parseScreenShape(screen), focus};
 
-    const auto framed = framing::loadFramedPicture(path, frame, background::kBackgroundSize);
+    const auto framed = loadFramed(path, frame);
     QVERIFY2(framed, qPrintable(framed ? QString() : framed.error().description));
     QCOMPARE(framed.value().size(), kTarget);
 
@@ -457,13 +467,13 @@ void TestFraming::turnedPhotoIsFramedUpright()
 {
     // Stored 2 × 1, tagged to be turned a quarter: upright it is 1 × 2, so Fit on 4:3 puts the
     // bars beside it, not above and below.
-    const auto framed =
-            framing::loadFramedPicture(test::corpusFile(QStringLiteral("jpg/orientation_rectangle.jpg")),
-                                       Frame{Framing::Fit, {4, 3}, {0.5, 0.5}}, background::kBackgroundSize);
+    const auto framed = loadFramed(test::corpusFile(QStringLiteral("jpg/orientation_rectangle.jpg")),
+                                   Frame{Framing::Fit, {4, 3}, {0.5, 0.5}});
     QVERIFY2(framed, qPrintable(framed ? QString() : framed.error().description));
     const QImage shown = framed.value().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(framing::placedInFrame(QSize(1, 2), Frame{Framing::Fit, {4, 3}, {0.5, 0.5}}, background::kBackgroundSize),
-             QRect(250, 0, 300, 600));
+    QCOMPARE(framing::exactPlaceInFrame(QSize(1, 2), Frame{Framing::Fit, {4, 3}, {0.5, 0.5}},
+                                        background::kBackgroundSize),
+             QRectF(250, 0, 300, 600));
     QVERIFY(near(shown.pixel(20, 300), qRgb(0, 0, 0)));
     QVERIFY(near(shown.pixel(780, 300), qRgb(0, 0, 0)));
     QVERIFY(!near(shown.pixel(400, 20), qRgb(0, 0, 0)));
@@ -475,7 +485,7 @@ void TestFraming::stretchIsTheBackgroundPicture()
 {
     const QString path = m_work.filePath(QStringLiteral("stretch.jpg"));
     QVERIFY(test::photoLike(3300, 2500).save(path, nullptr, 95));
-    const auto framed = framing::loadFramedPicture(path, Frame{}, background::kBackgroundSize);
+    const auto framed = loadFramed(path, Frame{});
     QVERIFY(framed);
     // The steps of a stretch, spelt out: decoded at no less than 1.6 times 800 × 600, averaged
     // down to no more than twice that, one Lanczos resize.
@@ -508,7 +518,7 @@ void TestFraming::reportsUnreadableFile()
     file.write(bytes.left(bytes.size() / 2));
     file.close();
     for (const QString &name : {path, m_work.filePath(QStringLiteral("missing.png"))}) {
-        const auto framed = framing::loadFramedPicture(name, Frame{framing, {16, 9}, {0.5, 0.5}}, background::kBackgroundSize);
+        const auto framed = loadFramed(name, Frame{framing, {16, 9}, {0.5, 0.5}});
         QVERIFY(!framed);
         QVERIFY2(framed.error().description.contains(QDir::toNativeSeparators(name)),
                  qPrintable(framed.error().description));

@@ -487,9 +487,9 @@ void TestGameView::framesByTheRule_data()
         for (const QSize resolution : {QSize(800, 600), QSize(2560, 1440), QSize(3840, 1600)}) {
             for (const Framing framing : {Framing::Stretch, Framing::Fill, Framing::Fit}) {
                 for (const ScreenShape shape : {ScreenShape{16, 9}, ScreenShape{21, 9}, ScreenShape{5, 4}}) {
-                    QTest::addRow("%s %dx%d %s %s", qPrintable(ruleName(rule)), resolution.width(),
-                                  resolution.height(), qPrintable(framing::framingName(framing)),
-                                  qPrintable(shape.toString()))
+                    QTest::addRow("%s %dx%d %s %s", rule == Rule::Stretch ? "stretch" : "cover",
+                                  resolution.width(), resolution.height(),
+                                  qPrintable(framing::framingName(framing)), qPrintable(shape.toString()))
                             << rule << resolution << framing << shape;
                 }
             }
@@ -514,7 +514,8 @@ void TestGameView::framesByTheRule()
     LayoutInForce layout;
     layout.resolution = resolution;
     layout.rule = rule;
-    layout.layout.entries.append({QStringLiteral("frame.tga"), QPoint(0, 0), ruleName(rule)});
+    layout.layout.entries.append({QStringLiteral("frame.tga"), QPoint(0, 0),
+                                  rule == Rule::Stretch ? QStringLiteral("scaled") : QStringLiteral("fit")});
     TileSource source;
     source.overlay(QStringLiteral("frame.tga"), framed.value().toImage());
     const QImage composed = composeScreen(layout, screenSizeFor(shape), source);
