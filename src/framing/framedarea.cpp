@@ -72,6 +72,26 @@ QPointF reachableFocus(QSize picture, const Frame &frame)
                    std::clamp(focus.y(), halfHeight, 1.0 - halfHeight));
 }
 
+QRect shownBand(QSize output, Rule rule, QSize screenShape)
+{
+    const QRect whole(QPoint(0, 0), output);
+    if (rule == Rule::Stretch || output.isEmpty() || screenShape.isEmpty())
+        return whole;
+    const qint64 w = output.width();
+    const qint64 h = output.height();
+    const qint64 a = screenShape.width();
+    const qint64 b = screenShape.height();
+    if (w * b < h * a) { // the screen is wider than the frame: rows are cut
+        const int shown = int(std::clamp<qint64>(scaledRounded(w, b, a), 1, h));
+        return QRect(0, int((h - shown) / 2), int(w), shown);
+    }
+    if (w * b > h * a) { // narrower: columns are cut
+        const int shown = int(std::clamp<qint64>(scaledRounded(h, a, b), 1, w));
+        return QRect(int((w - shown) / 2), 0, shown, int(h));
+    }
+    return whole;
+}
+
 QRectF exactPlaceInFrame(QSize picture, const Frame &frame, QSize output)
 {
     const QRectF whole(QPointF(0, 0), QSizeF(output));

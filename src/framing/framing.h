@@ -12,13 +12,20 @@
 
 #include <vector>
 
-// How a picture becomes a frame of a given size (the game's 800 × 600 menu background, or a
-// larger one). A game that stretches the frame over the whole screen needs a frame meant for a
-// screen of another shape made at that shape and then brought to the frame's size: the stretch
-// gives the proportions back. (For a game that covers the screen instead, see gameview.h.)
+// How a picture becomes the frame the game draws: the 800 × 600 menu background, or a larger one.
+// The player's choice (choices.h) says which part of the picture a screen of which shape shows;
+// the game's rule says how it draws the frame on that screen, so each frame is made for a rule.
+// GUI-free; every function may run on any thread.
 namespace mirelo::framing {
 
 using imaging::Picture;
+
+// How the game draws a frame on a screen of another shape; its layout's mode says which
+// (gameview::ruleOfMode()).
+enum class Rule {
+    Stretch, // mode "scaled": across by screen width / W, down by screen height / H, apart
+    Cover,   // any other mode: one factor so that the frame covers the screen, centred, cut
+};
 
 // Where the frame lies on the picture, in the picture's pixels.
 struct FramedArea
@@ -40,8 +47,13 @@ FramedArea frameArea(QSize picture, const Frame &frame);
 // can follow it within the picture.
 QPointF reachableFocus(QSize picture, const Frame &frame);
 
-// Where the picture's area lands in a frame of the size output, its edges where the shapes put
-// them, between pixels; the rest of the frame is bars.
+// The part of a frame of the size output that a screen of that shape shows under rule, in the
+// frame's pixels: all of it under Stretch; under Cover the largest centred area of the screen's
+// shape.
+QRect shownBand(QSize output, Rule rule, QSize screenShape);
+
+// Where the picture's area lands in a frame of the size output made for Rule::Stretch, its edges
+// where the shapes put them, between pixels; the rest of the frame is bars.
 QRectF exactPlaceInFrame(QSize picture, const Frame &frame, QSize output);
 
 // The area source of picture drawn on a frame of the size output over the rectangle exact (in
@@ -54,17 +66,22 @@ QRectF exactPlaceInFrame(QSize picture, const Frame &frame, QSize output);
 // such an edge.
 Result<Picture> placeArea(const Picture &picture, const QRect &source, const QRectF &exact, QSize output);
 
-// The frame of the size output of a decoded picture: the area cut out, one Lanczos resize to its
-// exact place in the frame (exactPlaceInFrame(), by placeArea()), black bars around it.
+// The frame of the size output of a decoded picture that, drawn by the game under rule on a
+// screen of the frame's shape, shows exactly the framed picture; each part placed by placeArea().
+// Stretch: the area at its exact place (exactPlaceInFrame()), black bars around it; the game's
+// stretch gives the proportions back. Cover: the picture keeps its proportions; the area fills
+// the band the screen shows (shownBand()), and the rest of the frame continues the picture where
+// the picture has more, black where it has none.
 // A picture marked as a finished frame (a background put together from its tiles) of that size
 // is the frame already and comes back as it is, whatever the frame asks.
-Result<Picture> framePicture(const Picture &picture, const Frame &frame, QSize output);
+Result<Picture> framePicture(const Picture &picture, const Frame &frame, QSize output,
+                             Rule rule = Rule::Stretch);
 
 // Reads the picture at path, decoded as small as every frame of frames, made at the size output,
 // allows: 1.6 times, in each direction, what a frame needs of it.
 Result<Picture> loadForFrames(const QString &path, const std::vector<Frame> &frames, QSize output);
 
-// Reads the picture at path and makes its frame of the size output.
+// Reads the picture at path and makes its frame of the size output under Rule::Stretch.
 Result<Picture> loadFramedPicture(const QString &path, const Frame &frame, QSize output);
 
 } // namespace mirelo::framing

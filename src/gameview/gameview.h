@@ -15,9 +15,9 @@
 #include <QStringList>
 
 // The player's screen as the game draws it: which layout files are in force, the rule by which
-// a layout meets the screen, the screen composed from a layout and its tiles, and the frame that
-// makes the screen show exactly a framed picture. GUI-free, and the one place that holds this
-// knowledge: the framing of both front-ends, the check, the display and the tests all ask it.
+// a layout meets the screen (and so the rule its frame is made for), and the screen composed from
+// a layout and its tiles. GUI-free, and the one place that holds this knowledge: the framing of
+// both front-ends, the check, the display and the tests all ask it.
 //
 // The game draws its menu background from a layout, "resolution W H" and then "path mode x y"
 // entries, separated by any white space, "//" comments allowed. Each file (the layout and every
@@ -29,11 +29,8 @@ namespace mirelo::gameview {
 
 using imaging::Picture;
 
-// How a layout meets the screen.
-enum class Rule {
-    Stretch, // mode "scaled": across by screen width / W, down by screen height / H, apart
-    Cover,   // any other mode: one factor so that the layout covers the screen, centred, cut
-};
+// How a layout meets the screen: the framing's rules, since each frame is made for one.
+using framing::Rule;
 
 // The rule of one entry's mode word: "scaled" (whatever its case) stretches, anything else covers.
 Rule ruleOfMode(const QString &mode);
@@ -154,10 +151,6 @@ private:
     QHash<QString, QImage> m_overlay; // by canonicalLayoutPath()
 };
 
-// The part of a layout of that resolution that a screen of that shape shows, in the layout's
-// pixels: all of it under Stretch; under Cover the largest centred area of the screen's shape.
-QRect shownBand(QSize resolution, Rule rule, QSize screenShape);
-
 // The screen of that size drawn exactly as the game draws the layout: each tile from tiles,
 // stretched (Stretch, edges rounded up so tiles meet) or scaled by one factor, centred and cut
 // (Cover), with bilinear filtering. Black where no tile is drawn or a tile cannot be read; all
@@ -167,15 +160,6 @@ QImage composeScreen(const LayoutInForce &layout, QSize screen, const TileSource
 // A screen of that shape (16:9 -> 1920 × 1080 when no size is known): the size at which the
 // display and the tests compose, height 1080 unless the shape asks for a very wide screen.
 QSize screenSizeFor(const framing::ScreenShape &shape);
-
-// The frame of a layout's resolution that, drawn under rule on a screen of the frame's shape,
-// shows exactly the framed picture. Stretch: the picture framed to the resolution
-// (framing::framePicture). Cover: the picture keeps its proportions; the part that the frame
-// chooses for the screen lies in the band the screen shows (shownBand()), and the rest of the
-// frame continues the picture where the picture has more, black where it has none.
-// A background put together from its tiles (a finished frame) of that resolution is the frame
-// already and comes back as it is.
-Result<Picture> frameFor(const Picture &decoded, const framing::Frame &frame, QSize resolution, Rule rule);
 
 // The layout in force for one screen of the game whose cstrike folder is gameFolder, classic or
 // HD, whatever liblist.gam says; the stock layout for an empty gameFolder.

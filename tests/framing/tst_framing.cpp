@@ -13,8 +13,11 @@ using namespace mirelo;
 using framing::Frame;
 using framing::FramedArea;
 using framing::Framing;
+using framing::Rule;
 using framing::ScreenShape;
 using imaging::Picture;
+
+Q_DECLARE_METATYPE(mirelo::framing::Rule)
 
 namespace {
 
@@ -118,6 +121,9 @@ private Q_SLOTS:
     void turnedPhotoIsFramedUpright();
     void placesAnAreaExactly_data();
     void placesAnAreaExactly();
+    void bandOfTheScreen_data();
+    void bandOfTheScreen();
+    void coverFrameContinuesThePicture();
     void stretchIsTheBackgroundPicture();
     void reportsUnreadableFile_data();
     void reportsUnreadableFile();
@@ -593,6 +599,61 @@ void TestFraming::placesAnAreaExactly()
         QCOMPARE(frame.pixel(int(exact.left()) - 2, y), qRgb(0, 0, 0));
     if (exact.top() > 2)
         QCOMPARE(frame.pixel(400, int(exact.top()) - 2), qRgb(0, 0, 0));
+}
+
+void TestFraming::bandOfTheScreen_data()
+{
+    QTest::addColumn<QSize>("resolution");
+    QTest::addColumn<Rule>("rule");
+    QTest::addColumn<QSize>("shape");
+    QTest::addColumn<QRect>("band");
+
+    QTest::newRow("stretch shows everything")
+            << QSize(800, 600) << Rule::Stretch << QSize(16, 9) << QRect(0, 0, 800, 600);
+    QTest::newRow("16:9 loses 75 rows at each end")
+            << QSize(800, 600) << Rule::Cover << QSize(16, 9) << QRect(0, 75, 800, 450);
+    QTest::newRow("21:9") << QSize(800, 600) << Rule::Cover << QSize(21, 9) << QRect(0, 128, 800, 343);
+    QTest::newRow("5:4 loses columns")
+            << QSize(800, 600) << Rule::Cover << QSize(5, 4) << QRect(25, 0, 750, 600);
+    QTest::newRow("same shape") << QSize(800, 600) << Rule::Cover << QSize(4, 3) << QRect(0, 0, 800, 600);
+    QTest::newRow("HD on 16:9") << QSize(3840, 1600) << Rule::Cover << QSize(16, 9)
+                                << QRect(498, 0, 2844, 1600);
+    QTest::newRow("HD on 43:18") << QSize(3840, 1600) << Rule::Cover << QSize(43, 18)
+                                 << QRect(9, 0, 3822, 1600);
+}
+
+void TestFraming::bandOfTheScreen()
+{
+    QFETCH(QSize, resolution);
+    QFETCH(Rule, rule);
+    QFETCH(QSize, shape);
+    QFETCH(QRect, band);
+    QCOMPARE(framing::shownBand(resolution, rule, shape), band);
+}
+
+// Under the cover rule the frame keeps the picture's proportions and goes on past the band where
+// the picture has more, so that a screen of another shape still sees sense; black where it has
+// none.
+void TestFraming::coverFrameContinuesThePicture()
+{
+    const QImage picture = test::gradientImage(1600, 600, 50); // 8:3, wider than any band
+    const Frame fill{Framing::Fill, {16, 9}, {0.5, 0.5}};
+    const auto framed =
+            framing::framePicture(Picture::fromImage(picture), fill, QSize(800, 600), Rule::Cover);
+    QVERIFY(framed);
+    const QImage frame = framed.value().toImage();
+    // The band (rows 75 to 525) shows the middle 1067 columns at 0.75; the frame's top and
+    // bottom rows lie beyond the picture: black.
+    QCOMPARE(frame.pixel(400, 10), qRgb(0, 0, 0));
+    QCOMPARE(frame.pixel(400, 590), qRgb(0, 0, 0));
+    // Across, the whole 800 columns are picture: 1067 of its columns, not squeezed.
+    const QRgb left = frame.pixel(2, 300), right = frame.pixel(797, 300);
+    QVERIFY(qBlue(left) > 40 && qBlue(right) > 40);
+    // Red is the picture's x modulo 256: a step of 1/0.75 picture columns per frame column.
+    const auto redAt = [&](int x) { return qRed(frame.pixel(x, 300)); };
+    QVERIFY(std::abs((redAt(120) - redAt(30)) - 120) <= 3);
+    // A 4:3 player (the whole frame) sees a band of black above and below a picture kept in
+    // its proportions, never a squeezed one.
 }
 
 #include "tst_framing.moc"
