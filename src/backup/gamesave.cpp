@@ -61,7 +61,8 @@ Result<ScreenOfSave> screenOfSave(const Picture &decoded, const framing::Frame &
     const auto hd = hdOfSave(view, choice, view.gameFolder, nullptr);
     if (!hd)
         return hd.error();
-    auto classic = gameview::frameFor(decoded, frame, background::kBackgroundSize, gameview::classicRule(view));
+    auto classic =
+            framing::framePicture(decoded, frame, background::kBackgroundSize, gameview::classicRule(view));
     if (!classic)
         return classic.error();
     ScreenOfSave made{std::move(classic).value(), QImage()};
@@ -79,7 +80,7 @@ Result<ScreenOfSave> screenOfSave(const Picture &decoded, const framing::Frame &
     const QSize size = cover >= 1.0 ? resolution
                                     : QSize(std::max(1, int(std::lround(resolution.width() * cover))),
                                             std::max(1, int(std::lround(resolution.height() * cover))));
-    const auto framed = gameview::frameFor(decoded, frame, size, gameview::Rule::Cover);
+    const auto framed = framing::framePicture(decoded, frame, size, framing::Rule::Cover);
     if (!framed)
         return framed.error();
     made.screen = game::composeHdScreen(framed.value(), screen);
@@ -124,7 +125,7 @@ Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &fra
         return hdAsked.error();
     const std::optional<QSize> hd = hdAsked.value();
     const auto classic =
-            gameview::frameFor(decoded, frame, background::kBackgroundSize, gameview::classicRule(view));
+            framing::framePicture(decoded, frame, background::kBackgroundSize, gameview::classicRule(view));
     if (!classic)
         return classic.error();
     auto tiles = background::encodeTileSet(classic.value());
@@ -133,7 +134,7 @@ Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &fra
     FileSet files = background::toFileSet(tiles.value());
     if (hd) {
         // Mirelo's HD layouts say "fit": the game covers the screen with them.
-        const auto framed = gameview::frameFor(decoded, frame, *hd, gameview::Rule::Cover);
+        const auto framed = framing::framePicture(decoded, frame, *hd, framing::Rule::Cover);
         if (!framed)
             return framed.error();
         const auto hdFiles = game::hdSaveFiles(*target, framed.value());

@@ -1,5 +1,5 @@
 #include "gameview.h"
-#include "gametext.h"
+#include "gameview_p.h"
 #include "liblist.h"
 
 #include "background/tileset.h"
@@ -7,101 +7,27 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace mirelo::gameview {
 
 namespace {
 
-// More than a layout of the game ever holds (valve's HD layouts draw 105 tiles), few enough that
-// a damaged or hostile file cannot keep the composer busy.
-constexpr int kMaxEntries = 4096;
 constexpr int kMaxLayoutSide = 16384;
-// A tile larger than this is not drawn: the game's own are at most 256 pixels a side.
-constexpr int kMaxTileSide = 4096;
+// The game's layouts are a few kilobytes: a larger file is read no further.
 constexpr qint64 kMaxLayoutBytes = 1024 * 1024;
+
+} // namespace
 
 QString valveFolderOf(const QString &gameFolder)
 {
     return findCaseBlind(QFileInfo(gameFolder).absolutePath(), QStringLiteral("valve"));
 }
 
-QImage flattened(const QImage &image)
-{
-    if (!image.hasAlphaChannel())
-        return image.convertToFormat(QImage::Format_RGB32);
-    QImage opaque(image.size(), QImage::Format_RGB32);
-    opaque.fill(Qt::black);
-    QPainter painter(&opaque);
-    painter.drawImage(QPoint(0, 0), image);
-    painter.end();
-    return opaque;
-}
-
 QString layoutPathOf(const background::Tile &tile)
 {
     return QStringLiteral("resource/background/") + tile.fileName();
-}
-
-} // namespace
-
-Rule ruleOfMode(const QString &mode)
-{
-    return mode.compare(QLatin1String("scaled"), Qt::CaseInsensitive) == 0 ? Rule::Stretch : Rule::Cover;
-}
-
-QString ruleName(Rule rule)
-{
-    return rule == Rule::Stretch ? QStringLiteral("stretch") : QStringLiteral("cover");
-}
-
-// The game reads a layout token by token (gametext.h): "resolution W H", then entries of four
-// tokens (path, mode, x, y), numbers as atoi reads them ("12px" is 12, "x" is 0). Mirelo reads the
-// same entries, and on top of that:
-// - "resolution" (in any case) wherever an entry would start is one more resolution, kept so that
-//   the check can name a layout laid out twice; the entries are placed in the first one;
-// - an entry named "" draws nothing and is not kept;
-// - an entry or a resolution cut short by the end of the text is not read;
-// - at most kMaxEntries entries are read, more than any layout of the game holds.
-Layout parseLayout(const QByteArray &text)
-{
-    Layout layout;
-    GameText reader(text);
-    // The count tokens after the one that starts an entry or a resolution; none when the text
-    // ends first.
-    const auto following = [&reader](int count) -> std::optional<QList<QByteArray>> {
-        QList<QByteArray> tokens;
-        for (int i = 0; i < count; ++i) {
-            std::optional<Token> token = reader.next();
-            if (!token)
-                return std::nullopt;
-            tokens.append(token->text);
-        }
-        return tokens;
-    };
-    while (layout.entries.size() < kMaxEntries) {
-        const std::optional<Token> first = reader.next();
-        if (!first)
-            break;
-        if (first->text.compare("resolution", Qt::CaseInsensitive) == 0) {
-            const auto size = following(2);
-            if (!size)
-                break;
-            layout.resolutions.append(QSize(readNumber(size->at(0)), readNumber(size->at(1))));
-            continue;
-        }
-        const auto rest = following(3); // mode, x, y
-        if (!rest)
-            break;
-        if (!first->text.isEmpty())
-            layout.entries.append({QString::fromUtf8(first->text),
-                                   QPoint(readNumber(rest->at(1)), readNumber(rest->at(2))),
-                                   QString::fromUtf8(rest->at(0))});
-    }
-    return layout;
 }
 
 QString layoutFileName(Screen screen, bool hd)
@@ -120,17 +46,6 @@ bool LayoutInForce::drawable() const
 {
     return resolution.width() >= 1 && resolution.height() >= 1 && resolution.width() <= kMaxLayoutSide &&
            resolution.height() <= kMaxLayoutSide;
-}
-
-Rule ruleOfEntries(const QList<LayoutEntry> &entries, bool *mixed)
-{
-    qsizetype stretched = 0;
-    for (const LayoutEntry &entry : entries)
-        stretched += ruleOfMode(entry.mode) == Rule::Stretch ? 1 : 0;
-    const qsizetype covered = entries.size() - stretched;
-    if (mixed)
-        *mixed = stretched > 0 && covered > 0;
-    return covered > stretched ? Rule::Cover : Rule::Stretch;
 }
 
 LayoutInForce stockLayout(Screen screen)
@@ -194,10 +109,12 @@ GameView viewOf(const QString &gameFolder)
     for (const LayoutInForce *layout : {&view.mainMenu, &view.loading}) {
         const QString description = screenDescription(layout->screen);
         if (layout->isStock())
-            view.notes.append(QStringLiteral("The game has no layout \"%1\" for its %2.").arg(layout->name, description));
+            view.notes.append(QStringLiteral("The game has no layout \"%1\" for its %2.")
+                                      .arg(layout->name, description));
         else if (!layout->unreadable.isEmpty())
-            view.notes.append(QStringLiteral("The %1 layout \"%2\" cannot be read (%3).")
-                                      .arg(description, QDir::toNativeSeparators(layout->file), layout->unreadable));
+            view.notes.append(
+                    QStringLiteral("The %1 layout \"%2\" cannot be read (%3).")
+                            .arg(description, QDir::toNativeSeparators(layout->file), layout->unreadable));
         else if (!layout->drawable())
             view.notes.append(QStringLiteral("The %1 layout \"%2\" gives no usable resolution.")
                                       .arg(description, QDir::toNativeSeparators(layout->file)));
@@ -210,7 +127,8 @@ QString findCaseBlind(const QString &folder, const QString &relativePath)
     if (folder.isEmpty())
         return QString();
     QString found = folder;
-    const QStringList parts = QString(relativePath).replace(QLatin1Char('\\'), QLatin1Char('/'))
+    const QStringList parts = QString(relativePath)
+                                      .replace(QLatin1Char('\\'), QLatin1Char('/'))
                                       .split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (const QString &part : parts) {
         if (part == QLatin1String(".."))
@@ -232,293 +150,6 @@ QString findCaseBlind(const QString &folder, const QString &relativePath)
         found = dir.filePath(*match);
     }
     return found;
-}
-
-QString canonicalLayoutPath(const QString &path)
-{
-    return QDir::cleanPath(QString(path).replace(QLatin1Char('\\'), QLatin1Char('/'))).toLower();
-}
-
-TileSource::TileSource(const QStringList &modFolders) : m_modFolders(modFolders) { }
-
-TileSource TileSource::forGame(const QString &gameFolder)
-{
-    if (gameFolder.isEmpty())
-        return TileSource();
-    QStringList folders{gameFolder};
-    const QString valve = valveFolderOf(gameFolder);
-    if (!valve.isEmpty())
-        folders.append(valve);
-    return TileSource(folders);
-}
-
-void TileSource::overlay(const QString &layoutPath, const QImage &image)
-{
-    m_overlay.insert(canonicalLayoutPath(layoutPath), image.isNull() ? QImage() : flattened(image));
-}
-
-void TileSource::overlayClassicFrame(const QImage &frame)
-{
-    const QImage whole = frame.size() == background::kBackgroundSize
-                                 ? frame
-                                 : frame.scaled(background::kBackgroundSize, Qt::IgnoreAspectRatio,
-                                                Qt::SmoothTransformation);
-    for (const background::Tile &tile : background::tiles())
-        overlay(layoutPathOf(tile), whole.copy(tile.area));
-}
-
-void TileSource::overlayClassicFolder(const QString &backgroundFolder)
-{
-    for (const background::Tile &tile : background::tiles()) {
-        const QString file = findCaseBlind(backgroundFolder, tile.fileName());
-        QImage image;
-        if (!file.isEmpty() && QFileInfo(file).isFile()) {
-            const auto picture = Picture::load(file);
-            if (picture && picture.value().size() == tile.area.size())
-                image = picture.value().toImage();
-        }
-        overlay(layoutPathOf(tile), image);
-    }
-}
-
-QImage TileSource::tile(const QString &layoutPath) const
-{
-    const QString key = canonicalLayoutPath(layoutPath);
-    const auto overlaid = m_overlay.constFind(key);
-    if (overlaid != m_overlay.constEnd())
-        return overlaid.value();
-    for (const QString &folder : m_modFolders) {
-        const QString file = findCaseBlind(folder, layoutPath);
-        if (file.isEmpty())
-            continue;
-        if (!QFileInfo(file).isFile())
-            return QImage();
-        const auto information = imaging::readFileInformation(file);
-        if (!information || information.value().width > kMaxTileSide ||
-            information.value().height > kMaxTileSide)
-            return QImage();
-        const auto picture = Picture::load(file);
-        return picture ? flattened(picture.value().toImage()) : QImage();
-    }
-    return QImage();
-}
-
-QRect shownBand(QSize resolution, Rule rule, QSize screenShape)
-{
-    const QRect whole(QPoint(0, 0), resolution);
-    if (rule == Rule::Stretch || resolution.isEmpty() || screenShape.isEmpty())
-        return whole;
-    const qint64 w = resolution.width();
-    const qint64 h = resolution.height();
-    const qint64 a = screenShape.width();
-    const qint64 b = screenShape.height();
-    if (w * b < h * a) { // the screen is wider than the layout: rows are cut
-        const int shown = int(std::clamp<qint64>((2 * w * b + a) / (2 * a), 1, h));
-        return QRect(0, int((h - shown) / 2), int(w), shown);
-    }
-    if (w * b > h * a) { // narrower: columns are cut
-        const int shown = int(std::clamp<qint64>((2 * h * a + b) / (2 * b), 1, w));
-        return QRect(int((w - shown) / 2), 0, shown, int(h));
-    }
-    return whole;
-}
-
-QImage composeScreen(const LayoutInForce &layout, QSize screen, const TileSource &tiles)
-{
-    if (screen.isEmpty())
-        return QImage();
-    QImage composed(screen, QImage::Format_RGB32);
-    composed.fill(Qt::black);
-    if (!layout.drawable())
-        return composed;
-    const double width = layout.resolution.width();
-    const double height = layout.resolution.height();
-    double scaleX = screen.width() / width;
-    double scaleY = screen.height() / height;
-    double offsetX = 0.0;
-    double offsetY = 0.0;
-    if (layout.rule == Rule::Cover) {
-        scaleX = scaleY = std::max(scaleX, scaleY);
-        offsetX = (screen.width() - width * scaleX) / 2.0;
-        offsetY = (screen.height() - height * scaleY) / 2.0;
-    }
-    // Both edges of a tile are rounded up the same way, so that neighbours meet without a gap.
-    const auto edge = [](double offset, double scale, qint64 at) {
-        return qint64(std::ceil(offset + at * scale - 1e-9));
-    };
-    QPainter painter(&composed);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const LayoutEntry &entry : layout.layout.entries) {
-        const qint64 left = edge(offsetX, scaleX, entry.at.x());
-        const qint64 top = edge(offsetY, scaleY, entry.at.y());
-        if (left >= screen.width() || top >= screen.height())
-            continue;
-        const QImage image = tiles.tile(entry.path);
-        if (image.isNull())
-            continue;
-        const qint64 right = edge(offsetX, scaleX, qint64(entry.at.x()) + image.width());
-        const qint64 bottom = edge(offsetY, scaleY, qint64(entry.at.y()) + image.height());
-        if (right <= 0 || bottom <= 0 || right <= left || bottom <= top)
-            continue;
-        // Coordinates far off the screen are brought in along the tile, so that no size overflows.
-        const double toSourceX = image.width() / double(right - left);
-        const double toSourceY = image.height() / double(bottom - top);
-        const qint64 clippedLeft = std::max<qint64>(left, -1);
-        const qint64 clippedTop = std::max<qint64>(top, -1);
-        const qint64 clippedRight = std::min<qint64>(right, screen.width() + 1);
-        const qint64 clippedBottom = std::min<qint64>(bottom, screen.height() + 1);
-        const QRectF target(clippedLeft, clippedTop, clippedRight - clippedLeft, clippedBottom - clippedTop);
-        const QRectF source((clippedLeft - left) * toSourceX, (clippedTop - top) * toSourceY,
-                            target.width() * toSourceX, target.height() * toSourceY);
-        if (toSourceX > 1.0 || toSourceY > 1.0) {
-            // Drawn smaller than it is: averaged first, as the game's filtered texture is.
-            const QImage part = image.copy(source.toAlignedRect());
-            painter.drawImage(target, part.scaled(target.size().toSize().expandedTo(QSize(1, 1)),
-                                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        } else {
-            painter.drawImage(target, image, source);
-        }
-    }
-    painter.end();
-    return composed;
-}
-
-QSize screenSizeFor(const framing::ScreenShape &shape)
-{
-    const int height = 1080;
-    const int width = int(std::lround(height * shape.ratio()));
-    return QSize(std::max(1, width), height);
-}
-
-namespace {
-
-// shownBand() before it is rounded to whole pixels: where the screen's edges fall on the layout.
-QRectF exactBand(QSize resolution, QSize screenShape)
-{
-    const double w = resolution.width(), h = resolution.height();
-    const double ratio = double(screenShape.width()) / screenShape.height();
-    if (w / h < ratio)
-        return QRectF(0, (h - w / ratio) / 2, w, w / ratio);
-    return QRectF((w - h * ratio) / 2, 0, h * ratio, h);
-}
-
-// The screen's edge falls inside a row (or column) of the frame, which the game's filter blends
-// with its neighbour: where the picture ends at the screen's edge, that row is all picture, so
-// that no dark seam runs along the edge of the screen.
-QImage finishEdges(QImage frame, const QRectF &exact, const QRect &placed, const QRectF &band)
-{
-    constexpr double kEpsilon = 1e-3;
-    // Sets line `to` to `from` times coverage; lines are whole columns or rows of the frame.
-    const auto setLine = [&](bool vertical, int from, int to, double coverage) {
-        const int size = vertical ? frame.width() : frame.height();
-        if (from < 0 || to < 0 || from >= size || to >= size)
-            return;
-        const QRect across = placed.intersected(QRect(QPoint(0, 0), frame.size()));
-        const int first = vertical ? across.top() : across.left();
-        const int last = vertical ? across.bottom() : across.right();
-        for (int i = first; i <= last; ++i) {
-            const QPoint source = vertical ? QPoint(from, i) : QPoint(i, from);
-            const QPoint target = vertical ? QPoint(to, i) : QPoint(i, to);
-            const QRgb value = frame.pixel(source);
-            frame.setPixel(target, qRgb(int(std::lround(qRed(value) * coverage)),
-                                        int(std::lround(qGreen(value) * coverage)),
-                                        int(std::lround(qBlue(value) * coverage))));
-        }
-    };
-    const auto finish = [&](bool vertical, double edge, double bandEdge, int placedFirst, bool start) {
-        // The pixel the edge cuts, and how much of it lies on the picture's side.
-        const int cut = int(std::floor(edge + (start ? kEpsilon : -kEpsilon)));
-        double coverage = start ? cut + 1 - edge : edge - cut;
-        if (coverage >= 1 - kEpsilon || coverage <= kEpsilon || std::abs(edge - bandEdge) >= kEpsilon)
-            return;
-        setLine(vertical, placedFirst, cut, 1.0);
-    };
-    finish(true, exact.left(), band.left(), placed.left(), true);
-    finish(true, exact.right(), band.right(), placed.right(), false);
-    finish(false, exact.top(), band.top(), placed.top(), true);
-    finish(false, exact.bottom(), band.bottom(), placed.bottom(), false);
-    return frame;
-}
-
-// The part of the picture that the screen shows, bars included, in the picture's pixels. Fit's
-// bars come from the shapes alone, not rounded to whole pixels of the picture: a picture decoded
-// at a reduced scale lands on the same place of the frame as the whole one.
-QRectF shownArea(QSize picture, const framing::Frame &frame)
-{
-    const framing::FramedArea area = framing::frameArea(picture, frame);
-    if (frame.framing != framing::Framing::Fit || area.bars.isNull())
-        return QRectF(area.frame());
-    const double w = picture.width(), h = picture.height(), ratio = frame.screen.ratio();
-    if (area.bars.top() + area.bars.bottom() > 0)
-        return QRectF(0, (h - w / ratio) / 2, w, w / ratio);
-    return QRectF((w - h * ratio) / 2, 0, h * ratio, h);
-}
-
-} // namespace
-
-Result<Picture> frameFor(const Picture &decoded, const framing::Frame &frame, QSize resolution, Rule rule)
-{
-    if (decoded.isFinishedFrame() && decoded.size() == resolution)
-        return decoded;
-    const QSize shape(frame.screen.width, frame.screen.height);
-    if (rule == Rule::Stretch || decoded.isNull() || resolution.isEmpty() ||
-        shownBand(resolution, rule, shape) == QRect(QPoint(0, 0), resolution))
-        return framing::framePicture(decoded, frame, resolution);
-    const QRectF band = exactBand(resolution, shape);
-    const QRectF area = shownArea(decoded.size(), frame);
-    // The framed area fills the band; the same scale carries the rest of the picture around it.
-    const double scaleX = band.width() / area.width();
-    const double scaleY = band.height() / area.height();
-    const auto toPicture = [&](double frameX, double frameY) {
-        return QPointF(area.left() + (frameX - band.left()) / scaleX, area.top() + (frameY - band.top()) / scaleY);
-    };
-    const QPointF from = toPicture(0, 0);
-    const QPointF to = toPicture(resolution.width(), resolution.height());
-    const QRect source(QPoint(int(std::floor(std::max(0.0, from.x()))), int(std::floor(std::max(0.0, from.y())))),
-                       QPoint(int(std::ceil(std::min<double>(decoded.size().width(), to.x()))) - 1,
-                              int(std::ceil(std::min<double>(decoded.size().height(), to.y()))) - 1));
-    if (source.isEmpty()) {
-        QImage black(resolution, QImage::Format_RGB32);
-        black.fill(Qt::black);
-        return Picture::fromImage(black);
-    }
-    const auto toFrame = [&](double x, double y) {
-        return QPointF(band.left() + (x - area.left()) * scaleX, band.top() + (y - area.top()) * scaleY);
-    };
-    const QRectF exact(toFrame(source.left(), source.top()),
-                       toFrame(source.left() + source.width(), source.top() + source.height()));
-    // The picture lands exactly, its edge against black drawn as the screen draws such an edge.
-    auto framed = framing::placeArea(decoded, source, exact, resolution);
-    if (!framed)
-        return framed;
-    // The pixels the picture covers whole.
-    constexpr double kEpsilon = 1e-3;
-    const QRect whole(QPoint(int(std::ceil(exact.left() - kEpsilon)), int(std::ceil(exact.top() - kEpsilon))),
-                      QPoint(int(std::floor(exact.right() + kEpsilon)) - 1,
-                             int(std::floor(exact.bottom() + kEpsilon)) - 1));
-    return Picture::fromImage(
-            finishEdges(framed.value().toImage().convertToFormat(QImage::Format_RGB32), exact, whole, band));
-}
-
-QSize decodeSizeFor(QSize picture, const framing::Frame &frame, QSize resolution, Rule rule)
-{
-    return framing::decodeSizeFor(picture, frame,
-                                  shownBand(resolution, rule, QSize(frame.screen.width, frame.screen.height)).size());
-}
-
-Result<Picture> loadFramedPicture(const QString &path, const framing::Frame &frame, QSize resolution, Rule rule)
-{
-    if (rule == Rule::Stretch)
-        return framing::loadFramedPicture(path, frame, resolution);
-    // Which part of the picture the frame uses depends on the picture's size, which its header
-    // gives without decoding a pixel.
-    const auto information = imaging::readFileInformation(path);
-    if (!information)
-        return information.error();
-    const auto loaded = Picture::load(path, decodeSizeFor(information.value().size(), frame, resolution, rule));
-    if (!loaded)
-        return loaded;
-    return frameFor(loaded.value(), frame, resolution, rule);
 }
 
 Rule classicRule(const GameView &view)

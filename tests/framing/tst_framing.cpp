@@ -13,8 +13,11 @@ using namespace mirelo;
 using framing::Frame;
 using framing::FramedArea;
 using framing::Framing;
+using framing::Rule;
 using framing::ScreenShape;
 using imaging::Picture;
+
+Q_DECLARE_METATYPE(mirelo::framing::Rule)
 
 namespace {
 
@@ -43,7 +46,7 @@ QImage quarters(QSize size)
 std::optional<QRgb> expectedAt(QSize picture, const Frame &frame, QPointF at)
 {
     const QRectF source = framing::frameArea(picture, frame).source;
-    const QRectF placed = framing::placedInFrame(picture, frame, background::kBackgroundSize);
+    const QRectF placed = framing::exactPlaceInFrame(picture, frame, background::kBackgroundSize);
     // The resize blurs edges over a few pixels of the result, and over three of the picture's
     // own when it enlarges it; look that far around the point.
     const double rx = std::max(4.0, 3.0 * placed.width() / source.width());
@@ -81,6 +84,16 @@ QImage referenceFrame(const QImage &picture, const Frame &frame)
     return placed ? placed.value().toImage() : QImage();
 }
 
+// The picture at path framed as a save frames it: decoded as small as the frame allows, then
+// framed at 800 × 600.
+Result<Picture> loadFramed(const QString &path, const Frame &frame)
+{
+    const auto decoded = framing::loadForFrames(path, {frame}, kTarget);
+    if (!decoded)
+        return decoded;
+    return framing::framePicture(decoded.value(), frame, kTarget);
+}
+
 } // namespace
 
 class TestFraming : public QObject
@@ -108,6 +121,9 @@ private Q_SLOTS:
     void turnedPhotoIsFramedUpright();
     void placesAnAreaExactly_data();
     void placesAnAreaExactly();
+    void bandOfTheScreen_data();
+    void bandOfTheScreen();
+    void coverFrameContinuesThePicture();
     void stretchIsTheBackgroundPicture();
     void reportsUnreadableFile_data();
     void reportsUnreadableFile();
@@ -441,7 +457,7 @@ void TestFraming::reducedDecodeStaysNearEveryPixel()
     QVERIFY(test::photoLike(size.width(), size.height()).save(path, nullptr, 95));
     const Frame frame{framing, *framing::parseScreenShape(screen), focus};
 
-    const auto framed = framing::loadFramedPicture(path, frame, background::kBackgroundSize);
+    const auto framed = loadFramed(path, frame);
     QVERIFY2(framed, qPrintable(framed ? QString() : framed.error().description));
     QCOMPARE(framed.value().size(), kTarget);
 
@@ -457,13 +473,13 @@ void TestFraming::turnedPhotoIsFramedUpright()
 {
     // Stored 2 × 1, tagged to be turned a quarter: upright it is 1 × 2, so Fit on 4:3 puts the
     // bars beside it, not above and below.
-    const auto framed =
-            framing::loadFramedPicture(test::corpusFile(QStringLiteral("jpg/orientation_rectangle.jpg")),
-                                       Frame{Framing::Fit, {4, 3}, {0.5, 0.5}}, background::kBackgroundSize);
+    const auto framed = loadFramed(test::corpusFile(QStringLiteral("jpg/orientation_rectangle.jpg")),
+                                   Frame{Framing::Fit, {4, 3}, {0.5, 0.5}});
     QVERIFY2(framed, qPrintable(framed ? QString() : framed.error().description));
     const QImage shown = framed.value().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(framing::placedInFrame(QSize(1, 2), Frame{Framing::Fit, {4, 3}, {0.5, 0.5}}, background::kBackgroundSize),
-             QRect(250, 0, 300, 600));
+    QCOMPARE(framing::exactPlaceInFrame(QSize(1, 2), Frame{Framing::Fit, {4, 3}, {0.5, 0.5}},
+                                        background::kBackgroundSize),
+             QRectF(250, 0, 300, 600));
     QVERIFY(near(shown.pixel(20, 300), qRgb(0, 0, 0)));
     QVERIFY(near(shown.pixel(780, 300), qRgb(0, 0, 0)));
     QVERIFY(!near(shown.pixel(400, 20), qRgb(0, 0, 0)));
@@ -475,7 +491,7 @@ void TestFraming::stretchIsTheBackgroundPicture()
 {
     const QString path = m_work.filePath(QStringLiteral("stretch.jpg"));
     QVERIFY(test::photoLike(3300, 2500).save(path, nullptr, 95));
-    const auto framed = framing::loadFramedPicture(path, Frame{}, background::kBackgroundSize);
+    const auto framed = loadFramed(path, Frame{});
     QVERIFY(framed);
     // The steps of a stretch, spelt out: decoded at no less than 1.6 times 800 × 600, averaged
     // down to no more than twice that, one Lanczos resize.
@@ -508,7 +524,7 @@ void TestFraming::reportsUnreadableFile()
     file.write(bytes.left(bytes.size() / 2));
     file.close();
     for (const QString &name : {path, m_work.filePath(QStringLiteral("missing.png"))}) {
-        const auto framed = framing::loadFramedPicture(name, Frame{framing, {16, 9}, {0.5, 0.5}}, background::kBackgroundSize);
+        const auto framed = loadFramed(name, Frame{framing, {16, 9}, {0.5, 0.5}});
         QVERIFY(!framed);
         QVERIFY2(framed.error().description.contains(QDir::toNativeSeparators(name)),
                  qPrintable(framed.error().description));
@@ -583,6 +599,61 @@ void TestFraming::placesAnAreaExactly()
         QCOMPARE(frame.pixel(int(exact.left()) - 2, y), qRgb(0, 0, 0));
     if (exact.top() > 2)
         QCOMPARE(frame.pixel(400, int(exact.top()) - 2), qRgb(0, 0, 0));
+}
+
+void TestFraming::bandOfTheScreen_data()
+{
+    QTest::addColumn<QSize>("resolution");
+    QTest::addColumn<Rule>("rule");
+    QTest::addColumn<QSize>("shape");
+    QTest::addColumn<QRect>("band");
+
+    QTest::newRow("stretch shows everything")
+            << QSize(800, 600) << Rule::Stretch << QSize(16, 9) << QRect(0, 0, 800, 600);
+    QTest::newRow("16:9 loses 75 rows at each end")
+            << QSize(800, 600) << Rule::Cover << QSize(16, 9) << QRect(0, 75, 800, 450);
+    QTest::newRow("21:9") << QSize(800, 600) << Rule::Cover << QSize(21, 9) << QRect(0, 128, 800, 343);
+    QTest::newRow("5:4 loses columns")
+            << QSize(800, 600) << Rule::Cover << QSize(5, 4) << QRect(25, 0, 750, 600);
+    QTest::newRow("same shape") << QSize(800, 600) << Rule::Cover << QSize(4, 3) << QRect(0, 0, 800, 600);
+    QTest::newRow("HD on 16:9") << QSize(3840, 1600) << Rule::Cover << QSize(16, 9)
+                                << QRect(498, 0, 2844, 1600);
+    QTest::newRow("HD on 43:18") << QSize(3840, 1600) << Rule::Cover << QSize(43, 18)
+                                 << QRect(9, 0, 3822, 1600);
+}
+
+void TestFraming::bandOfTheScreen()
+{
+    QFETCH(QSize, resolution);
+    QFETCH(Rule, rule);
+    QFETCH(QSize, shape);
+    QFETCH(QRect, band);
+    QCOMPARE(framing::shownBand(resolution, rule, shape), band);
+}
+
+// Under the cover rule the frame keeps the picture's proportions and goes on past the band where
+// the picture has more, so that a screen of another shape still sees sense; black where it has
+// none.
+void TestFraming::coverFrameContinuesThePicture()
+{
+    const QImage picture = test::gradientImage(1600, 600, 50); // 8:3, wider than any band
+    const Frame fill{Framing::Fill, {16, 9}, {0.5, 0.5}};
+    const auto framed =
+            framing::framePicture(Picture::fromImage(picture), fill, QSize(800, 600), Rule::Cover);
+    QVERIFY(framed);
+    const QImage frame = framed.value().toImage();
+    // The band (rows 75 to 525) shows the middle 1067 columns at 0.75; the frame's top and
+    // bottom rows lie beyond the picture: black.
+    QCOMPARE(frame.pixel(400, 10), qRgb(0, 0, 0));
+    QCOMPARE(frame.pixel(400, 590), qRgb(0, 0, 0));
+    // Across, the whole 800 columns are picture: 1067 of its columns, not squeezed.
+    const QRgb left = frame.pixel(2, 300), right = frame.pixel(797, 300);
+    QVERIFY(qBlue(left) > 40 && qBlue(right) > 40);
+    // Red is the picture's x modulo 256: a step of 1/0.75 picture columns per frame column.
+    const auto redAt = [&](int x) { return qRed(frame.pixel(x, 300)); };
+    QVERIFY(std::abs((redAt(120) - redAt(30)) - 120) <= 3);
+    // A 4:3 player (the whole frame) sees a band of black above and below a picture kept in
+    // its proportions, never a squeezed one.
 }
 
 #include "tst_framing.moc"

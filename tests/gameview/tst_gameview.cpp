@@ -181,11 +181,8 @@ private slots:
     void composesNothingFromDamagedLayouts();
     void findsTheLayoutsInForce_data();
     void findsTheLayoutsInForce();
-    void bandOfTheScreen_data();
-    void bandOfTheScreen();
     void framesByTheRule_data();
     void framesByTheRule();
-    void coverFrameContinuesThePicture();
     void writtenSetShowsTheFramedPicture_data();
     void writtenSetShowsTheFramedPicture();
 
@@ -409,32 +406,6 @@ void TestGameView::findsTheLayoutsInForce()
     QCOMPARE(none.mainMenu.layout.entries.size(), 12);
 }
 
-void TestGameView::bandOfTheScreen_data()
-{
-    QTest::addColumn<QSize>("resolution");
-    QTest::addColumn<Rule>("rule");
-    QTest::addColumn<QSize>("shape");
-    QTest::addColumn<QRect>("band");
-
-    QTest::newRow("stretch shows everything") << QSize(800, 600) << Rule::Stretch << QSize(16, 9) << QRect(0, 0, 800, 600);
-    QTest::newRow("16:9 loses 75 rows at each end") << QSize(800, 600) << Rule::Cover << QSize(16, 9)
-                                                   << QRect(0, 75, 800, 450);
-    QTest::newRow("21:9") << QSize(800, 600) << Rule::Cover << QSize(21, 9) << QRect(0, 128, 800, 343);
-    QTest::newRow("5:4 loses columns") << QSize(800, 600) << Rule::Cover << QSize(5, 4) << QRect(25, 0, 750, 600);
-    QTest::newRow("same shape") << QSize(800, 600) << Rule::Cover << QSize(4, 3) << QRect(0, 0, 800, 600);
-    QTest::newRow("HD on 16:9") << QSize(3840, 1600) << Rule::Cover << QSize(16, 9) << QRect(498, 0, 2844, 1600);
-    QTest::newRow("HD on 43:18") << QSize(3840, 1600) << Rule::Cover << QSize(43, 18) << QRect(9, 0, 3822, 1600);
-}
-
-void TestGameView::bandOfTheScreen()
-{
-    QFETCH(QSize, resolution);
-    QFETCH(Rule, rule);
-    QFETCH(QSize, shape);
-    QFETCH(QRect, band);
-    QCOMPARE(shownBand(resolution, rule, shape), band);
-}
-
 void TestGameView::framesByTheRule_data()
 {
     QTest::addColumn<Rule>("rule");
@@ -446,9 +417,9 @@ void TestGameView::framesByTheRule_data()
         for (const QSize resolution : {QSize(800, 600), QSize(2560, 1440), QSize(3840, 1600)}) {
             for (const Framing framing : {Framing::Stretch, Framing::Fill, Framing::Fit}) {
                 for (const ScreenShape shape : {ScreenShape{16, 9}, ScreenShape{21, 9}, ScreenShape{5, 4}}) {
-                    QTest::addRow("%s %dx%d %s %s", qPrintable(ruleName(rule)), resolution.width(),
-                                  resolution.height(), qPrintable(framing::framingName(framing)),
-                                  qPrintable(shape.toString()))
+                    QTest::addRow("%s %dx%d %s %s", rule == Rule::Stretch ? "stretch" : "cover",
+                                  resolution.width(), resolution.height(),
+                                  qPrintable(framing::framingName(framing)), qPrintable(shape.toString()))
                             << rule << resolution << framing << shape;
                 }
             }
@@ -466,43 +437,20 @@ void TestGameView::framesByTheRule()
     QFETCH(ScreenShape, shape);
     const QImage picture = wavesImage(1200, 700);
     const Frame frame{framing, shape, {0.3, 0.6}};
-    const auto framed = frameFor(Picture::fromImage(picture), frame, resolution, rule);
+    const auto framed = framing::framePicture(Picture::fromImage(picture), frame, resolution, rule);
     QVERIFY(framed);
     QCOMPARE(framed.value().size(), resolution);
 
     LayoutInForce layout;
     layout.resolution = resolution;
     layout.rule = rule;
-    layout.layout.entries.append({QStringLiteral("frame.tga"), QPoint(0, 0), ruleName(rule)});
+    layout.layout.entries.append({QStringLiteral("frame.tga"), QPoint(0, 0),
+                                  rule == Rule::Stretch ? QStringLiteral("scaled") : QStringLiteral("fit")});
     TileSource source;
     source.overlay(QStringLiteral("frame.tga"), framed.value().toImage());
     const QImage composed = composeScreen(layout, screenSizeFor(shape), source);
     const double quality = screenQuality(composed, picture, frame);
     QVERIFY2(quality >= 35.0, qPrintable(QStringLiteral("%1 dB").arg(quality)));
-}
-
-// Under the cover rule the frame keeps the picture's proportions and goes on past the band where
-// the picture has more, so that a screen of another shape still sees sense; black where it has
-// none.
-void TestGameView::coverFrameContinuesThePicture()
-{
-    const QImage picture = test::gradientImage(1600, 600, 50); // 8:3, wider than any band
-    const Frame fill{Framing::Fill, {16, 9}, {0.5, 0.5}};
-    const auto framed = frameFor(Picture::fromImage(picture), fill, QSize(800, 600), Rule::Cover);
-    QVERIFY(framed);
-    const QImage frame = framed.value().toImage();
-    // The band (rows 75 to 525) shows the middle 1067 columns at 0.75; the frame's top and
-    // bottom rows lie beyond the picture: black.
-    QCOMPARE(frame.pixel(400, 10), qRgb(0, 0, 0));
-    QCOMPARE(frame.pixel(400, 590), qRgb(0, 0, 0));
-    // Across, the whole 800 columns are picture: 1067 of its columns, not squeezed.
-    const QRgb left = frame.pixel(2, 300), right = frame.pixel(797, 300);
-    QVERIFY(qBlue(left) > 40 && qBlue(right) > 40);
-    // Red is the picture's x modulo 256: a step of 1/0.75 picture columns per frame column.
-    const auto redAt = [&](int x) { return qRed(frame.pixel(x, 300)); };
-    QVERIFY(std::abs((redAt(120) - redAt(30)) - 120) <= 3);
-    // A 4:3 player (the whole frame) sees a band of black above and below a picture kept in
-    // its proportions, never a squeezed one.
 }
 
 void TestGameView::writtenSetShowsTheFramedPicture_data()
@@ -544,10 +492,12 @@ void TestGameView::writtenSetShowsTheFramedPicture()
         const QImage composed = composeScreen(view.mainMenu, screen, TileSource::forGame(cstrike));
         return screenQuality(composed, picture, frame);
     };
-    const auto framed = frameFor(Picture::fromImage(picture), frame, background::kBackgroundSize, classicRule(view));
+    const auto framed = framing::framePicture(Picture::fromImage(picture), frame, background::kBackgroundSize,
+                                              classicRule(view));
     QVERIFY(framed);
     const double now = measure(framed.value());
-    const auto stretchFramed = framing::framePicture(Picture::fromImage(picture), frame, background::kBackgroundSize);
+    const auto stretchFramed =
+            framing::framePicture(Picture::fromImage(picture), frame, background::kBackgroundSize);
     QVERIFY(stretchFramed);
     const double before = measure(stretchFramed.value());
     qInfo("%s: %.1f dB (framed by the stretch rule: %.1f dB)", QTest::currentDataTag(), now, before);

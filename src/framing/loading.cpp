@@ -1,0 +1,54 @@
+#include "framing.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace mirelo::framing {
+
+namespace {
+
+// The size a picture of that size may be decoded down to and still give the pixels of frame
+// made at the size output: 1.6 times, in each direction, what the frame needs of it. Closer to
+// the final size, a decoder's reduced-scale blur starts to show next to a resize of every pixel.
+QSize decodeSizeFor(QSize picture, const Frame &frame, QSize output)
+{
+    // The frame fills the output, so the picture's pixels must stand at least 1.6 times as dense.
+    const QRect area = frameArea(picture, frame).frame();
+    if (area.isEmpty())
+        return output * 8 / 5;
+    const auto needed = [](int target, int pictureSide, int frameSide) {
+        return int(std::ceil(target * 1.6 * pictureSide / frameSide));
+    };
+    return QSize(needed(output.width(), picture.width(), area.width()),
+                 needed(output.height(), picture.height(), area.height()));
+}
+
+} // namespace
+
+Result<Picture> loadForFrames(const QString &path, const std::vector<Frame> &frames, QSize output)
+{
+    const bool onlyStretch = std::all_of(frames.begin(), frames.end(), [](const Frame &frame) {
+        return frame.framing == Framing::Stretch;
+    });
+    if (onlyStretch)
+        return Picture::load(path, decodeSizeFor(QSize(), Frame{}, output));
+    // Which part of the picture a frame uses depends on the picture's size, which its header
+    // gives without decoding a pixel.
+    const auto information = imaging::readFileInformation(path);
+    if (!information)
+        return information.error();
+    QSize hint;
+    for (const Frame &frame : frames)
+        hint = hint.expandedTo(decodeSizeFor(information.value().size(), frame, output));
+    return Picture::load(path, hint);
+}
+
+Result<Picture> loadFramedPicture(const QString &path, const Frame &frame, QSize output)
+{
+    auto loaded = loadForFrames(path, {frame}, output);
+    if (!loaded)
+        return loaded;
+    return framePicture(loaded.value(), frame, output);
+}
+
+} // namespace mirelo::framing

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "gameview/layoutfile.h"
+
+#include <QSize>
+#include <QString>
+
+// Which layout file the game draws each screen's background from, and what it says.
+namespace mirelo::gameview {
+
+// The two screens that show the background.
+enum class Screen {
+    MainMenu, // resource/BackgroundLayout.txt (HD_BackgroundLayout.txt)
+    Loading,  // resource/BackgroundLoadingLayout.txt (HD_BackgroundLoadingLayout.txt)
+};
+
+// "BackgroundLayout.txt", "HD_BackgroundLoadingLayout.txt", ...: the file's name in resource/.
+QString layoutFileName(Screen screen, bool hd);
+// "main menu", "loading screen" (start-up and loading): the screen in words.
+QString screenDescription(Screen screen);
+
+// The layout the game uses for one screen.
+struct LayoutInForce
+{
+    Screen screen = Screen::MainMenu;
+    QString name;           // the file's name in resource/, e.g. "HD_BackgroundLayout.txt"
+    QString file;           // the file in force, absolute; empty for the built-in stock layout
+    bool fromValve = false; // file lies in valve, not in cstrike
+    QString unreadable;     // why file could not be read (then the stock layout stands in)
+    QSize resolution;       // the layout's first resolution: the size its entries are placed in
+    Rule rule = Rule::Stretch;
+    bool mixed = false; // its entries mix modes; rule is then the mode of most of them
+    Layout layout;      // everything the file says
+
+    bool isStock() const { return file.isEmpty(); }
+    // Whether the layout can be drawn: a resolution of at least 1 × 1 and at most 16384 a side.
+    bool drawable() const;
+};
+
+// The stock layout, which a Counter-Strike without a layout of its own reads from valve:
+// 800 × 600, mode "scaled", the twelve tiles at their places. For a folder that lies in no game,
+// and wherever the game has no layout at all.
+LayoutInForce stockLayout(Screen screen = Screen::MainMenu);
+
+// The layout in force for one screen of the game whose cstrike folder is gameFolder, classic or
+// HD, whatever liblist.gam says; the stock layout for an empty gameFolder.
+LayoutInForce layoutInForce(const QString &gameFolder, Screen screen, bool hd);
+
+} // namespace mirelo::gameview
