@@ -110,12 +110,7 @@ void TestKeptBackgrounds::saveThree(bool someMissing)
         if (!someMissing || i < 6)
             test::writeFile(QDir(m_folder).filePath(tiles()[i].fileName()), *files[i]);
     for (int n = 1; n <= 3; ++n)
-<<<<<<< HEAD
-        QVERIFY(backup::saveFiles(background::toFileSet(background::encodeTileSet(pictureNumber(n)).value()),
-                                  m_folder));
-=======
         QVERIFY(backup::savePicture(pictureNumber(n), {}, m_folder));
->>>>>>> core
 }
 
 void TestKeptBackgrounds::layout_data()
