@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 using namespace mirelo::imaging;
+using mirelo::ErrorCode;
 
 namespace {
 
