@@ -202,19 +202,16 @@ std::optional<RegistryValue> valueOfLine(QStringView line, bool wine, bool *cont
     if (!reader.take(u"="))
         return std::nullopt;
     reader.skipSpace();
-    if (reader.take(u"\"")) {
-        const std::optional<QString> text = reader.escaped(QLatin1Char('"'));
-        if (!text || !reader.onlySpaceLeft())
-            return std::nullopt;
-        value.type = RegistryValue::Type::String;
-        value.text = *text;
-        return value;
-    }
-    if (reader.take(u"str(")) {
+    // "text", or Wine's typed string str(N):"text": the same quoted text either way.
+    bool quoted = reader.take(u"\"");
+    if (!quoted && reader.take(u"str(")) {
         while (reader.peek().isDigit())
             reader.advance();
         if (!reader.take(u"):\""))
             return std::nullopt;
+        quoted = true;
+    }
+    if (quoted) {
         const std::optional<QString> text = reader.escaped(QLatin1Char('"'));
         if (!text || !reader.onlySpaceLeft())
             return std::nullopt;
