@@ -8,8 +8,8 @@
 #include <QSize>
 #include <QString>
 
-// A layout file, from which the game draws a screen's background: "resolution W H", then one
-// "path mode x y" entry for each tile, words separated by any white space, "//" comments allowed.
+// A layout file, from which the game draws a screen's background: "resolution W H", the size its
+// tiles are placed in, then one "path mode x y" entry for each tile.
 namespace mirelo::gameview {
 
 // The game's two ways of meeting the screen are the framing's: a frame is made for the rule its

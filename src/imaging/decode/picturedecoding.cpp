@@ -1,10 +1,10 @@
 #include "../picture_p.h"
 
+#include "../file/picturefile.h"
+#include "../stream/shrinkpipe.h"
 #include "decodererrors.h"
 #include "directdecoding.h"
 #include "formatsteps.h"
-#include "../file/picturefile.h"
-#include "../stream/shrinkpipe.h"
 
 #include "base/paths.h"
 
@@ -30,7 +30,8 @@ bool decode(Magick::Image &image, const QByteArray &bytes, DecodeDepth depth)
         decoded = MagickLib::PingBlob(image.imageInfo(), bytes.constData(), size_t(bytes.size()), &exception);
     } else {
         image.subRange(1);
-        decoded = MagickLib::BlobToImage(image.imageInfo(), bytes.constData(), size_t(bytes.size()), &exception);
+        decoded = MagickLib::BlobToImage(image.imageInfo(), bytes.constData(), size_t(bytes.size()),
+                                         &exception);
     }
     image.replaceImage(decoded);
     const auto warning = [](const MagickLib::ExceptionInfo &e) {
@@ -47,8 +48,8 @@ bool decode(Magick::Image &image, const QByteArray &bytes, DecodeDepth depth)
 // decodererrors.h, with the steps the format adds to the library's reader. A full decode also
 // turns the picture upright. An empty hint decodes every pixel.
 std::optional<Error> decodeFile(Magick::Image &image, const QByteArray &bytes, const QString &type,
-                                       DecodeDepth depth, QSize hint, const QString &path,
-                                       QStringList *warnings = nullptr)
+                                DecodeDepth depth, QSize hint, const QString &path,
+                                QStringList *warnings = nullptr)
 {
     try {
         image.quiet(true);
@@ -89,7 +90,7 @@ std::optional<Error> decodeFile(Magick::Image &image, const QByteArray &bytes, c
         return readError(e, path);
     } catch (const std::bad_alloc &) {
         return Error::make(ErrorCode::OutOfResources,
-                                  QStringLiteral("Cannot read \"%1\": out of memory.").arg(shown(path)));
+                           QStringLiteral("Cannot read \"%1\": out of memory.").arg(shown(path)));
     }
     return std::nullopt;
 }
@@ -97,14 +98,14 @@ std::optional<Error> decodeFile(Magick::Image &image, const QByteArray &bytes, c
 Error tooLarge(const QString &path, QSize size)
 {
     return Error::make(ErrorCode::TooLarge,
-                              QStringLiteral("Cannot read \"%1\": the picture is %2 × %3 pixels, more "
-                                             "than the %4 megapixels (at most %5 pixels a side) that "
-                                             "Mirelo accepts.")
-                                      .arg(shown(path))
-                                      .arg(size.width())
-                                      .arg(size.height())
-                                      .arg(kMaxPicturePixels / 1'000'000)
-                                      .arg(kMaxPictureSide));
+                       QStringLiteral("Cannot read \"%1\": the picture is %2 × %3 pixels, more "
+                                      "than the %4 megapixels (at most %5 pixels a side) that "
+                                      "Mirelo accepts.")
+                               .arg(shown(path))
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(kMaxPicturePixels / 1'000'000)
+                               .arg(kMaxPictureSide));
 }
 
 } // namespace
@@ -130,8 +131,9 @@ Result<Pinged> ping(const QString &path)
     p.bytes = std::move(bytes.value());
     if (auto failed = decodeFile(p.header, p.bytes, p.type, DecodeHeaderOnly, QSize(), path))
         return *failed;
-    const ClaimedSize claimed = steps.shownSize ? steps.shownSize(p.header)
-                                                : ClaimedSize{qint64(p.header.columns()), qint64(p.header.rows())};
+    const ClaimedSize claimed = steps.shownSize
+                                        ? steps.shownSize(p.header)
+                                        : ClaimedSize{qint64(p.header.columns()), qint64(p.header.rows())};
     const qint64 columns = claimed.columns;
     const qint64 rows = claimed.rows;
     if (columns <= 0 || rows <= 0) {
@@ -141,7 +143,8 @@ Result<Pinged> ping(const QString &path)
                         .arg(shown(path)));
     }
     if (columns > kMaxPictureSide || rows > kMaxPictureSide || columns * rows > kMaxPicturePixels)
-        return tooLarge(path, QSize(int(std::min<qint64>(columns, INT_MAX)), int(std::min<qint64>(rows, INT_MAX))));
+        return tooLarge(path,
+                        QSize(int(std::min<qint64>(columns, INT_MAX)), int(std::min<qint64>(rows, INT_MAX))));
     p.storedSize = QSize(int(columns), int(rows));
     p.uprightSize = turnsQuarter(orientationOf(p.header)) ? p.storedSize.transposed() : p.storedSize;
     return p;
