@@ -60,7 +60,8 @@ int main(int argc, char *argv[])
     const qint64 elapsed = sinceOpen.isValid() ? sinceOpen.nsecsElapsed() : -1;
 
     // The display shows the player's screen; the frame a save writes is the 800 × 600 one.
-    if (elapsed < 0 || window.Xpress1()->picture().isNull() || window.framedPicture().size() != QSize(800, 600)) {
+    if (elapsed < 0 || window.Xpress1()->picture().isNull() ||
+        window.framedPicture().size() != QSize(800, 600)) {
         std::fprintf(stderr, "%s: \"Load Image\" did not load %s\n", argv[0], argv[1]);
         return 1;
     }

@@ -100,14 +100,14 @@ void waitUntil(const std::function<bool()> &done)
 
 void report(const char *step, std::pair<double, double> stall, double ms)
 {
-    std::printf("%s: longest stall %.1f ms (GUI thread's own CPU %.1f ms), %.1f ms in all\n", step, stall.first,
-                stall.second, ms);
+    std::printf("%s: longest stall %.1f ms (GUI thread's own CPU %.1f ms), %.1f ms in all\n", step,
+                stall.first, stall.second, ms);
 }
 
 void move(QWidget *display, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
 {
-    QMouseEvent event(type, at, display->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      buttons, Qt::NoModifier);
+    QMouseEvent event(type, at, display->mapToGlobal(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(display, &event);
 }
 
@@ -193,7 +193,8 @@ int main(int argc, char *argv[])
         move(display, QEvent::MouseButtonRelease, at, Qt::NoButton);
         waitUntil([&] { return !window.isWorking(); });
         report("drag", watchdog.stop(), clock.nsecsElapsed() / 1e6);
-        std::printf("drag: longest step %.1f ms (GUI thread's own CPU %.1f ms)\n", longestStep, longestStepCpu);
+        std::printf("drag: longest step %.1f ms (GUI thread's own CPU %.1f ms)\n", longestStep,
+                    longestStepCpu);
         return 0;
     }
 

@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (p.channels < 1 || p.channels > 4 || (p.bits != 8 && p.bits != 16) || !p.row)
         brokenPromise("samples of no known layout");
     // Every row must be readable to its end.
-    const std::size_t rowBytes = std::size_t(p.size.width()) * std::size_t(p.channels) * std::size_t(p.bits / 8);
+    const std::size_t rowBytes =
+            std::size_t(p.size.width()) * std::size_t(p.channels) * std::size_t(p.bits / 8);
     volatile std::uint8_t sum = 0;
     for (int y = 0; y < p.size.height(); ++y) {
         const auto *row = static_cast<const std::uint8_t *>(p.row(y));

@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!picture)
         return 0;
     const QSize got = picture->size;
-    if (got.width() < planned.width() || got.height() < planned.height() || got.width() > 2 * planned.width() ||
-        got.height() > 2 * planned.height())
+    if (got.width() < planned.width() || got.height() < planned.height() ||
+        got.width() > 2 * planned.width() || got.height() > 2 * planned.height())
         brokenPromise("a picture smaller than planned, or more than twice its size");
     if (picture->channels != 3 && picture->channels != 4)
         brokenPromise("neither RGB nor RGBA");

@@ -71,6 +71,8 @@ run)
     ;;
 test)
     scripts/install-deps.sh --tests
+    # The sources follow the tree's .clang-format; a file that does not fails the run here, first.
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror
     build build
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$jobs")
 

@@ -81,12 +81,14 @@ QImage photoLike(int width, int height)
 
 QImage screenOfArea(const QImage &picture, const QRect &source, const QRect &frame, QSize size)
 {
-    const double scaleX = double(size.width()) / frame.width(), scaleY = double(size.height()) / frame.height();
+    const double scaleX = double(size.width()) / frame.width(),
+                 scaleY = double(size.height()) / frame.height();
     const QPoint from(int(std::lround((source.left() - frame.left()) * scaleX)),
                       int(std::lround((source.top() - frame.top()) * scaleY)));
     const QPoint to(int(std::lround((source.right() + 1 - frame.left()) * scaleX)),
                     int(std::lround((source.bottom() + 1 - frame.top()) * scaleY)));
-    const auto shown = imaging::Picture::fromImage(picture.copy(source)).resized(QSize(to.x() - from.x(), to.y() - from.y()));
+    const auto shown = imaging::Picture::fromImage(picture.copy(source))
+                               .resized(QSize(to.x() - from.x(), to.y() - from.y()));
     QImage screen(size, QImage::Format_RGB32);
     screen.fill(Qt::black);
     if (shown)

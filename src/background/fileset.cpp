@@ -36,7 +36,7 @@ QString reasonOf(const std::error_code &error)
 Error cannotWrite(const QString &path, const QString &reason)
 {
     return Error::make(ErrorCode::CannotWrite,
-                              QStringLiteral("Cannot write \"%1\": %2.").arg(shown(path), reason));
+                       QStringLiteral("Cannot write \"%1\": %2.").arg(shown(path), reason));
 }
 
 Error folderInTheWay(const QString &path)

@@ -44,8 +44,8 @@ Result<FileSet> encodeHdTiles(const Picture &frame)
 {
     if (frame.isNull()) {
         return Error::make(ErrorCode::NoPicture,
-                                           QStringLiteral("Cannot write the HD background: no picture has "
-                                                          "been loaded. Load a picture first."));
+                           QStringLiteral("Cannot write the HD background: no picture has "
+                                          "been loaded. Load a picture first."));
     }
     FileSet files;
     for (const HdTile &tile : hdTiles(frame.size())) {

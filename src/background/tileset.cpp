@@ -68,15 +68,14 @@ Result<Picture> loadTileSetPicture(const QString &folder)
         if (!piece)
             return piece.error();
         if (piece.value().size() != tile.area.size()) {
-            return Error::make(
-                    ErrorCode::Unsupported,
-                    QStringLiteral("Cannot read the background in \"%1\": the tile \"%2\" is "
-                                   "%3 × %4 pixels, not %5 × %6.")
-                            .arg(shown(folder), shown(path))
-                            .arg(piece.value().size().width())
-                            .arg(piece.value().size().height())
-                            .arg(tile.area.width())
-                            .arg(tile.area.height()));
+            return Error::make(ErrorCode::Unsupported,
+                               QStringLiteral("Cannot read the background in \"%1\": the tile \"%2\" is "
+                                              "%3 × %4 pixels, not %5 × %6.")
+                                       .arg(shown(folder), shown(path))
+                                       .arg(piece.value().size().width())
+                                       .arg(piece.value().size().height())
+                                       .arg(tile.area.width())
+                                       .arg(tile.area.height()));
         }
         auto placed = whole.pasted(piece.value(), tile.area.topLeft());
         if (!placed)
@@ -91,15 +90,15 @@ Result<TileFiles> encodeTileSet(const Picture &picture)
 {
     if (picture.isNull()) {
         return Error::make(ErrorCode::NoPicture,
-                                  QStringLiteral("Cannot write the background: no picture has been "
-                                                 "loaded. Load a picture first."));
+                           QStringLiteral("Cannot write the background: no picture has been "
+                                          "loaded. Load a picture first."));
     }
     if (picture.size() != kBackgroundSize) {
         return Error::make(ErrorCode::OutsidePicture,
-                                  QStringLiteral("Cannot write the background: the picture is %1 × %2 "
-                                                 "pixels, not 800 × 600.")
-                                          .arg(picture.size().width())
-                                          .arg(picture.size().height()));
+                           QStringLiteral("Cannot write the background: the picture is %1 × %2 "
+                                          "pixels, not 800 × 600.")
+                                   .arg(picture.size().width())
+                                   .arg(picture.size().height()));
     }
     TileFiles files;
     for (std::size_t i = 0; i < tiles().size(); ++i) {

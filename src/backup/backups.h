@@ -1,9 +1,10 @@
 #pragma once
 
 #include "background/tileset.h"
+#include "backup/keptlist.h"
+#include "base/error.h"
 #include "framing/framing.h"
 #include "gameview/gameview.h"
-#include "base/error.h"
 #include "imaging/picture.h"
 
 #include <QDateTime>
@@ -13,13 +14,13 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <optional>
 
 // The kept backgrounds and the save. Mirelo never loses a background: every save first keeps the
 // files it replaces (the twelve tiles, and for the HD background its tiles, layouts and
 // liblist.gam), byte for byte, in the application's data folder, and any kept set can be put
-// back. Both front-ends save, restore and list through here, and word what a save did with it.
+// back. Both front-ends save, restore and list through here (the list to choose from and each
+// background's picture: keptlist.h), and word what a save did with it.
 namespace mirelo::backup {
 
 using background::FileSet;
@@ -27,17 +28,6 @@ using imaging::Picture;
 
 // Besides the first set ever kept for a folder, which is kept for good, this many of the newest.
 inline constexpr int kNewestKept = 10;
-
-// One set of files as a save found them.
-struct KeptSet
-{
-    QString name;      // its sub-folder's name
-    QString path;      // its sub-folder
-    QDateTime keptAt;  // UTC
-    int fileCount = 0;      // of the twelve tiles, those that held a file; the others were missing
-    int otherFileCount = 0; // files of the HD background that held a file
-    bool original = false;
-};
 
 // The folder under the data folder that keeps the sets of folder.
 QString keptFolderOf(const QString &folder);
@@ -119,45 +109,6 @@ QSize largestFrame(const QString &folder, const SaveChoice &choice = {});
 // naming the folder when it lies in no game; success with nothing to take out changes nothing.
 // True when it took something out.
 Result<bool> removeHdBackground(const QString &folder);
-
-// The backgrounds a player can choose from for a folder: the one in it now, then each kept set.
-struct ListedBackground
-{
-    QString name;               // "Now in the game", or the local date and time the set was kept
-    QString tileFolder;         // where its twelve files are: the folder itself, or the set's
-    std::optional<KeptSet> set; // nothing for the background in the folder now
-};
-
-// The background in folder now, then the sets kept for it, newest first (the last one is the
-// original).
-Result<QList<ListedBackground>> listedBackgrounds(const QString &folder);
-
-// The local date and time of a kept set, as the list names it.
-QString keptAtText(const QDateTime &keptAt);
-
-// How one of the twelve files of a background reads.
-enum class TileState {
-    Whole,      // a picture of its tile's size
-    Missing,    // no file of that name was there
-    Unreadable, // a file that is not a picture of its tile's size, as it was found
-    Damaged,    // a file that is gone, empty or unreadable, or starts as a tile and ends early
-};
-
-// The twelve files of a background put together, to be shown.
-struct BackgroundPicture
-{
-    QImage image; // 800 × 600; black where a tile is not whole
-    std::array<TileState, 12> tiles{};
-    QStringList problems; // a sentence for each file that is not whole, naming it
-
-    int count(TileState state) const;
-    // A damaged set is not what was kept, and cannot be put back.
-    bool damaged() const;
-};
-
-// Reads the twelve files of a listed background. Made to run off the GUI thread: it touches
-// nothing but the files it reads, and any number may run at once.
-BackgroundPicture backgroundPicture(const ListedBackground &background);
 
 enum class SaveKind { Saved, Restored, HdTakenOut };
 enum class Front { Window, CommandLine };

@@ -19,21 +19,23 @@ QString describeSave(const QString &folder, SaveKind kind, const QDateTime &when
                                                     : sets.value().first().fileCount) > 0;
     const bool window = front == Front::Window;
 
-    QString done = kind == SaveKind::Saved        ? QStringLiteral("Saved the background into \"%1\"")
-                   : kind == SaveKind::Restored ? QStringLiteral("Put a kept background back into \"%1\"")
-                                                : QStringLiteral("Took Mirelo's HD background out of the game of \"%1\"");
+    QString done = kind == SaveKind::Saved ? QStringLiteral("Saved the background into \"%1\"")
+                   : kind == SaveKind::Restored
+                           ? QStringLiteral("Put a kept background back into \"%1\"")
+                           : QStringLiteral("Took Mirelo's HD background out of the game of \"%1\"");
     done = done.arg(shownFolder);
     if (window)
         done += QStringLiteral(" at %1").arg(when.toLocalTime().toString(QStringLiteral("HH:mm")));
     if (!kept)
         return done + QStringLiteral("; no earlier background of this folder is kept.");
 
-    const QString keptPart = kind == SaveKind::Saved      ? QStringLiteral("the background it replaced is kept")
+    const QString keptPart = kind == SaveKind::Saved ? QStringLiteral("the background it replaced is kept")
                              : kind == SaveKind::Restored ? QStringLiteral("the one it replaced is kept too")
                                                           : QStringLiteral("the files it changed are kept");
     const QString it = kind == SaveKind::HdTakenOut ? QStringLiteral("them") : QStringLiteral("it");
-    const QString how = window ? QStringLiteral("\"Kept backgrounds...\" brings %1 back").arg(it)
-                               : QStringLiteral("'mirelo-export --restore \"%1\"' brings %2 back").arg(shownFolder, it);
+    const QString how =
+            window ? QStringLiteral("\"Kept backgrounds...\" brings %1 back").arg(it)
+                   : QStringLiteral("'mirelo-export --restore \"%1\"' brings %2 back").arg(shownFolder, it);
     return QStringLiteral("%1; %2: %3.").arg(done, keptPart, how);
 }
 

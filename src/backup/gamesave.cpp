@@ -28,10 +28,10 @@ std::optional<game::Installation> gameOfBackgroundFolder(const QString &folder)
 Error needsTheGame(const QString &folder)
 {
     return Error::make(ErrorCode::CannotWrite,
-                              QStringLiteral("Cannot write the HD background into \"%1\": it goes only into "
-                                             "a Counter-Strike game's cstrike/resource/background folder. "
-                                             "Nothing was written.")
-                                      .arg(shown(folder)));
+                       QStringLiteral("Cannot write the HD background into \"%1\": it goes only into "
+                                      "a Counter-Strike game's cstrike/resource/background folder. "
+                                      "Nothing was written.")
+                               .arg(shown(folder)));
 }
 
 // The resolution of the HD background a save under choice writes into the game seen in view,
@@ -96,19 +96,22 @@ QImage screenAfterSave(const QString &folder, const framing::ScreenShape &shape,
     gameview::TileSource tiles = gameview::TileSource::forGame(view.gameFolder);
     if (!installation || !installation->isBackgroundFolder(folder))
         tiles.overlayClassicFolder(folder);
-    const QSize drawn = view.mainMenu.resolution.height() > screen.height()
-                                ? gameview::screenSizeFor(shape).scaled(
-                                          QSize(kMaxComposed, view.mainMenu.resolution.height()), Qt::KeepAspectRatio)
-                                : screen;
+    const QSize drawn =
+            view.mainMenu.resolution.height() > screen.height()
+                    ? gameview::composedScreenSize(shape).scaled(
+                              QSize(kMaxComposed, view.mainMenu.resolution.height()), Qt::KeepAspectRatio)
+                    : screen;
     const QImage composed = gameview::composeScreen(view.mainMenu, drawn, tiles);
-    return drawn == screen ? composed : composed.scaled(screen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return drawn == screen ? composed
+                           : composed.scaled(screen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QSize largestFrame(const QString &folder, const SaveChoice &choice)
 {
     const auto target = gameOfBackgroundFolder(folder);
     const auto hd = hdOfSave(target ? game::viewOf(target) : gameview::GameView{}, choice, folder, nullptr);
-    return hd && hd.value() ? hd.value()->expandedTo(background::kBackgroundSize) : background::kBackgroundSize;
+    return hd && hd.value() ? hd.value()->expandedTo(background::kBackgroundSize)
+                            : background::kBackgroundSize;
 }
 
 Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &frame, const QString &folder,
@@ -158,11 +161,10 @@ Result<bool> removeHdBackground(const QString &folder)
 {
     const auto target = gameOfBackgroundFolder(folder);
     if (!target) {
-        return Error::make(
-                ErrorCode::CannotWrite,
-                QStringLiteral("\"%1\" is no Counter-Strike game's background folder, so it has "
-                               "no HD background to take out. Nothing was changed.")
-                        .arg(shown(folder)));
+        return Error::make(ErrorCode::CannotWrite,
+                           QStringLiteral("\"%1\" is no Counter-Strike game's background folder, so it has "
+                                          "no HD background to take out. Nothing was changed.")
+                                   .arg(shown(folder)));
     }
     const auto files = game::hdRemovalFiles(*target);
     if (!files)

@@ -91,7 +91,7 @@ void DirListBox::refresh()
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
 
     QList<QDir> chain;
-    for (QDir dir(m_path);; ) {
+    for (QDir dir(m_path);;) {
         chain.prepend(dir);
         if (dir.isRoot() || !dir.cdUp())
             break;

@@ -25,7 +25,8 @@ DriveListBox::DriveListBox(QWidget *parent) : QComboBox(parent)
         seen.append(volume.rootPath());
         const QString root = QDir::toNativeSeparators(volume.rootPath());
         const QString name = volume.displayName();
-        addItem(name.isEmpty() || name == volume.rootPath() ? root : QStringLiteral("%1 [%2]").arg(root, name),
+        addItem(name.isEmpty() || name == volume.rootPath() ? root
+                                                            : QStringLiteral("%1 [%2]").arg(root, name),
                 root);
     }
     if (count() == 0)

@@ -34,8 +34,9 @@ const Placement kLabel2{"Label2", 5160, 7680, 3135, 375};
 const Placement kOpen{"btn_fileopen", 0, 8280, 1935, 615};
 const Placement kCancel{"bnt_filecancel", 3120, 8280, 1935, 615};
 
-const QString kImagePattern = QStringLiteral("*.bmp;*.jpg;*.tga;*.pcx;*.tiff;*.tif;*.rle;*.png;*.jpeg;*.jpe;*.jfif;"
-                                             "*.webp;*.heic;*.heif;*.avif;*.jxl;*.gif");
+const QString kImagePattern =
+        QStringLiteral("*.bmp;*.jpg;*.tga;*.pcx;*.tiff;*.tif;*.rle;*.png;*.jpeg;*.jpe;*.jfif;"
+                       "*.webp;*.heic;*.heif;*.avif;*.jxl;*.gif");
 
 // The preview shows the picture scaled down, so it need not decode more than its own area.
 const QSize kPreviewDecodeHint = kPreview.pixels().size() * 2;
@@ -80,8 +81,10 @@ frm_FileSelect::frm_FileSelect(QWidget *parent) : QDialog(parent)
     m_previewProgress->setObjectName(QStringLiteral("previewProgress"));
     m_previewProgress->setAccessibleName(QStringLiteral("Reading the picture"));
     m_previewProgress->setTextVisible(false);
-    m_previewProgress->setGeometry(m_ImagXpress_Preview->rect().adjusted(8, 0, -8, -8).marginsRemoved(
-            QMargins(0, m_ImagXpress_Preview->height() - 24, 0, 0)));
+    m_previewProgress->setGeometry(
+            m_ImagXpress_Preview->rect()
+                    .adjusted(8, 0, -8, -8)
+                    .marginsRemoved(QMargins(0, m_ImagXpress_Preview->height() - 24, 0, 0)));
     m_work = new WorkRunner(this);
     m_work->setIndicators(m_previewProgress, nullptr);
 
@@ -163,8 +166,7 @@ void frm_FileSelect::showPreview(const QString &fileName, const Preview &preview
     imaging::FileInformation values = info ? info.value() : imaging::FileInformation{};
     // The size on disk is known even when the header is not.
     if (!info)
-        values.fileSize =
-                qint32(std::clamp<qint64>(preview.fileSize, 0, std::numeric_limits<qint32>::max()));
+        values.fileSize = qint32(std::clamp<qint64>(preview.fileSize, 0, std::numeric_limits<qint32>::max()));
     m_Label1->setText(informationText(fileName, values, errorCode));
     fitText(m_Label1);
     QPalette colours = m_Label2->palette();

@@ -265,10 +265,11 @@ bool frmKeptBackgrounds::askBringBack(int row)
     Message question;
     question.icon = QMessageBox::Question;
     question.name = QStringLiteral("bringBackQuestion");
-    question.text = QStringLiteral("Bring back the background kept on %1%2?\n\nOn the left the one in the "
-                                   "game now, on the right the one brought back. The one in the game now "
-                                   "is kept first, so it can be brought back in turn.")
-                            .arg(listed.name, listed.set->original ? QStringLiteral(" (the original)") : QString());
+    question.text =
+            QStringLiteral("Bring back the background kept on %1%2?\n\nOn the left the one in the "
+                           "game now, on the right the one brought back. The one in the game now "
+                           "is kept first, so it can be brought back in turn.")
+                    .arg(listed.name, listed.set->original ? QStringLiteral(" (the original)") : QString());
     question.buttons = QMessageBox::Yes | QMessageBox::No;
     question.preferred = QMessageBox::Yes;
     // The pictures take the place of the icon.

@@ -93,9 +93,9 @@ void ImageBox::paintEvent(QPaintEvent *event)
         if (m_draft.isNull() && m_pixels.isNull())
             m_pixels = m_picture.toImage();
         const QImage &source = m_draft.isNull() ? m_pixels : m_draft;
-        m_scaled = QPixmap::fromImage(source.size() == target
-                                              ? source
-                                              : source.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_scaled = QPixmap::fromImage(source.size() == target ? source
+                                                              : source.scaled(target, Qt::IgnoreAspectRatio,
+                                                                              Qt::SmoothTransformation));
         m_scaled.setDevicePixelRatio(ratio);
     }
     QPainter painter(this);

@@ -77,15 +77,16 @@ bool WorkRunner::start(std::function<T(imaging::Progress &)> work, std::function
     auto progress = std::make_shared<imaging::Progress>();
     const quint64 generation = begin(progress, cancel);
     auto *watcher = new QFutureWatcher<T>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, then = std::move(then)] {
-        // The watcher holds the result; dropping it frees what superseded work made.
-        watcher->deleteLater();
-        if (generation != m_generation)
-            return;
-        T result = watcher->future().takeResult();
-        end();
-        then(std::move(result));
-    });
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [this, watcher, generation, then = std::move(then)] {
+                // The watcher holds the result; dropping it frees what superseded work made.
+                watcher->deleteLater();
+                if (generation != m_generation)
+                    return;
+                T result = watcher->future().takeResult();
+                end();
+                then(std::move(result));
+            });
     watcher->setFuture(QtConcurrent::run([progress, work = std::move(work)] {
         const imaging::ProgressScope scope(*progress);
         return work(*progress);

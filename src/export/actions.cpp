@@ -104,7 +104,7 @@ int previewScreen(const Request &request, const Console &console)
     const auto picture = loadSource(request, largest, console);
     if (!picture)
         return console.fail(picture.error());
-    const QSize size = request.hdScreen.value_or(gamemenu::screenSize(request.frame.screen));
+    const QSize size = request.hdScreen.value_or(gamemenu::previewScreenSize(request.frame.screen));
     auto shownScreen = backup::screenOfSave(picture.value(), request.frame, game::viewOf(game), choice, size);
     if (!shownScreen)
         return console.fail(shownScreen.error());

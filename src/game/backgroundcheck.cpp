@@ -1,8 +1,8 @@
 #include "background/tileset.h"
 #include "game.h"
-#include "hdbackground.h"
 #include "gameview/gameview.h"
 #include "gameview/liblist.h"
+#include "hdbackground.h"
 #include "layout.h"
 
 #include "base/paths.h"
@@ -28,17 +28,18 @@ struct LayoutTrouble
 
 // What keeps the layout in force from drawing the saved tiles; a layout that mixes drawing modes
 // only gets a note of its own, since it still draws them.
-std::optional<LayoutTrouble> checkLayout(const Installation &installation, const gameview::LayoutInForce &layout,
-                                         CheckResult &result)
+std::optional<LayoutTrouble> checkLayout(const Installation &installation,
+                                         const gameview::LayoutInForce &layout, CheckResult &result)
 {
-    const QString description = gameview::screenDescription(layout.screen);
+    const QString description = gameview::screenDescription(layout.scene);
     if (layout.isStock()) {
         return LayoutTrouble{
-                false, QStringLiteral("The game has no layout for it: neither \"%1\" nor \"%2\" exists.")
-                               .arg(shown(QDir(installation.gameFolder)
-                                                  .filePath(QStringLiteral("resource/") + layout.name)),
-                                    shown(QDir(installation.halfLifeFolder())
-                                                  .filePath(QStringLiteral("valve/resource/") + layout.name)))};
+                false,
+                QStringLiteral("The game has no layout for it: neither \"%1\" nor \"%2\" exists.")
+                        .arg(shown(QDir(installation.gameFolder)
+                                           .filePath(QStringLiteral("resource/") + layout.name)),
+                             shown(QDir(installation.halfLifeFolder())
+                                           .filePath(QStringLiteral("valve/resource/") + layout.name)))};
     }
     if (!layout.unreadable.isEmpty()) {
         return LayoutTrouble{false, QStringLiteral("Its layout \"%1\" cannot be read (%2).")
@@ -84,12 +85,14 @@ void checkLayouts(const Installation &installation, const gameview::GameView &vi
     for (std::size_t i = 0; i < layouts.size(); ++i) {
         if (!troubles[i])
             continue;
-        QString effect = QStringLiteral("The %1 %2 show the new background")
-                                 .arg(gameview::screenDescription(layouts[i]->screen),
-                                      troubles[i]->certain ? QStringLiteral("will not") : QStringLiteral("may not"));
+        QString effect =
+                QStringLiteral("The %1 %2 show the new background")
+                        .arg(gameview::screenDescription(layouts[i]->scene),
+                             troubles[i]->certain ? QStringLiteral("will not") : QStringLiteral("may not"));
         for (std::size_t other = 0; other < layouts.size(); ++other)
             if (other != i && !troubles[other])
-                effect += QStringLiteral("; the %1 will").arg(gameview::screenDescription(layouts[other]->screen));
+                effect += QStringLiteral("; the %1 will")
+                                  .arg(gameview::screenDescription(layouts[other]->scene));
         result.warnings.append(effect + QStringLiteral(". ") + troubles[i]->cause);
     }
 }
@@ -143,7 +146,8 @@ CheckResult checkBackground(const QString &folder)
     }
     const gameview::Liblist liblist = gameview::readLiblist(installation.gameFolder);
     if (!liblist.usable)
-        result.warnings.append(liblist.note + QStringLiteral(" Whether the game uses its HD layouts is not known."));
+        result.warnings.append(liblist.note +
+                               QStringLiteral(" Whether the game uses its HD layouts is not known."));
     const gameview::GameView view = viewOf(installation);
     if (view.hdBackground && (view.mainMenu.fromValve || view.loading.fromValve)) {
         // The flag is on and cstrike has no high-resolution layout of its own.

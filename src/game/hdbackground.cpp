@@ -203,7 +203,7 @@ QImage composeHdScreen(const Picture &frame, QSize screen)
     for (const background::HdTile &tile : background::hdTiles(frame.size()))
         tiles.overlay(kTilePrefix + tile.fileName(), pixels.copy(tile.area));
     gameview::LayoutInForce layout;
-    layout.name = gameview::layoutFileName(gameview::Screen::MainMenu, true);
+    layout.name = gameview::layoutFileName(gameview::Scene::MainMenu, true);
     layout.layout = gameview::parseLayout(hdLayout(frame.size()));
     layout.resolution = frame.size();
     layout.rule = gameview::Rule::Cover;

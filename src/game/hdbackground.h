@@ -1,10 +1,10 @@
 #pragma once
 
 #include "background/fileset.h"
+#include "base/error.h"
 #include "framing/framing.h"
 #include "game.h"
 #include "gameview/gameview.h"
-#include "base/error.h"
 #include "imaging/picture.h"
 
 #include <QByteArray>

@@ -34,7 +34,7 @@ bool Installation::isBackgroundFolder(const QString &folder) const
 
 gameview::GameView viewOf(const std::optional<Installation> &installation)
 {
-    return gameview::viewOf(installation ? installation->gameFolder : QString());
+    return gameview::viewOfFolder(installation ? installation->gameFolder : QString());
 }
 
 QString kindName(Kind kind)

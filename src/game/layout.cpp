@@ -3,7 +3,6 @@
 #include "background/tileset.h"
 #include "game.h"
 
-
 namespace mirelo::game {
 
 namespace {

@@ -81,7 +81,7 @@ GameMenu readGameMenu(const game::Installation &installation, const QString &lan
 GameMenu playerMenu(const std::optional<game::Installation> &installation = std::nullopt);
 
 // The player's screen of a shape, in pixels, as previews show it: 1920 pixels wide.
-QSize screenSize(const framing::ScreenShape &shape);
+QSize previewScreenSize(const framing::ScreenShape &shape);
 
 // Where each entry's label lies on a screen of that size, in the order of menu.labels: the
 // entries stacked upwards from the bottom left, inset from both edges, each as high as the

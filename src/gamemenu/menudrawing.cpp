@@ -35,7 +35,7 @@ QPoint textOrigin(const QRect &area, const QFontMetrics &metrics)
 
 } // namespace
 
-QSize screenSize(const framing::ScreenShape &shape)
+QSize previewScreenSize(const framing::ScreenShape &shape)
 {
     return QSize(kPreviewWidth, int(std::lround(double(kPreviewWidth) * shape.height / shape.width)));
 }

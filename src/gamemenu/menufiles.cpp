@@ -363,7 +363,8 @@ GameMenu readGameMenu(const game::Installation &installation, const QString &lan
 
 GameMenu playerMenu(const std::optional<game::Installation> &installation)
 {
-    const std::optional<game::Installation> game = installation ? installation : game::findInstallations().first();
+    const std::optional<game::Installation> game =
+            installation ? installation : game::findInstallations().first();
     if (!game)
         return stockMenu();
     return readGameMenu(*game, playerLanguage(*game));

@@ -67,7 +67,7 @@ QImage composeScreen(const LayoutInForce &layout, QSize screen, const TileSource
     return composed;
 }
 
-QSize screenSizeFor(const framing::ScreenShape &shape)
+QSize composedScreenSize(const framing::ScreenShape &shape)
 {
     const int height = 1080;
     const int width = int(std::lround(height * shape.ratio()));

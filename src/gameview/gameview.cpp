@@ -30,16 +30,16 @@ QString layoutPathOf(const background::Tile &tile)
     return QStringLiteral("resource/background/") + tile.fileName();
 }
 
-QString layoutFileName(Screen screen, bool hd)
+QString layoutFileName(Scene scene, bool hd)
 {
-    const QString name = screen == Screen::Loading ? QStringLiteral("BackgroundLoadingLayout.txt")
-                                                   : QStringLiteral("BackgroundLayout.txt");
+    const QString name = scene == Scene::Loading ? QStringLiteral("BackgroundLoadingLayout.txt")
+                                                 : QStringLiteral("BackgroundLayout.txt");
     return hd ? QStringLiteral("HD_") + name : name;
 }
 
-QString screenDescription(Screen screen)
+QString screenDescription(Scene scene)
 {
-    return screen == Screen::Loading ? QStringLiteral("loading screen") : QStringLiteral("main menu");
+    return scene == Scene::Loading ? QStringLiteral("loading screen") : QStringLiteral("main menu");
 }
 
 bool LayoutInForce::drawable() const
@@ -48,11 +48,11 @@ bool LayoutInForce::drawable() const
            resolution.height() <= kMaxLayoutSide;
 }
 
-LayoutInForce stockLayout(Screen screen)
+LayoutInForce stockLayout(Scene scene)
 {
     LayoutInForce stock;
-    stock.screen = screen;
-    stock.name = layoutFileName(screen, false);
+    stock.scene = scene;
+    stock.name = layoutFileName(scene, false);
     stock.resolution = background::kBackgroundSize;
     stock.rule = Rule::Stretch;
     stock.layout.resolutions = {background::kBackgroundSize};
@@ -69,10 +69,10 @@ bool hdBackgroundOn(const QString &gameFolder)
     return liblist.usable && liblistTurnsHdOn(liblist.text);
 }
 
-LayoutInForce layoutInForce(const QString &gameFolder, Screen screen, bool hd)
+LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd)
 {
-    LayoutInForce inForce = stockLayout(screen);
-    inForce.name = layoutFileName(screen, hd);
+    LayoutInForce inForce = stockLayout(scene);
+    inForce.name = layoutFileName(scene, hd);
     if (gameFolder.isEmpty())
         return inForce;
     const QString relative = QStringLiteral("resource/") + inForce.name;
@@ -97,17 +97,17 @@ LayoutInForce layoutInForce(const QString &gameFolder, Screen screen, bool hd)
     return inForce;
 }
 
-GameView viewOf(const QString &gameFolder)
+GameView viewOfFolder(const QString &gameFolder)
 {
     GameView view;
     view.gameFolder = gameFolder;
     view.hdBackground = hdBackgroundOn(gameFolder);
-    view.mainMenu = layoutInForce(gameFolder, Screen::MainMenu, view.hdBackground);
-    view.loading = layoutInForce(gameFolder, Screen::Loading, view.hdBackground);
+    view.mainMenu = layoutInForce(gameFolder, Scene::MainMenu, view.hdBackground);
+    view.loading = layoutInForce(gameFolder, Scene::Loading, view.hdBackground);
     if (!view.inGame())
         return view;
     for (const LayoutInForce *layout : {&view.mainMenu, &view.loading}) {
-        const QString description = screenDescription(layout->screen);
+        const QString description = screenDescription(layout->scene);
         if (layout->isStock())
             view.notes.append(QStringLiteral("The game has no layout \"%1\" for its %2.")
                                       .arg(layout->name, description));
@@ -158,7 +158,7 @@ Rule classicRule(const GameView &view)
         return Rule::Stretch;
     if (!view.hdBackground)
         return view.mainMenu.rule;
-    return layoutInForce(view.gameFolder, Screen::MainMenu, false).rule;
+    return layoutInForce(view.gameFolder, Scene::MainMenu, false).rule;
 }
 
 } // namespace mirelo::gameview

@@ -26,10 +26,7 @@ struct GameView
     QStringList notes; // plain sentences: layouts that are missing or cannot be read
 
     bool inGame() const { return !gameFolder.isEmpty(); }
-    const LayoutInForce &layout(Screen screen) const
-    {
-        return screen == Screen::Loading ? loading : mainMenu;
-    }
+    const LayoutInForce &layout(Scene scene) const { return scene == Scene::Loading ? loading : mainMenu; }
 };
 
 // Whether cstrike's liblist.gam (in gameFolder) says hd_background "1".
@@ -38,7 +35,7 @@ bool hdBackgroundOn(const QString &gameFolder);
 // The view of the game whose cstrike folder is gameFolder: the HD flag, and for each screen the
 // layout in force (cstrike's, else valve's; HD_ names when the flag is on). An empty gameFolder
 // is a folder in no game: the stock layout, stretched. game::viewOf() takes an installation.
-GameView viewOf(const QString &gameFolder);
+GameView viewOfFolder(const QString &gameFolder);
 
 // The rule the classic 800 × 600 set is drawn by in that game, and so the rule its frame is made
 // for (framing::framePicture()): that of the classic main menu layout in force, also while the
@@ -57,6 +54,6 @@ QImage composeScreen(const LayoutInForce &layout, QSize screen, const TileSource
 
 // A screen of that shape (16:9 -> 1920 × 1080 when no size is known): the size at which the
 // display and the tests compose, height 1080 unless the shape asks for a very wide screen.
-QSize screenSizeFor(const framing::ScreenShape &shape);
+QSize composedScreenSize(const framing::ScreenShape &shape);
 
 } // namespace mirelo::gameview

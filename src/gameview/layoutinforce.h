@@ -9,20 +9,20 @@
 namespace mirelo::gameview {
 
 // The two screens that show the background.
-enum class Screen {
+enum class Scene {
     MainMenu, // resource/BackgroundLayout.txt (HD_BackgroundLayout.txt)
     Loading,  // resource/BackgroundLoadingLayout.txt (HD_BackgroundLoadingLayout.txt)
 };
 
 // "BackgroundLayout.txt", "HD_BackgroundLoadingLayout.txt", ...: the file's name in resource/.
-QString layoutFileName(Screen screen, bool hd);
+QString layoutFileName(Scene scene, bool hd);
 // "main menu", "loading screen" (start-up and loading): the screen in words.
-QString screenDescription(Screen screen);
+QString screenDescription(Scene scene);
 
 // The layout the game uses for one screen.
 struct LayoutInForce
 {
-    Screen screen = Screen::MainMenu;
+    Scene scene = Scene::MainMenu;
     QString name;           // the file's name in resource/, e.g. "HD_BackgroundLayout.txt"
     QString file;           // the file in force, absolute; empty for the built-in stock layout
     bool fromValve = false; // file lies in valve, not in cstrike
@@ -40,10 +40,10 @@ struct LayoutInForce
 // The stock layout, which a Counter-Strike without a layout of its own reads from valve:
 // 800 × 600, mode "scaled", the twelve tiles at their places. For a folder that lies in no game,
 // and wherever the game has no layout at all.
-LayoutInForce stockLayout(Screen screen = Screen::MainMenu);
+LayoutInForce stockLayout(Scene scene = Scene::MainMenu);
 
 // The layout in force for one screen of the game whose cstrike folder is gameFolder, classic or
 // HD, whatever liblist.gam says; the stock layout for an empty gameFolder.
-LayoutInForce layoutInForce(const QString &gameFolder, Screen screen, bool hd);
+LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd);
 
 } // namespace mirelo::gameview

@@ -110,7 +110,7 @@ void convertToSrgb(Magick::Image &image);
 // small picture reaches the library. nullopt on success.
 bool isDirectType(const QString &type);
 std::optional<Error> decodeDirect(Magick::Image &image, const QByteArray &bytes, const QString &type,
-                                         bool headerOnly, QSize hint, const QString &path);
+                                  bool headerOnly, QSize hint, const QString &path);
 // The picture that samples of a ShrunkPicture or a decoder's rows make: channels (1 to 4) of
 // 8 or 16 bits a sample; throws the library's exceptions.
 Magick::Image imageFromRows(QSize size, int channels, int bits, const std::function<const void *(int)> &row);

@@ -149,7 +149,7 @@ std::optional<QSize> FramingChoices::hdSizeToOffer() const
 
 QSize FramingChoices::playerScreenSize() const
 {
-    return hdSize().value_or(gamemenu::screenSize(frame().screen));
+    return hdSize().value_or(gamemenu::previewScreenSize(frame().screen));
 }
 
 void FramingChoices::showNote(const imaging::Picture &decoded)

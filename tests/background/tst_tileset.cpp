@@ -230,8 +230,8 @@ void TestTileSet::writesEachTileWithItsArea()
     const QString folder = m_work.filePath(folderName);
     QVERIFY(QDir().mkpath(folder));
 
-    const auto written = test::writeTiles(gradientPicture(),
-                                                  trailingSeparator ? folder + QLatin1Char('/') : folder);
+    const auto written =
+            test::writeTiles(gradientPicture(), trailingSeparator ? folder + QLatin1Char('/') : folder);
     QVERIFY2(written, qPrintable(written ? QString() : written.error().description));
 
     verifyTiles(folder, test::gradientImage(kTarget.width(), kTarget.height()));

@@ -611,7 +611,8 @@ void TestBackup::keptSetsNameOnlyFilesASaveChanges_data()
     for (const auto &tile : tiles())
         twelve += tile.fileName().toLatin1() + " missing\n";
     QTest::newRow("the twelve tiles, as sets were always kept") << twelve << true;
-    QTest::newRow("with the HD files") << twelve + "../../liblist.gam kept\nmirelo_hd_2_3.tga missing\n" << true;
+    QTest::newRow("with the HD files") << twelve + "../../liblist.gam kept\nmirelo_hd_2_3.tga missing\n"
+                                       << true;
     QTest::newRow("a path out of the game") << twelve + "../../../../etc/passwd kept\n" << false;
     QTest::newRow("another layout") << twelve + "../BackgroundLayout.txt kept\n" << false;
     QTest::newRow("a name twice") << twelve + "800_1_a_loading.tga kept\n" << false;

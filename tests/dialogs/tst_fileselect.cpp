@@ -2,9 +2,9 @@
 #include "dialogs/drivelistbox.h"
 #include "dialogs/filelistbox.h"
 #include "dialogs/frm_fileselect.h"
+#include "dialogs/imagebox.h"
 #include "dialogs/informationtext.h"
 #include "guisupport.h"
-#include "dialogs/imagebox.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -324,7 +324,8 @@ void TestFileSelect::previewDecodesALargePhotoSmaller()
     QVERIFY2(decoded.width() >= atLeast.width() && decoded.height() >= atLeast.height(),
              qPrintable(QStringLiteral("%1 x %2").arg(decoded.width()).arg(decoded.height())));
     QVERIFY(decoded.width() < 2400);
-    QVERIFY2(dialog.Label1()->text().startsWith(QLatin1String("FileName: photo.jpg\nWidth: 2400\nHeight: 1800\n")),
+    QVERIFY2(dialog.Label1()->text().startsWith(
+                     QLatin1String("FileName: photo.jpg\nWidth: 2400\nHeight: 1800\n")),
              qPrintable(dialog.Label1()->text()));
 }
 

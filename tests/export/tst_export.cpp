@@ -229,20 +229,17 @@ void TestExport::refusesWrongUsage_data()
     QTest::newRow("--focus with --frame fit")
             << QStringList{"--frame=fit", "--focus=0,0", "picture.png", "out"}
             << QStringList{"--focus", "--frame fill"};
-    QTest::newRow("--preview without FILE") << QStringList{"picture.png", "--preview"}
-            << QStringList();
-    QTest::newRow("--preview with an empty FILE") << QStringList{"--preview=", "picture.png"}
-            << QStringList();
-    QTest::newRow("--preview and --check") << QStringList{"--preview", "p.png", "--check", "out"}
-            << QStringList();
-    QTest::newRow("--check and --preview") << QStringList{"--check", "--preview", "p.png", "out"}
-            << QStringList();
+    QTest::newRow("--preview without FILE") << QStringList{"picture.png", "--preview"} << QStringList();
+    QTest::newRow("--preview with an empty FILE")
+            << QStringList{"--preview=", "picture.png"} << QStringList();
+    QTest::newRow("--preview and --check")
+            << QStringList{"--preview", "p.png", "--check", "out"} << QStringList();
+    QTest::newRow("--check and --preview")
+            << QStringList{"--check", "--preview", "p.png", "out"} << QStringList();
     QTest::newRow("--preview with three names")
-            << QStringList{"--preview", "p.png", "picture.png", "out", "more"}
-            << QStringList();
+            << QStringList{"--preview", "p.png", "picture.png", "out", "more"} << QStringList();
     QTest::newRow("--preview with --game and FOLDER")
-            << QStringList{"--preview", "p.png", "--game", "out", "picture.png", "out"}
-            << QStringList();
+            << QStringList{"--preview", "p.png", "--game", "out", "picture.png", "out"} << QStringList();
 }
 
 void TestExport::refusesWrongUsage()
@@ -553,8 +550,8 @@ void TestExport::framesByTheGamesRule()
     QCOMPARE(run.exitCode, 0);
     const framing::Frame frame{
             *framing::parseFraming(framing), *framing::parseScreenShape(screen), {0.5, 0.5}};
-    const QSize size = gameview::screenSizeFor(frame.screen);
-    const QImage composed = gameview::composeScreen(gameview::viewOf(game).mainMenu, size,
+    const QSize size = gameview::composedScreenSize(frame.screen);
+    const QImage composed = gameview::composeScreen(gameview::viewOfFolder(game).mainMenu, size,
                                                     gameview::TileSource::forGame(game));
     const framing::FramedArea area = framing::frameArea(source.size(), frame);
     const QImage expected = test::screenOfArea(source, area.source, area.frame(), size);
@@ -887,7 +884,8 @@ void TestExport::refusesBadHdValues_data()
     QTest::newRow("a word") << QStringList{"--hd", "on", "picture.png"};
     QTest::newRow("no value") << QStringList{"picture.png", "--hd"};
     QTest::newRow("--screen disagrees") << QStringList{"--screen", "4:3", "--hd", "2560x1440", "picture.png"};
-    QTest::newRow("--screen after it disagrees") << QStringList{"--hd", "2560x1080", "--screen=16:9", "picture.png"};
+    QTest::newRow("--screen after it disagrees")
+            << QStringList{"--hd", "2560x1080", "--screen=16:9", "picture.png"};
     QTest::newRow("with --check") << QStringList{"--hd", "2560x1440", "--check"};
     QTest::newRow("off with a picture and a folder") << QStringList{"--hd", "off", "picture.png", "out"};
 }
@@ -942,8 +940,8 @@ void TestExport::hdNeedsAGame()
 
     // The HD preview shows what an HD save would make, so it needs a game as well.
     const QString preview = scratch.filePath(QStringLiteral("preview.png"));
-    run = runExporter({QStringLiteral("--preview"), preview, QStringLiteral("--hd"), QStringLiteral("2560x1440"),
-                       m_picture});
+    run = runExporter({QStringLiteral("--preview"), preview, QStringLiteral("--hd"),
+                       QStringLiteral("2560x1440"), m_picture});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("no Counter-Strike installation found"), run.err.constData());
     QCOMPARE(test::folderEntries(scratch.path()), QStringList{QStringLiteral("tiles")});
@@ -962,7 +960,8 @@ void TestExport::writesTheHdBackgroundAndRestoresTheGame()
     const auto before = test::snapshot(halfLife);
     const auto valve = test::snapshot(QDir(halfLife).filePath(QStringLiteral("valve")));
 
-    const QString picture = test::saveImage(test::photoLike(1200, 700), m_work.filePath(QStringLiteral("hd.png")));
+    const QString picture =
+            test::saveImage(test::photoLike(1200, 700), m_work.filePath(QStringLiteral("hd.png")));
     Run run = runExporter({QStringLiteral("--hd"), QStringLiteral("2560x1440"), QStringLiteral("--frame"),
                            QStringLiteral("fill"), picture});
     QVERIFY2(run.exitCode == 0, run.err.constData());
@@ -979,14 +978,19 @@ void TestExport::writesTheHdBackgroundAndRestoresTheGame()
         QCOMPARE(bytes.at(16), char(24));
         QCOMPARE(bytes.at(17) & 0x30, 0);
         const auto tile = imaging::Picture::load(path);
-        QVERIFY2(tile && tile.value().size().width() <= 256 && tile.value().size().height() <= 256, qPrintable(name));
+        QVERIFY2(tile && tile.value().size().width() <= 256 && tile.value().size().height() <= 256,
+                 qPrintable(name));
     }
-    QCOMPARE(imaging::Picture::load(QDir(background).filePath(QStringLiteral("mirelo_hd_6_10.tga"))).value().size(),
+    QCOMPARE(imaging::Picture::load(QDir(background).filePath(QStringLiteral("mirelo_hd_6_10.tga")))
+                     .value()
+                     .size(),
              QSize(2560 - 2304, 1440 - 1280));
-    const QByteArray layout = test::fileBytes(QDir(game).filePath(QStringLiteral("resource/HD_BackgroundLayout.txt")));
+    const QByteArray layout =
+            test::fileBytes(QDir(game).filePath(QStringLiteral("resource/HD_BackgroundLayout.txt")));
     QVERIFY(layout.startsWith("resolution\t2560\t1440\r\n"));
     QVERIFY(layout.contains("resource/background/mirelo_hd_6_10.tga\tfit\t2304\t1280\r\n"));
-    QCOMPARE(test::fileBytes(QDir(game).filePath(QStringLiteral("resource/HD_BackgroundLoadingLayout.txt"))), layout);
+    QCOMPARE(test::fileBytes(QDir(game).filePath(QStringLiteral("resource/HD_BackgroundLoadingLayout.txt"))),
+             layout);
     QCOMPARE(test::fileBytes(QDir(game).filePath(QStringLiteral("liblist.gam"))),
              kLiblist + "\r\nhd_background \"1\"");
     QCOMPARE(test::snapshot(QDir(halfLife).filePath(QStringLiteral("valve"))), valve);
@@ -997,7 +1001,8 @@ void TestExport::writesTheHdBackgroundAndRestoresTheGame()
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QCOMPARE(hdTileNames(background), names);
     QVERIFY(test::fileBytes(QDir(background).filePath(QStringLiteral("mirelo_hd_3_3.tga"))) != hdTile);
-    QVERIFY(test::fileBytes(QDir(game).filePath(QStringLiteral("resource/HD_BackgroundLayout.txt"))) == layout);
+    QVERIFY(test::fileBytes(QDir(game).filePath(QStringLiteral("resource/HD_BackgroundLayout.txt"))) ==
+            layout);
 
     QCOMPARE(runExporter({QStringLiteral("--restore")}).exitCode, 0);
     QCOMPARE(test::fileBytes(QDir(background).filePath(QStringLiteral("mirelo_hd_3_3.tga"))), hdTile);
@@ -1016,7 +1021,9 @@ void TestExport::takesTheHdBackgroundOutAgain()
     const QString halfLife = QFileInfo(game).path();
     const QString background = QDir(game).filePath(QStringLiteral("resource/background"));
 
-    QCOMPARE(runExporter({QStringLiteral("--hd=2560x1440"), QStringLiteral("--game"), halfLife, m_picture}).exitCode, 0);
+    QCOMPARE(runExporter({QStringLiteral("--hd=2560x1440"), QStringLiteral("--game"), halfLife, m_picture})
+                     .exitCode,
+             0);
     Run run = runExporter({QStringLiteral("--hd"), QStringLiteral("1920x1080"), m_picture, background});
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QCOMPARE(hdTileNames(background).size(), 8 * 5);
@@ -1083,7 +1090,8 @@ void TestExport::hdScreenShowsTheFramedPicture()
     if (!QFile::exists(source))
         test::saveImage(test::photoLike(3000, 2000), source);
 
-    const Run run = runExporter({QStringLiteral("--hd"), QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()),
+    const Run run = runExporter({QStringLiteral("--hd"),
+                                 QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()),
                                  QStringLiteral("--frame"), framing, source});
     QVERIFY2(run.exitCode == 0, run.err.constData());
 
@@ -1096,11 +1104,12 @@ void TestExport::hdScreenShowsTheFramedPicture()
     QVERIFY(framed);
     const QImage wanted = framed.value().toImage().convertToFormat(QImage::Format_RGB32);
 
-    const gameview::GameView view = gameview::viewOf(game);
+    const gameview::GameView view = gameview::viewOfFolder(game);
     QVERIFY(view.hdBackground);
     const QImage hd = gameview::composeScreen(view.mainMenu, screen, gameview::TileSource::forGame(game));
-    const QImage classic = gameview::composeScreen(gameview::layoutInForce(game, gameview::Screen::MainMenu, false),
-                                                   screen, gameview::TileSource::forGame(game));
+    const QImage classic =
+            gameview::composeScreen(gameview::layoutInForce(game, gameview::Scene::MainMenu, false), screen,
+                                    gameview::TileSource::forGame(game));
     const auto third = [](const QImage &image) {
         return image.scaled(image.size() / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };
@@ -1166,7 +1175,7 @@ void TestExport::previewsThePlayersScreen()
     const auto decoded = framing::loadForFrames(m_picture, {frame}, background::kBackgroundSize);
     QVERIFY(decoded);
     auto screenOfSave = backup::screenOfSave(decoded.value(), frame, game::viewOf(game), {},
-                                             gamemenu::screenSize(frame.screen));
+                                             gamemenu::previewScreenSize(frame.screen));
     QVERIFY(screenOfSave);
     const gamemenu::GameMenu menu =
             game ? gamemenu::readGameMenu(*game, QStringLiteral("english")) : gamemenu::stockMenu();
@@ -1200,9 +1209,10 @@ void TestExport::previewsTheHdScreen()
     QFile::remove(preview);
     const QMap<QString, QByteArray> home = test::snapshot(m_home->path());
     const QStringList options{QStringLiteral("--hd"), QStringLiteral("2560x1440"), QStringLiteral("--frame"),
-                              QStringLiteral("fill"), QStringLiteral("--focus"), QStringLiteral("0.3,0.6")};
+                              QStringLiteral("fill"), QStringLiteral("--focus"),   QStringLiteral("0.3,0.6")};
 
-    const Run run = runExporter(QStringList{QStringLiteral("--preview"), preview} + options + QStringList{source});
+    const Run run =
+            runExporter(QStringList{QStringLiteral("--preview"), preview} + options + QStringList{source});
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QCOMPARE(test::snapshot(m_home->path()), home);
     const QImage written = QImage(preview).convertToFormat(QImage::Format_RGB32);
@@ -1210,10 +1220,12 @@ void TestExport::previewsTheHdScreen()
 
     const Run saved = runExporter(options + QStringList{source});
     QVERIFY2(saved.exitCode == 0, saved.err.constData());
-    const gameview::GameView view = gameview::viewOf(game);
+    const gameview::GameView view = gameview::viewOfFolder(game);
     QVERIFY(view.hdBackground);
-    QImage expected = gameview::composeScreen(view.mainMenu, QSize(2560, 1440), gameview::TileSource::forGame(game));
-    gamemenu::drawGameMenu(expected, gamemenu::readGameMenu(*game::installationAt(game), QStringLiteral("english")));
+    QImage expected =
+            gameview::composeScreen(view.mainMenu, QSize(2560, 1440), gameview::TileSource::forGame(game));
+    gamemenu::drawGameMenu(expected,
+                           gamemenu::readGameMenu(*game::installationAt(game), QStringLiteral("english")));
     QCOMPARE(written, expected);
 }
 

@@ -79,8 +79,9 @@ bool near(QRgb a, QRgb b)
 QImage referenceFrame(const QImage &picture, const Frame &frame)
 {
     const FramedArea area = framing::frameArea(picture.size(), frame);
-    const auto placed = framing::placeArea(Picture::fromImage(picture), area.source,
-                                           framing::exactPlaceInFrame(picture.size(), frame, kTarget), kTarget);
+    const auto placed =
+            framing::placeArea(Picture::fromImage(picture), area.source,
+                               framing::exactPlaceInFrame(picture.size(), frame, kTarget), kTarget);
     return placed ? placed.value().toImage() : QImage();
 }
 
@@ -413,9 +414,12 @@ void TestFraming::pictureOfTheScreensShapeFramesAlike()
 {
     const Picture picture = Picture::fromImage(test::photoLike(1600, 900));
     const ScreenShape wide{16, 9};
-    const auto stretched = framing::framePicture(picture, Frame{Framing::Stretch, wide, {0.5, 0.5}}, background::kBackgroundSize);
-    const auto filled = framing::framePicture(picture, Frame{Framing::Fill, wide, {0.1, 0.9}}, background::kBackgroundSize);
-    const auto fitted = framing::framePicture(picture, Frame{Framing::Fit, wide, {0.5, 0.5}}, background::kBackgroundSize);
+    const auto stretched = framing::framePicture(picture, Frame{Framing::Stretch, wide, {0.5, 0.5}},
+                                                 background::kBackgroundSize);
+    const auto filled = framing::framePicture(picture, Frame{Framing::Fill, wide, {0.1, 0.9}},
+                                              background::kBackgroundSize);
+    const auto fitted = framing::framePicture(picture, Frame{Framing::Fit, wide, {0.5, 0.5}},
+                                              background::kBackgroundSize);
     QVERIFY(stretched && filled && fitted);
     QCOMPARE(filled.value().toImage(), stretched.value().toImage());
     QCOMPARE(fitted.value().toImage(), stretched.value().toImage());
@@ -529,7 +533,8 @@ void TestFraming::reportsUnreadableFile()
         QVERIFY2(framed.error().description.contains(QDir::toNativeSeparators(name)),
                  qPrintable(framed.error().description));
     }
-    QVERIFY(!framing::framePicture(Picture(), Frame{framing, {16, 9}, {0.5, 0.5}}, background::kBackgroundSize));
+    QVERIFY(!framing::framePicture(Picture(), Frame{framing, {16, 9}, {0.5, 0.5}},
+                                   background::kBackgroundSize));
 }
 
 void TestFraming::exactShapeOfAScreen_data()
@@ -591,8 +596,10 @@ void TestFraming::placesAnAreaExactly()
         }
         if (wanted < 12 || wanted > frame.width() - 12)
             continue; // cut by the frame's edge
-        QVERIFY2(std::abs(sum / weight - wanted) <= 0.1,
-                 qPrintable(QStringLiteral("column %1 at %2, not %3").arg(column).arg(sum / weight).arg(wanted)));
+        QVERIFY2(
+                std::abs(sum / weight - wanted) <= 0.1,
+                qPrintable(
+                        QStringLiteral("column %1 at %2, not %3").arg(column).arg(sum / weight).arg(wanted)));
     }
     // Black beyond the picture, a pixel away from its edge.
     if (exact.left() > 2)

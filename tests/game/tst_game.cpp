@@ -1,8 +1,8 @@
 #include "background/tileset.h"
 #include "game/game.h"
 #include "game/hdbackground.h"
-#include "gameview/liblist.h"
 #include "game/vdf.h"
+#include "gameview/liblist.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -601,7 +601,8 @@ void TestGame::checksWhatTheGameShows()
         repairablePaths.append(halfLife.filePath(file));
     QCOMPARE(check.repairableLayouts, repairablePaths);
     QCOMPARE(check.canRepair(), !repairable.isEmpty());
-    QCOMPARE(check.hdFromValve, QString::fromUtf8(QTest::currentDataTag()).contains(QLatin1String("hd_background \"1\"")));
+    QCOMPARE(check.hdFromValve,
+             QString::fromUtf8(QTest::currentDataTag()).contains(QLatin1String("hd_background \"1\"")));
 
     QTemporaryDir elsewhere;
     QVERIFY(!checkBackground(elsewhere.path()).installation);
@@ -672,8 +673,8 @@ void TestGame::editsLiblistByteForByte_data()
             << QByteArray("game \"Counter-Strike\"\ntype \"multiplayer_only\"") << false
             << QByteArray("game \"Counter-Strike\"\ntype \"multiplayer_only\"\nhd_background \"1\"")
             << QByteArray("game \"Counter-Strike\"\ntype \"multiplayer_only\"");
-    QTest::newRow("absent, empty file") << QByteArray() << false << QByteArray("hd_background \"1\"\n")
-                                        << QByteArray();
+    QTest::newRow("absent, empty file")
+            << QByteArray() << false << QByteArray("hd_background \"1\"\n") << QByteArray();
     QTest::newRow("already 1, quoted")
             << QByteArray("game \"CS\"\r\nhd_background \"1\"\r\nmpentity \"info_player_start\"\r\n") << true
             << QByteArray("game \"CS\"\r\nhd_background \"1\"\r\nmpentity \"info_player_start\"\r\n")
@@ -683,8 +684,8 @@ void TestGame::editsLiblistByteForByte_data()
             << QByteArray("game \"CS\"\n\"hd_background\"\t\"1\" // off for now\nsecure \"1\"\n")
             << QByteArray("game \"CS\"\nsecure \"1\"\n");
     QTest::newRow("0, unquoted, upper case, last line without line end")
-            << QByteArray("game \"CS\"\r\nHD_BACKGROUND 0") << false << QByteArray("game \"CS\"\r\nHD_BACKGROUND 1")
-            << QByteArray("game \"CS\"");
+            << QByteArray("game \"CS\"\r\nHD_BACKGROUND 0") << false
+            << QByteArray("game \"CS\"\r\nHD_BACKGROUND 1") << QByteArray("game \"CS\"");
     QTest::newRow("commented out line is no flag")
             << QByteArray("// hd_background \"1\"\ngame \"CS\"\n") << false
             << QByteArray("// hd_background \"1\"\ngame \"CS\"\nhd_background \"1\"\n")
@@ -709,11 +710,12 @@ void TestGame::editsLiblistByteForByte_data()
             << QByteArray("hd_background(1)\n") << false << QByteArray("hd_background \"1\"1)\n")
             << QByteArray("1)\n");
     QTest::newRow("flag without a value, last line")
-            << QByteArray("game \"CS\"\nhd_background") << false << QByteArray("game \"CS\"\nhd_background \"1\"")
-            << QByteArray("game \"CS\"");
+            << QByteArray("game \"CS\"\nhd_background") << false
+            << QByteArray("game \"CS\"\nhd_background \"1\"") << QByteArray("game \"CS\"");
     QTest::newRow("absent, a key waiting for its value at the end: the line goes first")
             << QByteArray("game \"CS\"\nmpentity") << false
-            << QByteArray("hd_background \"1\"\ngame \"CS\"\nmpentity") << QByteArray("game \"CS\"\nmpentity");
+            << QByteArray("hd_background \"1\"\ngame \"CS\"\nmpentity")
+            << QByteArray("game \"CS\"\nmpentity");
     // Found by fuzzing: taking the line out never takes a NUL with it, which would bring what
     // follows it to light.
     QTest::newRow("a NUL hides the rest, which stays")
@@ -750,7 +752,8 @@ void TestGame::notesAnUnusableLiblist_data()
 
     QTest::newRow("binary") << QByteArray("game \"CS\"\n\0\x01\x02hd_background \"1\"\n", 29)
                             << QStringLiteral("holds binary data");
-    QTest::newRow("huge") << QByteArray(gameview::kLiblistLimit + 1, 'x') << QStringLiteral("larger than 64 KiB");
+    QTest::newRow("huge") << QByteArray(gameview::kLiblistLimit + 1, 'x')
+                          << QStringLiteral("larger than 64 KiB");
 }
 
 void TestGame::notesAnUnusableLiblist()
@@ -791,7 +794,8 @@ void TestGame::cutsHdResolutionToTheGamesLimit()
     QCOMPARE(made.size, resolution);
     QCOMPARE(made.note.isEmpty(), screen == resolution);
     if (screen != resolution)
-        QVERIFY2(made.note.contains(QStringLiteral("%1 × %2").arg(resolution.width()).arg(resolution.height())),
+        QVERIFY2(made.note.contains(
+                         QStringLiteral("%1 × %2").arg(resolution.width()).arg(resolution.height())),
                  qPrintable(made.note));
 }
 

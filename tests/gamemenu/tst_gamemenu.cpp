@@ -351,7 +351,7 @@ void TestGameMenu::menuCoversOnlyItsEntries()
     QFETCH(QSize, size);
     QFETCH(int, firstTop);
 
-    const QSize screen = screenSize(*framing::parseScreenShape(shape));
+    const QSize screen = previewScreenSize(*framing::parseScreenShape(shape));
     QCOMPARE(screen, size);
     const GameMenu menu = stockMenu();
     const QList<QRect> areas = entryAreas(menu, screen);

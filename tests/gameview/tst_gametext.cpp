@@ -237,7 +237,7 @@ void TestGameText::quotedNameWithSpaces()
     QVERIFY(tga);
     test::writeFile(QDir(cstrike).filePath(name), tga.value());
 
-    const GameView view = viewOf(cstrike);
+    const GameView view = viewOfFolder(cstrike);
     QCOMPARE(view.mainMenu.layout.entries.size(), 12);
     QCOMPARE(view.mainMenu.layout.entries.first().path, name);
     const QImage screen = composeScreen(view.mainMenu, QSize(800, 600), TileSource::forGame(cstrike));

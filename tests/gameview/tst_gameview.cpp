@@ -42,7 +42,10 @@ struct HandLayout
 
     QByteArray text() const
     {
-        QByteArray out = QStringLiteral("resolution %1 %2\n").arg(resolution.width()).arg(resolution.height()).toUtf8();
+        QByteArray out = QStringLiteral("resolution %1 %2\n")
+                                 .arg(resolution.width())
+                                 .arg(resolution.height())
+                                 .toUtf8();
         for (const SolidTile &tile : tiles)
             out += QStringLiteral("%1\t%2\t%3\t%4\n")
                            .arg(tile.path, tile.mode)
@@ -140,9 +143,10 @@ QImage wavesImage(int width, int height)
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const double u = double(x) / width, v = double(y) / height;
-            image.setPixel(x, y, qRgb(int(128 + 100 * std::sin(2 * M_PI * 3 * u)),
-                                      int(128 + 100 * std::sin(2 * M_PI * (2 * v + u))),
-                                      int(128 + 100 * std::cos(2 * M_PI * 2 * (u + v)))));
+            image.setPixel(x, y,
+                           qRgb(int(128 + 100 * std::sin(2 * M_PI * 3 * u)),
+                                int(128 + 100 * std::sin(2 * M_PI * (2 * v + u))),
+                                int(128 + 100 * std::cos(2 * M_PI * 2 * (u + v)))));
         }
     }
     return image;
@@ -204,14 +208,16 @@ void TestGameView::composesTheScreen_data()
     QTest::addColumn<bool>("mixed");
 
     const QString scaled = QStringLiteral("scaled"), fit = QStringLiteral("fit");
-    QTest::newRow("scaled, 16:9: every band stretched") << bands(scaled) << QSize(1920, 1080) << Rule::Stretch << false;
+    QTest::newRow("scaled, 16:9: every band stretched")
+            << bands(scaled) << QSize(1920, 1080) << Rule::Stretch << false;
     QTest::newRow("fit, 16:9: top and bottom cut") << bands(fit) << QSize(1920, 1080) << Rule::Cover << false;
     QTest::newRow("fit, 21:9") << bands(fit) << QSize(2560, 1080) << Rule::Cover << false;
     QTest::newRow("fit, 5:4: sides cut") << bands(fit) << QSize(1280, 1024) << Rule::Cover << false;
     QTest::newRow("fit, 4:3: all of it") << bands(fit) << QSize(1024, 768) << Rule::Cover << false;
-    QTest::newRow("any other word covers") << bands(QStringLiteral("whatever")) << QSize(1920, 1080) << Rule::Cover
-                                           << false;
-    QTest::newRow("scaled grid, odd size: tiles meet") << grid(scaled) << QSize(1366, 768) << Rule::Stretch << false;
+    QTest::newRow("any other word covers")
+            << bands(QStringLiteral("whatever")) << QSize(1920, 1080) << Rule::Cover << false;
+    QTest::newRow("scaled grid, odd size: tiles meet")
+            << grid(scaled) << QSize(1366, 768) << Rule::Stretch << false;
     QTest::newRow("fit grid, odd size") << grid(fit) << QSize(1366, 768) << Rule::Cover << false;
     HandLayout mixed = bands(fit);
     mixed.tiles[0].mode = QStringLiteral("scaled");
@@ -221,7 +227,8 @@ void TestGameView::composesTheScreen_data()
     QTest::newRow("mixed: most are scaled") << mostlyScaled << QSize(1920, 1080) << Rule::Stretch << true;
     QTest::newRow("HD 3840 × 1600 fit on 16:9") << hdColumns() << QSize(2560, 1440) << Rule::Cover << false;
     QTest::newRow("HD 3840 × 1600 fit on 21:9") << hdColumns() << QSize(3440, 1440) << Rule::Cover << false;
-    QTest::newRow("HD 3840 × 1600 fit, smaller screen") << hdColumns() << QSize(1280, 720) << Rule::Cover << false;
+    QTest::newRow("HD 3840 × 1600 fit, smaller screen")
+            << hdColumns() << QSize(1280, 720) << Rule::Cover << false;
 }
 
 void TestGameView::composesTheScreen()
@@ -284,11 +291,12 @@ void TestGameView::composesTilesFromTheGame()
         QVERIFY(tga);
         test::writeFile(path, tga.value());
     };
-    save(red, halfLife.filePath(QStringLiteral("valve/resource/background/left.tga")));   // only in valve
-    save(green, halfLife.filePath(QStringLiteral("valve/resource/background/right.tga"))); // hidden by cstrike's
+    save(red, halfLife.filePath(QStringLiteral("valve/resource/background/left.tga"))); // only in valve
+    save(green,
+         halfLife.filePath(QStringLiteral("valve/resource/background/right.tga"))); // hidden by cstrike's
     save(blue, QDir(cstrike).filePath(QStringLiteral("resource/background/RIGHT.tga")));
 
-    const GameView view = viewOf(cstrike);
+    const GameView view = viewOfFolder(cstrike);
     QCOMPARE(view.mainMenu.file, QDir(cstrike).filePath(QStringLiteral("resource/BackgroundLayout.txt")));
     QVERIFY(!view.mainMenu.fromValve);
     const QImage composed = composeScreen(view.mainMenu, QSize(800, 600), TileSource::forGame(cstrike));
@@ -340,8 +348,8 @@ void TestGameView::findsTheLayoutsInForce_data()
 
     const QByteArray fit = QByteArray(test::stockLayout()).replace("scaled", "fit");
     QTest::newRow("stock install: valve's classic layout")
-            << Files{} << false << "valve/resource/BackgroundLayout.txt" << Rule::Stretch
-            << QSize(800, 600) << false;
+            << Files{} << false << "valve/resource/BackgroundLayout.txt" << Rule::Stretch << QSize(800, 600)
+            << false;
     QTest::newRow("cstrike's fit layout")
             << Files{{"cstrike/resource/BackgroundLayout.txt", fit}} << false
             << "cstrike/resource/BackgroundLayout.txt" << Rule::Cover << QSize(800, 600) << false;
@@ -352,17 +360,18 @@ void TestGameView::findsTheLayoutsInForce_data()
             << "cstrike/resource/backgroundlayout.TXT" << Rule::Cover << QSize(800, 600) << true;
     QTest::newRow("hd_background on: valve's HD layout")
             << Files{{"cstrike/liblist.gam", "game \"Counter-Strike\"\r\nhd_background \"1\"\r\n"},
-                                         {"valve/resource/HD_BackgroundLayout.txt",
-                                          "resolution 3840 1600\nresource/background/21_9_1_a_loading.tga fit 0 0\n"}}
+                     {"valve/resource/HD_BackgroundLayout.txt",
+                      "resolution 3840 1600\nresource/background/21_9_1_a_loading.tga fit 0 0\n"}}
             << true << "valve/resource/HD_BackgroundLayout.txt" << Rule::Cover << QSize(3840, 1600) << false;
     QTest::newRow("hd_background unquoted, cstrike's HD layout")
             << Files{{"cstrike/liblist.gam", "hd_background 1"},
-                                         {"cstrike/resource/HD_BackgroundLayout.txt",
-                                          "resolution 2560 1440\nresource/background/x.tga fit 0 0\n"}}
-            << true << "cstrike/resource/HD_BackgroundLayout.txt" << Rule::Cover << QSize(2560, 1440) << false;
-    QTest::newRow("hd_background 0")
-            << Files{{"cstrike/liblist.gam", "hd_background \"0\"\n"}} << false
-            << "valve/resource/BackgroundLayout.txt" << Rule::Stretch << QSize(800, 600) << false;
+                     {"cstrike/resource/HD_BackgroundLayout.txt",
+                      "resolution 2560 1440\nresource/background/x.tga fit 0 0\n"}}
+            << true << "cstrike/resource/HD_BackgroundLayout.txt" << Rule::Cover << QSize(2560, 1440)
+            << false;
+    QTest::newRow("hd_background 0") << Files{{"cstrike/liblist.gam", "hd_background \"0\"\n"}} << false
+                                     << "valve/resource/BackgroundLayout.txt" << Rule::Stretch
+                                     << QSize(800, 600) << false;
     QTest::newRow("no layout anywhere: the stock one stands in")
             << Files{{"valve/resource/BackgroundLayout.txt", QByteArray()}} << false << QString()
             << Rule::Stretch << QSize(800, 600) << false;
@@ -385,7 +394,7 @@ void TestGameView::findsTheLayoutsInForce()
         else
             test::writeFile(halfLife.filePath(it.key()), it.value());
     }
-    const GameView view = viewOf(cstrike);
+    const GameView view = viewOfFolder(cstrike);
     QCOMPARE(view.hdBackground, hd);
     QCOMPARE(view.mainMenu.file, mainMenu.isEmpty() ? QString() : halfLife.filePath(mainMenu));
     QCOMPARE(view.mainMenu.fromValve, mainMenu.startsWith(QLatin1String("valve/")));
@@ -399,7 +408,7 @@ void TestGameView::findsTheLayoutsInForce()
     QCOMPARE(classicRule(view), hd ? Rule::Stretch : rule);
 
     // A folder in no game: the stock layout, stretched.
-    const GameView none = viewOf(QString());
+    const GameView none = viewOfFolder(QString());
     QVERIFY(!none.inGame());
     QVERIFY(none.mainMenu.isStock());
     QCOMPARE(none.mainMenu.rule, Rule::Stretch);
@@ -448,7 +457,7 @@ void TestGameView::framesByTheRule()
                                   rule == Rule::Stretch ? QStringLiteral("scaled") : QStringLiteral("fit")});
     TileSource source;
     source.overlay(QStringLiteral("frame.tga"), framed.value().toImage());
-    const QImage composed = composeScreen(layout, screenSizeFor(shape), source);
+    const QImage composed = composeScreen(layout, composedScreenSize(shape), source);
     const double quality = screenQuality(composed, picture, frame);
     QVERIFY2(quality >= 35.0, qPrintable(QStringLiteral("%1 dB").arg(quality)));
 }
@@ -479,13 +488,14 @@ void TestGameView::writtenSetShowsTheFramedPicture()
     if (fitLayout)
         test::writeFile(QDir(cstrike).filePath(QStringLiteral("resource/BackgroundLayout.txt")),
                         QByteArray(test::stockLayout()).replace("scaled", "fit"));
-    const GameView view = viewOf(cstrike);
+    const GameView view = viewOfFolder(cstrike);
     QCOMPARE(classicRule(view), fitLayout ? Rule::Cover : Rule::Stretch);
 
     // A photo's detail, as far as an 800 × 600 frame can carry it.
-    const QImage picture = test::photoLike(300, 200).scaled(1500, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage picture =
+            test::photoLike(300, 200).scaled(1500, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const Frame frame{framing, shape, {0.5, 0.5}};
-    const QSize screen = screenSizeFor(shape); // 1920 × 1080, 2520 × 1080
+    const QSize screen = composedScreenSize(shape); // 1920 × 1080, 2520 × 1080
     const auto measure = [&](const Picture &written) {
         if (!test::writeTiles(written, QDir(cstrike).filePath(QStringLiteral("resource/background"))))
             return -1.0;

@@ -3,8 +3,8 @@
 // profile is ignored, and every 16-bit sample reaches 8 bits rounded to the nearest value.
 // The wide-gamut files are made at test time by Debian's own tools and profiles.
 
-#include "imaging/picture.h"
 #include "imaging/colour/srgbchunks.h"
+#include "imaging/picture.h"
 #include "testsupport.h"
 
 #include <QDataStream>
@@ -215,7 +215,8 @@ QString TestColour::make(Fixture fixture)
     case Fixture::LossyProPhotoJxl:
         // Stored in the decoder's own space, its profile having no JPEG XL code: the pixels must
         // be asked for in a space that is named, not labelled with the original profile.
-        return encoded(QStringLiteral("cjxl"), {"-d", "1", "IN", "OUT"}, QStringLiteral("prophoto-lossy.jxl"));
+        return encoded(QStringLiteral("cjxl"), {"-d", "1", "IN", "OUT"},
+                       QStringLiteral("prophoto-lossy.jxl"));
     case Fixture::CmykJpegWithProfile: {
         // ImageMagick, since GraphicsMagick cannot compensate the black point, which matters
         // for a profile whose darkest ink is far from black.
@@ -292,10 +293,11 @@ QString TestColour::make(Fixture fixture)
         if (tagged.isEmpty())
             return {};
         const QString out = path(QStringLiteral("adobe-chunks.png"));
-        test::writeFile(out, withChunks(test::fileBytes(tagged),
-                                  test::pngChunk("gAMA", bigEndian({45471})) +
-                                          test::pngChunk("cHRM", bigEndian({31270, 32900, 64000, 33000, 21000,
-                                                                      71000, 15000, 6000}))));
+        test::writeFile(out,
+                        withChunks(test::fileBytes(tagged),
+                                   test::pngChunk("gAMA", bigEndian({45471})) +
+                                           test::pngChunk("cHRM", bigEndian({31270, 32900, 64000, 33000,
+                                                                             21000, 71000, 15000, 6000}))));
         return out;
     }
     case Fixture::DamagedProfile: {

@@ -196,8 +196,7 @@ void TestCorpus::walk(const QString &path, QSize shownSize, const QString &expec
 
     const auto info = imaging::readFileInformation(path);
     const auto picture = test::loadBackground(path);
-    const auto written = picture ? test::writeTiles(picture.value(), folder.path())
-                                 : Status(picture.error());
+    const auto written = picture ? test::writeTiles(picture.value(), folder.path()) : Status(picture.error());
 
     // A tiny decode hint sends nearly every picture of a type that can be streamed through its
     // streaming decoder, whatever its size; the answer must be the same as the whole way's.

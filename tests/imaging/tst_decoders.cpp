@@ -72,8 +72,14 @@ QImage greyRamp(int width, int height, int offset)
 QByteArray greyAlphaTiff(QSize size, const QByteArray &samples, bool associated)
 {
     QByteArray out("II*\0", 4);
-    const auto put16 = [&](quint16 v) { out += char(v & 0xff); out += char(v >> 8); };
-    const auto put32 = [&](quint32 v) { put16(quint16(v & 0xffff)); put16(quint16(v >> 16)); };
+    const auto put16 = [&](quint16 v) {
+        out += char(v & 0xff);
+        out += char(v >> 8);
+    };
+    const auto put32 = [&](quint32 v) {
+        put16(quint16(v & 0xffff));
+        put16(quint16(v >> 16));
+    };
     const quint16 entries = 10;
     const quint32 pixels = 8 + 2 + entries * 12 + 4;
     put32(8);
@@ -143,8 +149,8 @@ bool TestDecoders::encode(const QString &tool, QStringList arguments)
         return false;
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit
-        || process.exitCode() != 0) {
+    if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
         qWarning("%s failed: %s", qPrintable(tool), process.readAllStandardError().constData());
         return false;
     }
@@ -160,7 +166,8 @@ void TestDecoders::verifyShownAs(const QString &file, const QImage &reference, d
     QVERIFY2(info, qPrintable(info ? QString() : info.error().description));
     QCOMPARE(info.value().size(), reference.size());
     const double db = test::psnr(overBlack(loaded.value().toImage()), overBlack(reference));
-    QVERIFY2(db >= minimumDb, qPrintable(QStringLiteral("%1 dB against the picture as shown").arg(db, 0, 'f', 1)));
+    QVERIFY2(db >= minimumDb,
+             qPrintable(QStringLiteral("%1 dB against the picture as shown").arg(db, 0, 'f', 1)));
 }
 
 using Shown = std::function<QImage(const QImage &)>;
@@ -174,13 +181,14 @@ void TestDecoders::heifAsShown_data()
     const Shown cut = [](const QImage &i) { return i.copy(8, 4, 40, 30); };
     QTest::newRow("turned a quarter left (irot)") << QStringList{"--irot", "1"} << turnedLeft;
     QTest::newRow("turned a half (irot)")
-            << QStringList{"--irot", "2"} << Shown([](const QImage &i) { return i.transformed(QTransform().rotate(180)); });
+            << QStringList{"--irot", "2"}
+            << Shown([](const QImage &i) { return i.transformed(QTransform().rotate(180)); });
     QTest::newRow("cut (clap)") << QStringList{"--crop", "8,4,40,30"} << cut;
     QTest::newRow("cut and turned (clap, irot)")
-            << QStringList{"--crop", "8,4,40,30", "--irot", "1"} << Shown([=](const QImage &i) { return turnedLeft(cut(i)); });
+            << QStringList{"--crop", "8,4,40,30", "--irot", "1"}
+            << Shown([=](const QImage &i) { return turnedLeft(cut(i)); });
     QTest::newRow("10 bits") << QStringList{"-d", "10"} << Shown([](const QImage &i) { return i; });
-    QTest::newRow("alpha")
-            << QStringList{} << Shown([](const QImage &i) { return i; });
+    QTest::newRow("alpha") << QStringList{} << Shown([](const QImage &i) { return i; });
 }
 
 // avifenc writes these properties as libavif reads them; GraphicsMagick's reader of Debian 12
@@ -198,8 +206,8 @@ void TestDecoders::heifAsShown()
     const QString png = test::saveImage(source, path(QStringLiteral("heif-source.png")));
     const QString avif = path(QStringLiteral("shown.avif"));
     QFile::remove(avif);
-    if (!encode(QStringLiteral("avifenc"), QStringList{"-s", "10", "-y", "444", "--min", "0", "--max", "10"}
-                                                  + options + QStringList{png, avif}))
+    if (!encode(QStringLiteral("avifenc"), QStringList{"-s", "10", "-y", "444", "--min", "0", "--max", "10"} +
+                                                   options + QStringList{png, avif}))
         QSKIP("avifenc is not installed (scripts/install-deps.sh --tests)");
     verifyShownAs(avif, shown(source));
 }
@@ -268,8 +276,8 @@ void TestDecoders::jxlAnimationFirstFrame()
     const QString gif = path(QStringLiteral("animation.gif"));
     const QString jxl = path(QStringLiteral("animation.jxl"));
     // Frames of no duration are layers of one picture in JPEG XL: these last a fifth of a second.
-    if (!encode(QStringLiteral("gm"), {"convert", "-delay", "20", a, b, gif})
-        || !encode(QStringLiteral("cjxl"), {"-d", "0", gif, jxl}))
+    if (!encode(QStringLiteral("gm"), {"convert", "-delay", "20", a, b, gif}) ||
+        !encode(QStringLiteral("cjxl"), {"-d", "0", gif, jxl}))
         QSKIP("gm or cjxl is not installed (scripts/install-deps.sh --tests)");
     // The GIF's palette is the reference: it is what the animation holds.
     const auto gifFirst = Picture::load(gif);
@@ -319,7 +327,9 @@ void TestDecoders::transparencyAlikeLargeAndSmall()
                 if (type == QLatin1String("trns"))
                     image.setPixel(x, y, hole ? qRgb(0, 255, 0) : qRgb(cx * 255 / 800, cy * 255 / 600, 90));
                 else
-                    image.setPixel(x, y, hole ? qRgba(255, 0, 255, (cx % 200) / 4) : qRgba(cx * 255 / 800, cy * 255 / 600, 90, 255));
+                    image.setPixel(x, y,
+                                   hole ? qRgba(255, 0, 255, (cx % 200) / 4)
+                                        : qRgba(cx * 255 / 800, cy * 255 / 600, 90, 255));
             }
         return type == QLatin1String("trns") ? image.convertToFormat(QImage::Format_RGB32) : image;
     };
@@ -357,7 +367,8 @@ void TestDecoders::transparencyAlikeLargeAndSmall()
     const QRgb hole = shown[0].pixel(4, 20);
     QVERIFY2(qGreen(hole) < 64 && qRed(hole) < 64, qPrintable(QString::number(hole, 16)));
     const double db = test::psnr(shown[0], shown[1]);
-    QVERIFY2(db >= 40.0, qPrintable(QStringLiteral("%1 dB between the small and the large copy").arg(db, 0, 'f', 1)));
+    QVERIFY2(db >= 40.0,
+             qPrintable(QStringLiteral("%1 dB between the small and the large copy").arg(db, 0, 'f', 1)));
 }
 
 // Half opaque red, half wholly transparent green: shrunk to one pixel, the green must not show.
@@ -372,7 +383,8 @@ void TestDecoders::shrinkWeighsColoursByAlpha()
         QVERIFY(shrunk);
         const QRgb shown = overBlack(shrunk.value().toImage()).pixel(0, 0);
         QVERIFY2(qAbs(qRed(shown) - 128) <= 8 && qGreen(shown) <= 8,
-                 qPrintable(QStringLiteral("%1, %2, %3").arg(qRed(shown)).arg(qGreen(shown)).arg(qBlue(shown))));
+                 qPrintable(
+                         QStringLiteral("%1, %2, %3").arg(qRed(shown)).arg(qGreen(shown)).arg(qBlue(shown))));
     }
 }
 
@@ -384,8 +396,8 @@ void TestDecoders::gifFrameOnItsCanvas()
     const QString png = test::saveImage(frame, path(QStringLiteral("frame.png")));
     const QString gif = path(QStringLiteral("frame.gif"));
     const QString placed = path(QStringLiteral("placed.gif"));
-    if (!encode(QStringLiteral("gm"), {"convert", png, gif})
-        || !encode(QStringLiteral("gifsicle"), {"--position", "20,10", gif, "-o", placed}))
+    if (!encode(QStringLiteral("gm"), {"convert", png, gif}) ||
+        !encode(QStringLiteral("gifsicle"), {"--position", "20,10", gif, "-o", placed}))
         QSKIP("gm or gifsicle is not installed (scripts/install-deps.sh --tests)");
     // gifsicle grows the canvas to hold the frame; the logical screen is set back to 40 × 30.
     QByteArray bytes = test::fileBytes(placed);

@@ -1,8 +1,8 @@
 // The imaging layer on real files: what it recognises and reports, how it turns and cuts
 // pictures, and the error each failing operation gives.
 
-#include "imaging/picture.h"
 #include "imaging/file/picturefile.h"
+#include "imaging/picture.h"
 #include "testsupport.h"
 
 #include <QDir>

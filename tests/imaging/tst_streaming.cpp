@@ -5,8 +5,8 @@
 // follows never makes a decoder ask for more memory than a picture within our limits needs.
 
 #include "background/tileset.h"
-#include "imaging/stream/boxshrinker.h"
 #include "imaging/picture.h"
+#include "imaging/stream/boxshrinker.h"
 #include "imaging/stream/picturestream.h"
 #include "testsupport.h"
 
@@ -417,11 +417,11 @@ void TestStreaming::cancelledDecodeStops_data()
     test::saveImage(m_photo, path(QStringLiteral("cancel.png")));
     test::saveImage(m_photo, path(QStringLiteral("cancel.jpg")), "JPEG");
     test::saveImage(m_photo, path(QStringLiteral("cancel.bmp")), "BMP");
-    for (const auto &[name, rows] : {std::pair{"cancel.png", true}, std::pair{"cancel.jpg", true},
-                                     std::pair{"cancel.bmp", false}}) {
-        for (const auto &[tag, when] : {std::pair{"finished", CancelWhen::Never},
-                                        std::pair{"cancelled before", CancelWhen::Before},
-                                        std::pair{"cancelled mid-way", CancelWhen::MidWay}}) {
+    for (const auto &[name, rows] :
+         {std::pair{"cancel.png", true}, std::pair{"cancel.jpg", true}, std::pair{"cancel.bmp", false}}) {
+        for (const auto &[tag, when] :
+             {std::pair{"finished", CancelWhen::Never}, std::pair{"cancelled before", CancelWhen::Before},
+              std::pair{"cancelled mid-way", CancelWhen::MidWay}}) {
             if (when == CancelWhen::MidWay && !rows)
                 continue; // the whole-picture decoder may not report before its end
             QTest::addRow("%s %s", name, tag) << QString::fromLatin1(name) << when << rows;

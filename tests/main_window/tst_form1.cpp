@@ -5,13 +5,13 @@
 #include "dialogs/frm_fileselect.h"
 #include "dialogs/frmkeptbackgrounds.h"
 #include "dialogs/frmsaveimage.h"
+#include "dialogs/imagebox.h"
 #include "framing/framing.h"
-#include "gameview/gameview.h"
 #include "game/game.h"
 #include "game/hdbackground.h"
 #include "gamemenu/gamemenu.h"
+#include "gameview/gameview.h"
 #include "guisupport.h"
-#include "dialogs/imagebox.h"
 #include "main_window/form1.h"
 #include "settings/settings.h"
 #include "testsupport.h"
@@ -28,8 +28,8 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
-#include <QProgressBar>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -717,7 +717,9 @@ void TestForm1::hdSaveAsksFirstForEachGame()
     const int hd = m_form->cboSize()->findData(QStringLiteral("1920x1080"));
     QVERIFY(hd > 0);
     m_form->cboSize()->setCurrentIndex(hd);
-    const auto hdTiles = [&] { return QDir(background).entryList({QStringLiteral("mirelo_hd_*")}, QDir::Files); };
+    const auto hdTiles = [&] {
+        return QDir(background).entryList({QStringLiteral("mirelo_hd_*")}, QDir::Files);
+    };
 
     for (const bool yes : {false, true}) {
         QString question;
@@ -743,10 +745,12 @@ void TestForm1::hdSaveAsksFirstForEachGame()
 
     // Once said, not asked again for this game.
     bool askedAgain = false;
-    whenModal<QMessageBox>([&](QMessageBox *box) {
-        askedAgain = true;
-        box->button(QMessageBox::No)->click();
-    }, QStringLiteral("hdQuestion"));
+    whenModal<QMessageBox>(
+            [&](QMessageBox *box) {
+                askedAgain = true;
+                box->button(QMessageBox::No)->click();
+            },
+            QStringLiteral("hdQuestion"));
     save(*m_form, background);
     QVERIFY(!askedAgain);
     test::dropModalAnswers();
@@ -792,7 +796,8 @@ void TestForm1::displayShowsWhatAnHdSaveWrites()
         QCOMPARE(shown.size(), QSize(1067, 600));
         const double likeness =
                 test::psnr(now.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), shown);
-        QVERIFY2(likeness > 30, qPrintable(QStringLiteral("%1: %2 dB").arg(QLatin1String(when)).arg(likeness)));
+        QVERIFY2(likeness > 30,
+                 qPrintable(QStringLiteral("%1: %2 dB").arg(QLatin1String(when)).arg(likeness)));
     };
     showsNow("800 x 600, the HD background in force");
 
@@ -1681,7 +1686,8 @@ void TestForm1::newerLoadSupersedesOlder()
 {
     QFETCH(bool, olderFails);
     const QString older = olderFails ? m_dir->filePath(QStringLiteral("missing.png"))
-                                     : test::saveImage(test::photoLike(3000, 2000), m_dir->filePath(QStringLiteral("older.png")));
+                                     : test::saveImage(test::photoLike(3000, 2000),
+                                                       m_dir->filePath(QStringLiteral("older.png")));
     const QString newer = picture(QStringLiteral("newer.png"), 640, 480);
     ErrorReport report;
     answerErrorMessage(report);
@@ -1763,7 +1769,8 @@ void TestForm1::closingDuringSaveWaitsForWholeTiles()
         // Right after "Save", once the dialog is gone: the save runs, and the window is asked
         // to end.
         QTimer::singleShot(0, form, [&, form] {
-            busyWhileSaving = form->isWorking() && !form->cmdSHow()->isEnabled() && form->cmdCancel()->isHidden();
+            busyWhileSaving =
+                    form->isWorking() && !form->cmdSHow()->isEnabled() && form->cmdCancel()->isHidden();
             if (byFrame)
                 form->windowHandle()->close();
             else
@@ -1831,11 +1838,14 @@ void TestForm1::dragShowsDraftsThenTheFullFrame()
     QTest::mouseMove(display, centre + QPoint(-40, 0));
     QVERIFY(display->showsDraft());
     // The draft shows the area now chosen, near enough to its full frame.
-    const QImage grabbed = display->grab(display->shownArea()).toImage().convertToFormat(QImage::Format_RGB32);
-    const auto full = framing::framePicture(imaging::Picture::fromImage(test::photoLike(1600, 900)), m_form->frame(),
-                                            background::kBackgroundSize);
-    const QImage reference = pixelsOf(full.value()).scaled(grabbed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QVERIFY2(test::psnr(grabbed, reference) >= 25.0, qPrintable(QString::number(test::psnr(grabbed, reference))));
+    const QImage grabbed =
+            display->grab(display->shownArea()).toImage().convertToFormat(QImage::Format_RGB32);
+    const auto full = framing::framePicture(imaging::Picture::fromImage(test::photoLike(1600, 900)),
+                                            m_form->frame(), background::kBackgroundSize);
+    const QImage reference =
+            pixelsOf(full.value()).scaled(grabbed.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY2(test::psnr(grabbed, reference) >= 25.0,
+             qPrintable(QString::number(test::psnr(grabbed, reference))));
     QTest::mouseRelease(display, Qt::LeftButton, {}, centre + QPoint(-40, 0));
     waitForWork(*m_form);
     QVERIFY(!display->showsDraft());
@@ -1876,7 +1886,7 @@ void TestForm1::showsTheGameMenu()
     // The entries' areas on the player's screen, brought to the display, with a pixel of
     // smoothing around them.
     const QSize player = m_form->playerScreenSize();
-    QCOMPARE(player, gamemenu::screenSize(*framing::parseScreenShape(screen)));
+    QCOMPARE(player, gamemenu::previewScreenSize(*framing::parseScreenShape(screen)));
     const QRect shown = display->shownArea();
     const double scale = double(shown.width()) / player.width();
     QList<QRect> areas;
@@ -1907,7 +1917,7 @@ void TestForm1::showsTheGameMenu()
     // The same picture as the preview of the player's screen, brought to the display's size.
     gameview::TileSource tiles = gameview::TileSource::forGame(game);
     tiles.overlayClassicFrame(m_form->framedPicture().toImage());
-    QImage playerScreen = gameview::composeScreen(gameview::viewOf(game).mainMenu, player, tiles);
+    QImage playerScreen = gameview::composeScreen(gameview::viewOfFolder(game).mainMenu, player, tiles);
     gamemenu::drawGameMenu(playerScreen, m_form->gameMenu());
     const QImage preview = playerScreen.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const double likeness = test::psnr(preview, with.copy(shown));

@@ -285,7 +285,6 @@ QByteArray nclxProfile(const heif_color_profile_nclx &nclx)
     return bytes;
 }
 
-
 void convertToSrgb(Magick::Image &image)
 {
     if (!carriesColourInformation(image))

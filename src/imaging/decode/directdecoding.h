@@ -7,8 +7,8 @@
 // the imaging library that holds pictures afterwards; an error's description is the reason
 // alone, for the caller to put behind the file's name.
 
-#include "base/error.h"
 #include "../picture.h"
+#include "base/error.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -56,11 +56,13 @@ struct DirectPicture
 // Each reads the whole file from bytes. atLeast, when not empty, lets a decoder that can decode
 // at a reduced scale (WebP) deliver a smaller picture, never smaller than atLeast either way.
 Result<DirectHeader> readHeifHeader(const QByteArray &bytes, const DecodeLimits &limits = {});
-Result<DirectPicture> decodeHeif(const QByteArray &bytes, QSize atLeast = {}, const DecodeLimits &limits = {});
+Result<DirectPicture> decodeHeif(const QByteArray &bytes, QSize atLeast = {},
+                                 const DecodeLimits &limits = {});
 Result<DirectHeader> readJxlHeader(const QByteArray &bytes, const DecodeLimits &limits = {});
 Result<DirectPicture> decodeJxl(const QByteArray &bytes, QSize atLeast = {}, const DecodeLimits &limits = {});
 Result<DirectHeader> readWebpHeader(const QByteArray &bytes, const DecodeLimits &limits = {});
-Result<DirectPicture> decodeWebp(const QByteArray &bytes, QSize atLeast = {}, const DecodeLimits &limits = {});
+Result<DirectPicture> decodeWebp(const QByteArray &bytes, QSize atLeast = {},
+                                 const DecodeLimits &limits = {});
 
 // Whether a file of the ISO media family (HEIF, AVIF, their image sequences) names a brand of
 // pictures that libheif reads, and whether it is AVIF.

@@ -1,5 +1,5 @@
-#include "directdecoding.h"
 #include "../file/picturefile.h"
+#include "directdecoding.h"
 
 #include <QtEndian>
 
@@ -66,7 +66,7 @@ Error failure(const heif_error &error)
         break;
     case heif_error_Memory_allocation_error:
         code = error.subcode == heif_suberror_Security_limit_exceeded ? ErrorCode::TooLarge
-                                                                        : ErrorCode::OutOfResources;
+                                                                      : ErrorCode::OutOfResources;
         reason = code == ErrorCode::TooLarge ? QStringLiteral("the picture is larger than Mirelo accepts")
                                              : QStringLiteral("out of memory");
         break;
@@ -96,11 +96,11 @@ Result<Context> contextOf(const QByteArray &bytes, const DecodeLimits &limits)
     if (error.code != heif_error_Ok) {
         // An image sequence made of tracks alone holds no still picture to read; libheif reads
         // only pictures stored as items.
-        if (heifBrandOf(bytes) != HeifBrand::None && hasTopLevelBox(bytes, "moov")
-            && !hasTopLevelBox(bytes, "meta")) {
+        if (heifBrandOf(bytes) != HeifBrand::None && hasTopLevelBox(bytes, "moov") &&
+            !hasTopLevelBox(bytes, "meta")) {
             return Error::make(ErrorCode::Unsupported,
-                                      QStringLiteral("it is an image sequence without a still picture, which "
-                                                     "Mirelo does not read"));
+                               QStringLiteral("it is an image sequence without a still picture, which "
+                                              "Mirelo does not read"));
         }
         return failure(error);
     }
@@ -111,10 +111,12 @@ Result<Context> contextOf(const QByteArray &bytes, const DecodeLimits &limits)
 Result<Handle> primaryOf(heif_context *context, const DecodeLimits &limits, DirectHeader &header)
 {
     heif_image_handle *raw = nullptr;
-    if (const heif_error error = heif_context_get_primary_image_handle(context, &raw); error.code != heif_error_Ok)
+    if (const heif_error error = heif_context_get_primary_image_handle(context, &raw);
+        error.code != heif_error_Ok)
         return failure(error);
     Handle handle(raw);
-    header.size = QSize(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
+    header.size =
+            QSize(heif_image_handle_get_width(handle.get()), heif_image_handle_get_height(handle.get()));
     header.alpha = heif_image_handle_has_alpha_channel(handle.get());
     const int bits = std::max(1, heif_image_handle_get_luma_bits_per_pixel(handle.get()));
     header.bitsPerPixel = bits * (header.alpha ? 4 : 3);
@@ -169,7 +171,8 @@ void normalise(uint8_t *plane, int stride, QSize size, int channels, int bits, b
                     if (p[3] == 0)
                         continue;
                     for (int c = 0; c < 3; ++c)
-                        p[c] = uint16_t(std::min<uint32_t>(65535, (uint32_t(p[c]) * 65535 + p[3] / 2) / p[3]));
+                        p[c] = uint16_t(
+                                std::min<uint32_t>(65535, (uint32_t(p[c]) * 65535 + p[3] / 2) / p[3]));
                 }
             }
         } else if (premultiplied && channels == 4) {
@@ -198,9 +201,9 @@ HeifBrand heifBrandOf(const QByteArray &bytes)
         const QByteArray brand = bytes.mid(at, 4);
         if (brand == "avif" || brand == "avis")
             avif = true;
-        else if (brand == "heic" || brand == "heix" || brand == "heim" || brand == "heis" || brand == "hevc"
-                 || brand == "hevx" || brand == "hevm" || brand == "hevs" || brand == "mif1" || brand == "msf1"
-                 || brand == "mif2" || brand == "miaf")
+        else if (brand == "heic" || brand == "heix" || brand == "heim" || brand == "heis" ||
+                 brand == "hevc" || brand == "hevx" || brand == "hevm" || brand == "hevs" ||
+                 brand == "mif1" || brand == "msf1" || brand == "mif2" || brand == "miaf")
             heif = true;
     }
     return avif ? HeifBrand::Avif : heif ? HeifBrand::Heif : HeifBrand::None;
@@ -258,7 +261,8 @@ Result<DirectPicture> decodeHeif(const QByteArray &bytes, QSize, const DecodeLim
     }
     heif_image *raw = nullptr;
     try {
-        if (const heif_error error = heif_decode_image(handle.get(), &raw, heif_colorspace_RGB, chroma, nullptr);
+        if (const heif_error error =
+                    heif_decode_image(handle.get(), &raw, heif_colorspace_RGB, chroma, nullptr);
             error.code != heif_error_Ok)
             return failure(error);
     } catch (const std::bad_alloc &) {
@@ -276,11 +280,14 @@ Result<DirectPicture> decodeHeif(const QByteArray &bytes, QSize, const DecodeLim
     if (!withinLimits(size.width(), size.height(), limits))
         return pictureTooLarge(size, limits);
     const int channels = alpha ? 4 : 3;
-    const int sampleBits = deep ? std::clamp(heif_image_get_bits_per_pixel_range(decoded.get(), heif_channel_interleaved), 9, 16)
-                                : 8;
+    const int sampleBits =
+            deep ? std::clamp(heif_image_get_bits_per_pixel_range(decoded.get(), heif_channel_interleaved), 9,
+                              16)
+                 : 8;
     if (qint64(stride) < qint64(size.width()) * channels * (deep ? 2 : 1))
         return Error::make(ErrorCode::Damaged, QStringLiteral("the HEIF data is damaged"));
-    normalise(plane, stride, size, channels, sampleBits, alpha && heif_image_is_premultiplied_alpha(decoded.get()));
+    normalise(plane, stride, size, channels, sampleBits,
+              alpha && heif_image_is_premultiplied_alpha(decoded.get()));
 
     DirectPicture picture;
     picture.size = size;

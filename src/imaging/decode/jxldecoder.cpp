@@ -70,8 +70,8 @@ Error failed(const JxlRun &run)
 {
     if (run.memory.exceeded) {
         return Error::make(ErrorCode::OutOfResources,
-                                  QStringLiteral("decoding it needs more than the %1 MiB that Mirelo allows")
-                                          .arg(run.memory.limit / (1024 * 1024)));
+                           QStringLiteral("decoding it needs more than the %1 MiB that Mirelo allows")
+                                   .arg(run.memory.limit / (1024 * 1024)));
     }
     return damaged();
 }
@@ -89,7 +89,8 @@ JxlColorEncoding srgb(bool grey)
 
 // Reads up to the basic information, or through the first frame when pixels is given: the
 // header's size is checked before any pixel is decoded.
-Result<DirectHeader> run(JxlRun &state, const QByteArray &bytes, const DecodeLimits &limits, DirectPicture *pixels)
+Result<DirectHeader> run(JxlRun &state, const QByteArray &bytes, const DecodeLimits &limits,
+                         DirectPicture *pixels)
 {
     state.memory.limit = limits.maxMemoryBytes;
     state.decoder.reset(JxlDecoderCreate(&state.memory.manager));
@@ -99,10 +100,10 @@ Result<DirectHeader> run(JxlRun &state, const QByteArray &bytes, const DecodeLim
     int events = JXL_DEC_BASIC_INFO;
     if (pixels)
         events |= JXL_DEC_COLOR_ENCODING | JXL_DEC_FULL_IMAGE;
-    if (JxlDecoderSubscribeEvents(decoder, events) != JXL_DEC_SUCCESS
-        || JxlDecoderSetUnpremultiplyAlpha(decoder, JXL_TRUE) != JXL_DEC_SUCCESS
-        || JxlDecoderSetInput(decoder, reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()))
-                   != JXL_DEC_SUCCESS)
+    if (JxlDecoderSubscribeEvents(decoder, events) != JXL_DEC_SUCCESS ||
+        JxlDecoderSetUnpremultiplyAlpha(decoder, JXL_TRUE) != JXL_DEC_SUCCESS ||
+        JxlDecoderSetInput(decoder, reinterpret_cast<const uint8_t *>(bytes.constData()),
+                           size_t(bytes.size())) != JXL_DEC_SUCCESS)
         return failed(state);
     JxlDecoderCloseInput(decoder);
 
@@ -119,7 +120,8 @@ Result<DirectHeader> run(JxlRun &state, const QByteArray &bytes, const DecodeLim
             const bool turned = info.orientation >= JXL_ORIENT_TRANSPOSE;
             const qint64 width = turned ? info.ysize : info.xsize;
             const qint64 height = turned ? info.xsize : info.ysize;
-            header.size = QSize(int(std::min<qint64>(width, INT_MAX)), int(std::min<qint64>(height, INT_MAX)));
+            header.size =
+                    QSize(int(std::min<qint64>(width, INT_MAX)), int(std::min<qint64>(height, INT_MAX)));
             if (header.size.isEmpty())
                 return damaged(QStringLiteral("the file gives the picture no size"));
             if (!withinLimits(width, height, limits))
@@ -129,11 +131,11 @@ Result<DirectHeader> run(JxlRun &state, const QByteArray &bytes, const DecodeLim
             header.bitsPerPixel = bits * int(info.num_color_channels + (header.alpha ? 1 : 0));
             for (uint32_t i = 0; i < info.num_extra_channels; ++i) {
                 JxlExtraChannelInfo extra{};
-                if (JxlDecoderGetExtraChannelInfo(decoder, i, &extra) == JXL_DEC_SUCCESS
-                    && extra.type == JXL_CHANNEL_BLACK) {
+                if (JxlDecoderGetExtraChannelInfo(decoder, i, &extra) == JXL_DEC_SUCCESS &&
+                    extra.type == JXL_CHANNEL_BLACK) {
                     return Error::make(ErrorCode::Unsupported,
-                                              QStringLiteral("it is a JPEG XL picture of CMYK inks, which "
-                                                             "Mirelo does not read"));
+                                       QStringLiteral("it is a JPEG XL picture of CMYK inks, which "
+                                                      "Mirelo does not read"));
                 }
             }
             if (!pixels)
@@ -153,27 +155,29 @@ Result<DirectHeader> run(JxlRun &state, const QByteArray &bytes, const DecodeLim
                 JxlDecoderSetPreferredColorProfile(decoder, &wanted);
             }
             size_t length = 0;
-            if (JxlDecoderGetICCProfileSize(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, &length)
-                        == JXL_DEC_SUCCESS
-                && length > 0 && qint64(length) <= qint64(bytes.size()) + 65536) {
+            if (JxlDecoderGetICCProfileSize(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA, &length) ==
+                        JXL_DEC_SUCCESS &&
+                length > 0 && qint64(length) <= qint64(bytes.size()) + 65536) {
                 QByteArray profile(qsizetype(length), '\0');
                 if (JxlDecoderGetColorAsICCProfile(decoder, nullptr, JXL_COLOR_PROFILE_TARGET_DATA,
-                                                   reinterpret_cast<uint8_t *>(profile.data()), length)
-                    == JXL_DEC_SUCCESS)
+                                                   reinterpret_cast<uint8_t *>(profile.data()),
+                                                   length) == JXL_DEC_SUCCESS)
                     pixels->colourProfile = profile;
             }
             break;
         }
         case JXL_DEC_NEED_IMAGE_OUT_BUFFER: {
             size_t needed = 0;
-            const size_t expected = size_t(header.size.width()) * size_t(header.size.height())
-                                  * size_t(format.num_channels) * (format.data_type == JXL_TYPE_UINT16 ? 2 : 1);
-            if (JxlDecoderImageOutBufferSize(decoder, &format, &needed) != JXL_DEC_SUCCESS || needed != expected)
+            const size_t expected = size_t(header.size.width()) * size_t(header.size.height()) *
+                                    size_t(format.num_channels) *
+                                    (format.data_type == JXL_TYPE_UINT16 ? 2 : 1);
+            if (JxlDecoderImageOutBufferSize(decoder, &format, &needed) != JXL_DEC_SUCCESS ||
+                needed != expected)
                 return failed(state);
             if (qint64(needed) > limits.maxMemoryBytes - state.memory.used)
                 return Error::make(ErrorCode::OutOfResources,
-                                          QStringLiteral("decoding it needs more than the %1 MiB that Mirelo allows")
-                                                  .arg(limits.maxMemoryBytes / (1024 * 1024)));
+                                   QStringLiteral("decoding it needs more than the %1 MiB that Mirelo allows")
+                                           .arg(limits.maxMemoryBytes / (1024 * 1024)));
             state.bytes.resize(needed);
             if (JxlDecoderSetImageOutBuffer(decoder, &format, state.bytes.data(), needed) != JXL_DEC_SUCCESS)
                 return failed(state);
@@ -184,7 +188,8 @@ Result<DirectHeader> run(JxlRun &state, const QByteArray &bytes, const DecodeLim
             pixels->size = header.size;
             pixels->channels = int(format.num_channels);
             pixels->bits = format.data_type == JXL_TYPE_UINT16 ? 16 : 8;
-            const size_t stride = size_t(header.size.width()) * size_t(pixels->channels) * size_t(pixels->bits / 8);
+            const size_t stride =
+                    size_t(header.size.width()) * size_t(pixels->channels) * size_t(pixels->bits / 8);
             const uint8_t *data = state.bytes.data();
             pixels->row = [data, stride](int y) -> const void * { return data + size_t(y) * stride; };
             return header;

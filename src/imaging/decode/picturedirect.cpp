@@ -1,6 +1,6 @@
+#include "../picture_p.h"
 #include "../stream/boxshrinker.h"
 #include "directdecoding.h"
-#include "../picture_p.h"
 
 #include <algorithm>
 #include <climits>
@@ -35,7 +35,7 @@ Result<DirectPicture> decodePicture(const QByteArray &bytes, const QString &type
 Error named(const Error &error, const QString &path)
 {
     return Error::make(error.code(),
-                              QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), error.description));
+                       QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), error.description));
 }
 
 } // namespace
@@ -79,7 +79,7 @@ Magick::Image imageFromRows(QSize size, int channels, int bits, const std::funct
 }
 
 std::optional<Error> decodeDirect(Magick::Image &image, const QByteArray &bytes, const QString &type,
-                                         bool headerOnly, QSize hint, const QString &path)
+                                  bool headerOnly, QSize hint, const QString &path)
 {
     try {
         if (headerOnly) {
@@ -103,7 +103,8 @@ std::optional<Error> decodeDirect(Magick::Image &image, const QByteArray &bytes,
             return named(decoded.error(), path);
         DirectPicture &picture = decoded.value();
         const bool alpha = picture.channels == 2 || picture.channels == 4;
-        if (const std::optional<QSize> target = hint.isEmpty() ? std::nullopt : shrinkSize(picture.size, hint)) {
+        if (const std::optional<QSize> target =
+                    hint.isEmpty() ? std::nullopt : shrinkSize(picture.size, hint)) {
             // Only the small picture reaches the library, shrunk with alpha-weighted colours.
             BoxShrinker shrinker(picture.size, *target, picture.channels, picture.bits, alpha);
             for (int y = 0; y < picture.size.height(); ++y)
@@ -112,43 +113,45 @@ std::optional<Error> decodeDirect(Magick::Image &image, const QByteArray &bytes,
             const int channels = shrinker.resultChannels();
             const Samples samples = shrinker.takePixels();
             const size_t rowSamples = size_t(target->width()) * size_t(channels);
-            image = imageFromRows(*target, channels, 16,
-                                  [&](int y) -> const void * { return samples.data() + size_t(y) * rowSamples; });
+            image = imageFromRows(*target, channels, 16, [&](int y) -> const void * {
+                return samples.data() + size_t(y) * rowSamples;
+            });
         } else {
             image = imageFromRows(picture.size, picture.channels, picture.bits, picture.row);
             picture.owner.reset();
         }
         if (!picture.colourProfile.isEmpty()) {
             image.modifyImage();
-            MagickLib::SetImageProfile(image.image(), "ICM",
-                                       reinterpret_cast<const unsigned char *>(picture.colourProfile.constData()),
-                                       size_t(picture.colourProfile.size()));
+            MagickLib::SetImageProfile(
+                    image.image(), "ICM",
+                    reinterpret_cast<const unsigned char *>(picture.colourProfile.constData()),
+                    size_t(picture.colourProfile.size()));
         }
     } catch (const Magick::Exception &e) {
         return Error::make(ErrorCode::OutOfResources,
-                                  QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), reasonOf(e)));
+                           QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), reasonOf(e)));
     } catch (const std::bad_alloc &) {
         return Error::make(ErrorCode::OutOfResources,
-                                  QStringLiteral("Cannot read \"%1\": out of memory.").arg(shown(path)));
+                           QStringLiteral("Cannot read \"%1\": out of memory.").arg(shown(path)));
     }
     return std::nullopt;
 }
 
 bool withinLimits(qint64 width, qint64 height, const DecodeLimits &limits)
 {
-    return width > 0 && height > 0 && width <= limits.maxSide && height <= limits.maxSide
-        && width * height <= limits.maxPixels;
+    return width > 0 && height > 0 && width <= limits.maxSide && height <= limits.maxSide &&
+           width * height <= limits.maxPixels;
 }
 
 Error pictureTooLarge(QSize size, const DecodeLimits &limits)
 {
     return Error::make(ErrorCode::TooLarge,
-                              QStringLiteral("the picture is %1 × %2 pixels, more than the %3 megapixels (at "
-                                             "most %4 pixels a side) that Mirelo accepts")
-                                      .arg(size.width())
-                                      .arg(size.height())
-                                      .arg(limits.maxPixels / 1'000'000)
-                                      .arg(limits.maxSide));
+                       QStringLiteral("the picture is %1 × %2 pixels, more than the %3 megapixels (at "
+                                      "most %4 pixels a side) that Mirelo accepts")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(limits.maxPixels / 1'000'000)
+                               .arg(limits.maxSide));
 }
 
 } // namespace mirelo::imaging

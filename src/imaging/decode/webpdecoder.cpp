@@ -49,8 +49,8 @@ struct Parsed
 Result<Parsed> parse(const QByteArray &bytes, const DecodeLimits &limits)
 {
     WebPBitstreamFeatures features{};
-    if (WebPGetFeatures(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()), &features)
-        != VP8_STATUS_OK)
+    if (WebPGetFeatures(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()),
+                        &features) != VP8_STATUS_OK)
         return damaged();
     Parsed parsed;
     parsed.header.size = QSize(features.width, features.height);
@@ -88,9 +88,9 @@ Result<DirectPicture> firstFrame(const QByteArray &bytes, const Parsed &parsed)
         return damaged();
     uint8_t *canvas = nullptr;
     int timestamp = 0;
-    if (info.canvas_width != uint32_t(parsed.header.size.width())
-        || info.canvas_height != uint32_t(parsed.header.size.height())
-        || !WebPAnimDecoderGetNext(decoder.get(), &canvas, &timestamp) || !canvas)
+    if (info.canvas_width != uint32_t(parsed.header.size.width()) ||
+        info.canvas_height != uint32_t(parsed.header.size.height()) ||
+        !WebPAnimDecoderGetNext(decoder.get(), &canvas, &timestamp) || !canvas)
         return damaged();
     DirectPicture picture;
     picture.size = parsed.header.size;
@@ -129,15 +129,15 @@ Result<DirectPicture> decodeWebp(const QByteArray &bytes, QSize atLeast, const D
             WebPDecoderConfig &config = buffer->config;
             if (!WebPInitDecoderConfig(&config))
                 return damaged();
-            if (const std::optional<QSize> target = atLeast.isEmpty() ? std::nullopt
-                                                                      : shrinkSize(parsed.header.size, atLeast)) {
+            if (const std::optional<QSize> target =
+                        atLeast.isEmpty() ? std::nullopt : shrinkSize(parsed.header.size, atLeast)) {
                 config.options.use_scaling = 1;
                 config.options.scaled_width = target->width();
                 config.options.scaled_height = target->height();
             }
             config.output.colorspace = parsed.header.alpha ? MODE_RGBA : MODE_RGB;
-            if (WebPDecode(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()), &config)
-                != VP8_STATUS_OK)
+            if (WebPDecode(reinterpret_cast<const uint8_t *>(bytes.constData()), size_t(bytes.size()),
+                           &config) != VP8_STATUS_OK)
                 return damaged();
             const WebPRGBABuffer &rgba = config.output.u.RGBA;
             DirectPicture picture;

@@ -64,7 +64,8 @@ void weighColoursByAlpha(Magick::Image &image, bool weigh)
                 if (weigh)
                     sample = Magick::Quantum((quint32(sample) * alpha + MaxRGB / 2) / MaxRGB);
                 else if (alpha > 0)
-                    sample = Magick::Quantum(std::min<quint32>(MaxRGB, (quint32(sample) * MaxRGB + alpha / 2) / alpha));
+                    sample = Magick::Quantum(
+                            std::min<quint32>(MaxRGB, (quint32(sample) * MaxRGB + alpha / 2) / alpha));
             };
             change(p.red);
             change(p.green);
@@ -76,7 +77,7 @@ void weighColoursByAlpha(Magick::Image &image, bool weigh)
 Error noPicture(const QString &what)
 {
     return Error::make(ErrorCode::NoPicture,
-                              QStringLiteral("Cannot %1: no picture has been loaded.").arg(what));
+                       QStringLiteral("Cannot %1: no picture has been loaded.").arg(what));
 }
 
 Picture::Picture() = default;
@@ -86,7 +87,8 @@ Picture &Picture::operator=(const Picture &) = default;
 Picture::Picture(Picture &&) noexcept = default;
 Picture &Picture::operator=(Picture &&) noexcept = default;
 
-Picture::Picture(std::shared_ptr<const Data> data) : m_data(std::move(data)) { }
+Picture::Picture(std::shared_ptr<const Data> data) : m_data(std::move(data))
+{}
 
 Picture Picture::fromImage(const QImage &source)
 {
@@ -154,7 +156,7 @@ Result<Picture> Picture::changedCopy(const QString &what, Change change) const
         data->image.page(Magick::Geometry(0, 0, 0, 0));
     } catch (const Magick::Exception &e) {
         return Error::make(ErrorCode::OutOfResources,
-                                  QStringLiteral("Cannot %1: %2.").arg(what, reasonOf(e)));
+                           QStringLiteral("Cannot %1: %2.").arg(what, reasonOf(e)));
     } catch (const std::bad_alloc &) {
         return Error::make(ErrorCode::OutOfResources, QStringLiteral("Cannot %1: out of memory.").arg(what));
     }
@@ -167,10 +169,9 @@ Result<Picture> Picture::resized(QSize target) const
     if (!m_data)
         return noPicture(QStringLiteral("resize"));
     if (target.isEmpty()) {
-        return Error::make(ErrorCode::OutsidePicture,
-                                  QStringLiteral("Cannot resize to %1 × %2 pixels.")
-                                          .arg(target.width())
-                                          .arg(target.height()));
+        return Error::make(
+                ErrorCode::OutsidePicture,
+                QStringLiteral("Cannot resize to %1 × %2 pixels.").arg(target.width()).arg(target.height()));
     }
     return changedCopy(QStringLiteral("resize the picture"), [&](Magick::Image &image) {
         convertToSrgb(image);
@@ -190,11 +191,11 @@ Result<Picture> Picture::shrunk(QSize target) const
         return noPicture(QStringLiteral("shrink"));
     if (target.isEmpty() || target.width() > size().width() || target.height() > size().height()) {
         return Error::make(ErrorCode::OutsidePicture,
-                                  QStringLiteral("Cannot shrink the picture of %1 × %2 pixels to %3 × %4.")
-                                          .arg(size().width())
-                                          .arg(size().height())
-                                          .arg(target.width())
-                                          .arg(target.height()));
+                           QStringLiteral("Cannot shrink the picture of %1 × %2 pixels to %3 × %4.")
+                                   .arg(size().width())
+                                   .arg(size().height())
+                                   .arg(target.width())
+                                   .arg(target.height()));
     }
     return changedCopy(QStringLiteral("shrink the picture"), [&](Magick::Image &image) {
         // Each new pixel averages the old ones; with alpha, their colours weighed by it, as the
@@ -215,14 +216,14 @@ Result<Picture> Picture::copyArea(const QRect &area) const
         return noPicture(QStringLiteral("copy an area"));
     if (area.isEmpty() || !QRect(QPoint(0, 0), size()).contains(area)) {
         return Error::make(ErrorCode::OutsidePicture,
-                                  QStringLiteral("Cannot copy the area from (%1, %2) to (%3, %4): it "
-                                                 "does not lie within the picture of %5 × %6 pixels.")
-                                          .arg(area.left())
-                                          .arg(area.top())
-                                          .arg(area.left() + area.width())
-                                          .arg(area.top() + area.height())
-                                          .arg(size().width())
-                                          .arg(size().height()));
+                           QStringLiteral("Cannot copy the area from (%1, %2) to (%3, %4): it "
+                                          "does not lie within the picture of %5 × %6 pixels.")
+                                   .arg(area.left())
+                                   .arg(area.top())
+                                   .arg(area.left() + area.width())
+                                   .arg(area.top() + area.height())
+                                   .arg(size().width())
+                                   .arg(size().height()));
     }
     return changedCopy(QStringLiteral("copy an area of the picture"), [&](Magick::Image &image) {
         convertToSrgb(image);
@@ -240,9 +241,9 @@ Result<Picture> Picture::framedArea(const QRect &area) const
         return *this;
     if (area.isEmpty() || qint64(area.width()) * area.height() > kMaxPicturePixels) {
         return Error::make(ErrorCode::OutsidePicture,
-                                  QStringLiteral("Cannot frame the picture to %1 × %2 pixels.")
-                                          .arg(area.width())
-                                          .arg(area.height()));
+                           QStringLiteral("Cannot frame the picture to %1 × %2 pixels.")
+                                   .arg(area.width())
+                                   .arg(area.height()));
     }
     if (whole.contains(area))
         return copyArea(area);
@@ -266,14 +267,14 @@ Result<Picture> Picture::pasted(const Picture &piece, QPoint at) const
     const QRect area(at, piece.size());
     if (!QRect(QPoint(0, 0), size()).contains(area)) {
         return Error::make(ErrorCode::OutsidePicture,
-                                  QStringLiteral("Cannot put a picture of %1 × %2 pixels at (%3, %4): it "
-                                                 "does not lie within the picture of %5 × %6 pixels.")
-                                          .arg(piece.size().width())
-                                          .arg(piece.size().height())
-                                          .arg(at.x())
-                                          .arg(at.y())
-                                          .arg(size().width())
-                                          .arg(size().height()));
+                           QStringLiteral("Cannot put a picture of %1 × %2 pixels at (%3, %4): it "
+                                          "does not lie within the picture of %5 × %6 pixels.")
+                                   .arg(piece.size().width())
+                                   .arg(piece.size().height())
+                                   .arg(at.x())
+                                   .arg(at.y())
+                                   .arg(size().width())
+                                   .arg(size().height()));
     }
     return changedCopy(QStringLiteral("put a picture into another"), [&](Magick::Image &image) {
         // Copying takes the piece's opacity too; a picture without alpha may hold any opacity

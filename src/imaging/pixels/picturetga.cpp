@@ -29,8 +29,8 @@ Result<QByteArray> Picture::encodeTga() const
         const int height = pixels.height();
         if (width > 0xffff || height > 0xffff) {
             return Error::make(ErrorCode::CannotWrite,
-                                      QStringLiteral("Cannot encode the picture as TGA: it is larger "
-                                                     "than 65535 pixels a side."));
+                               QStringLiteral("Cannot encode the picture as TGA: it is larger "
+                                              "than 65535 pixels a side."));
         }
         QByteArray tga(kTgaHeaderBytes + qsizetype(width) * height * 3, '\0');
         tga[2] = 2;
@@ -51,10 +51,10 @@ Result<QByteArray> Picture::encodeTga() const
         return tga;
     } catch (const Magick::Exception &e) {
         return Error::make(ErrorCode::CannotWrite,
-                                  QStringLiteral("Cannot encode the picture as TGA: %1.").arg(reasonOf(e)));
+                           QStringLiteral("Cannot encode the picture as TGA: %1.").arg(reasonOf(e)));
     } catch (const std::bad_alloc &) {
         return Error::make(ErrorCode::OutOfResources,
-                                  QStringLiteral("Cannot encode the picture as TGA: out of memory."));
+                           QStringLiteral("Cannot encode the picture as TGA: out of memory."));
     }
 }
 

@@ -113,9 +113,11 @@ void installPixelMemory()
 
 #else
 
-void installPixelMemory() { }
+void installPixelMemory()
+{}
 
-void adviseLargePages(void *, std::size_t) { }
+void adviseLargePages(void *, std::size_t)
+{}
 
 #endif
 

@@ -7,8 +7,8 @@
 // for more memory than any picture within our limits needs is refused outright. None of this
 // sees the imaging library.
 
-#include "boxshrinker.h"
 #include "base/error.h"
+#include "boxshrinker.h"
 #include "streambudget.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "../decode/directdecoding.h"
-#include "../picture_p.h"
 #include "../file/picturefile.h"
+#include "../picture_p.h"
 #include "picturestream.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "boxshrinker.h"
+#include "../colour/srgbchunks.h"
 #include "../picture.h"
+#include "boxshrinker.h"
 #include "picturestream.h"
 #include "shrinkpipe.h"
-#include "../colour/srgbchunks.h"
 
 #include <QIODevice>
 

@@ -14,8 +14,7 @@ namespace mirelo::imaging {
 // Thrown out of a decoder's row loop once the work of its thread is cancelled (see
 // ProgressScope); the load that ran the decoder turns it into ErrorCode::Cancelled.
 struct WorkCancelled
-{
-};
+{};
 
 // Carries a decoder's rows to a BoxShrinker that works on a thread of its own, so that on a
 // machine with two cores or more, inflating or decoding the next rows and averaging the last
@@ -54,7 +53,7 @@ private:
     std::size_t m_rowBytes;
     std::vector<std::uint8_t> m_buffers;
     int m_rowsInBatch[kBatches] = {};
-    int m_filledRows = 0;       // of the batch being filled
+    int m_filledRows = 0; // of the batch being filled
     long long m_rowsRead = 0;
     long long m_handedOver = 0; // batches
     long long m_shrunk = 0;     // batches
