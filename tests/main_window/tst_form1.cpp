@@ -1832,7 +1832,8 @@ void TestForm1::quittingWhileBringingBackWaitsForIt()
     bool busyWhileWriting = false;
     whenModal<frmKeptBackgrounds>([&, form](frmKeptBackgrounds *dialog) {
         QTRY_VERIFY(dialog->picturesMade());
-        bringBack(dialog, 1);
+        // Row 2, the newest: the original is the folder before any save, empty.
+        bringBack(dialog, 2);
         QTimer::singleShot(0, form, [&, form] {
             busyWhileWriting = form->isWorking() && !form->btnKeptBackgrounds()->isEnabled();
             QTest::mouseClick(form->cmdQuit(), Qt::LeftButton);
