@@ -43,6 +43,12 @@ Result<FileSet> readKeptFiles(const KeptSet &set);
 // they were. A save that changes nothing, or would keep a copy of the newest set, keeps nothing.
 Status saveFiles(const FileSet &files, const QString &folder);
 
+// Every save and restore into folder holds this lock file (in the data folder, named after the
+// folder's full path) from start to end: a second one waits a few seconds for it, then fails
+// with a message that another save is under way, and writes nothing. A lock left by a process
+// that crashed does not hold. Empty where there is no data folder.
+QString saveLockFile(const QString &folder);
+
 // Puts back the set, kept for folder, as a save: what it replaces is kept in turn, so that
 // restoring twice returns to where it began. All or nothing, byte for byte. A damaged set (see
 // BackgroundPicture) is refused and the folder left as it is.

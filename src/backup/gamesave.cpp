@@ -1,4 +1,5 @@
 #include "backups.h"
+#include "folderlock_p.h"
 
 #include "game/game.h"
 #include "game/hdbackground.h"
@@ -117,6 +118,10 @@ QSize largestFrame(const QString &folder, const SaveChoice &choice)
 Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &frame, const QString &folder,
                                const SaveChoice &choice)
 {
+    // Held from the reading of the game's files the save is made from to the last file written.
+    detail::FolderLock lock(folder);
+    if (auto locked = lock.take(); !locked)
+        return locked.error();
     const auto installation = game::installationContaining(folder);
     const auto target = gameOfBackgroundFolder(folder);
     SaveReport report;
@@ -159,6 +164,9 @@ Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &fra
 
 Result<bool> removeHdBackground(const QString &folder)
 {
+    detail::FolderLock lock(folder);
+    if (auto locked = lock.take(); !locked)
+        return locked.error();
     const auto target = gameOfBackgroundFolder(folder);
     if (!target) {
         return Error::make(ErrorCode::CannotWrite,

@@ -89,8 +89,13 @@ Result<QList<ListedBackground>> listedBackgrounds(const QString &folder)
     if (!sets)
         return sets.error();
     QList<ListedBackground> listed{{QStringLiteral("Now in the game"), folder, std::nullopt}};
+    // The original is what most players come back for: it stands where no scrolling hides it.
     for (const KeptSet &set : sets.value())
-        listed.append({keptAtText(set.keptAt), set.path, set});
+        if (set.original)
+            listed.append({keptAtText(set.keptAt), set.path, set});
+    for (const KeptSet &set : sets.value())
+        if (!set.original)
+            listed.append({keptAtText(set.keptAt), set.path, set});
     return listed;
 }
 

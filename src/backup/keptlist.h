@@ -34,8 +34,8 @@ struct ListedBackground
     std::optional<KeptSet> set; // nothing for the background in the folder now
 };
 
-// The background in folder now, then the sets kept for it, newest first (the last one is the
-// original).
+// The background in folder now, then the original (the first set kept for it), then the other
+// sets kept for it, newest first.
 Result<QList<ListedBackground>> listedBackgrounds(const QString &folder);
 
 // The local date and time of a kept set, as the list names it.

@@ -1,4 +1,5 @@
 #include "backups.h"
+#include "folderlock_p.h"
 #include "keptsets_p.h"
 #include "pendingset_p.h"
 
@@ -10,6 +11,9 @@ namespace {
 
 Status restore(const QString &folder, bool original)
 {
+    detail::FolderLock lock(folder);
+    if (auto locked = lock.take(); !locked)
+        return locked;
     const auto sets = keptSets(folder);
     if (!sets)
         return sets.error();
@@ -26,6 +30,9 @@ Status restore(const QString &folder, bool original)
 
 Status saveFiles(const FileSet &files, const QString &folder)
 {
+    detail::FolderLock lock(folder);
+    if (auto locked = lock.take(); !locked)
+        return locked;
     if (auto usable = background::checkFolder(folder); !usable)
         return usable;
     const auto current = background::readFiles(files.keys(), folder);
@@ -59,6 +66,9 @@ Status saveFiles(const FileSet &files, const QString &folder)
 
 Status restoreSet(const QString &folder, const KeptSet &set)
 {
+    detail::FolderLock lock(folder);
+    if (auto locked = lock.take(); !locked)
+        return locked;
     // A tile cut short would reach the game as it is; what was kept must come back whole or not
     // at all.
     const BackgroundPicture kept = backgroundPicture(ListedBackground{set.name, set.path, set});

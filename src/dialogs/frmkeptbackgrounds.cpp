@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QtConcurrent>
 
+#include <algorithm>
+
 namespace mirelo {
 
 namespace {
@@ -167,10 +169,16 @@ void frmKeptBackgrounds::listBackgrounds()
         showEntry(row);
     }
     // The newest kept set is the likeliest choice; with none kept, the background of now.
-    m_lstBackgrounds->setCurrentRow(m_listed.size() > 1 ? 1 : 0);
+    m_lstBackgrounds->setCurrentRow(newestKept());
     m_lstBackgrounds->setFocus();
     entryChanged();
     m_pictures.setFuture(QtConcurrent::mapped(m_listed, makeShownBackground));
+}
+
+int frmKeptBackgrounds::newestKept() const
+{
+    // Now, the original, then the others newest first.
+    return int(std::min<qsizetype>(m_listed.size() - 1, 2));
 }
 
 bool frmKeptBackgrounds::picturesMade() const

@@ -23,10 +23,10 @@ struct ShownBackground
     backup::BackgroundPicture tiles; // its image left out, as the small picture stands for it
 };
 
-// The backgrounds of one folder: the one in it now, then each set kept for it, newest first,
-// with its picture. The player picks one to bring back (after a question that shows both
-// pictures) or to open in the main window; the dialog hands back which, and the caller does it.
-// The pictures are made off the GUI thread, so that a folder with many sets opens at once.
+// The backgrounds of one folder: the one in it now, the original, then the other sets kept for
+// it, newest first, each with its picture. The player picks one to bring back (after a question that shows
+// both pictures) or to open in the main window; the dialog hands back which, and the caller does it. The
+// pictures are made off the GUI thread, so that a folder with many sets opens at once.
 class frmKeptBackgrounds : public QDialog
 {
     Q_OBJECT
@@ -63,6 +63,7 @@ protected:
 
 private:
     void listBackgrounds();
+    int newestKept() const;
     void pictureMade(int row);
     void showEntry(int row);
     void entryChanged();

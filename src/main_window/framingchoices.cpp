@@ -75,6 +75,7 @@ FramingChoices::FramingChoices(QWidget *window, const Controls &controls)
                                          "background over all of it"));
 
     m_controls.lblSize->setBuddy(m_controls.cboSize);
+    m_controls.cboSize->view()->setAccessibleName(m_controls.cboSize->accessibleName());
     fillSizes();
 
     const auto framingChosen = [this] {

@@ -13,8 +13,10 @@ namespace mirelo::questions {
 
 namespace {
 
-// Asks a yes-or-no question, preferred the default answer: whether the answer was yes.
-bool ask(QWidget *parent, const QString &name, const QString &text, QMessageBox::StandardButton preferred)
+// Asks a yes-or-no question, preferred the default answer: whether the answer was yes. A text
+// that quotes a path keeps it whole on one line.
+bool ask(QWidget *parent, const QString &name, const QString &text, QMessageBox::StandardButton preferred,
+         bool quotesPath = false)
 {
     Message question;
     question.icon = QMessageBox::Question;
@@ -22,6 +24,7 @@ bool ask(QWidget *parent, const QString &name, const QString &text, QMessageBox:
     question.text = text;
     question.buttons = QMessageBox::Yes | QMessageBox::No;
     question.preferred = preferred;
+    question.quotedNamesWhole = quotesPath;
     return showMessage(parent, question) == QMessageBox::Yes;
 }
 
@@ -54,7 +57,7 @@ bool askHdChoice(QWidget *parent, const QString &folder, backup::SaveChoice &cho
                         .arg(choice.hdScreen->width())
                         .arg(choice.hdScreen->height())
                         .arg(QDir::toNativeSeparators(liblist));
-        if (!ask(parent, QStringLiteral("hdQuestion"), text, QMessageBox::No))
+        if (!ask(parent, QStringLiteral("hdQuestion"), text, QMessageBox::No, true))
             return false;
         settings.setHdAllowed(installation->gameFolder);
         return true;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,6 +14,8 @@
 #include <QtTest>
 
 #include <functional>
+#include <latch>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -38,6 +41,8 @@ enum class Before { Nothing, SomeTiles, AllTiles };
 enum class Original { Pictures, SomeMissing, NotAPicture, OtherSize };
 enum class Harm { None, CutShort, Emptied, Removed, ManifestLost };
 
+enum class Action { Save, Restore };
+
 enum class Trouble { FileOnBackups, FileOnKeptFolder, ImmutableKeptFolder, DataFolderFull, ImmutableTarget };
 
 } // namespace
@@ -46,6 +51,7 @@ Q_DECLARE_METATYPE(Before)
 Q_DECLARE_METATYPE(Trouble)
 Q_DECLARE_METATYPE(Original)
 Q_DECLARE_METATYPE(Harm)
+Q_DECLARE_METATYPE(Action)
 using TileStates = std::array<backup::TileState, 12>;
 Q_DECLARE_METATYPE(TileStates)
 
@@ -77,6 +83,9 @@ private Q_SLOTS:
     void setAcrossFoldersIsAllOrNothing();
     void keptSetsNameOnlyFilesASaveChanges_data();
     void keptSetsNameOnlyFilesASaveChanges();
+    void twoSavesTogetherNeverMix();
+    void lockOfAnotherSave_data();
+    void lockOfAnotherSave();
 
 private:
     QString backupsRoot() const;
@@ -395,8 +404,8 @@ void TestBackup::tilesOfAFolderMakeThePicture()
              background::readFiles(test::tileNames(), m_folder).value());
 }
 
-// The list a player chooses from: the folder's background now, then what each save replaced,
-// newest first, named by the local time it was kept, the first one kept marked as the original.
+// The list a player chooses from: the folder's background now, the original (the first one
+// kept), then what each later save replaced, newest first, named by the local time it was kept.
 void TestBackup::listsTheBackgroundsOfAFolder()
 {
     for (int n = 1; n <= 3; ++n)
@@ -408,19 +417,20 @@ void TestBackup::listsTheBackgroundsOfAFolder()
     QCOMPARE(listed.value().at(0).name, QStringLiteral("Now in the game"));
     QCOMPARE(listed.value().at(0).tileFolder, m_folder);
     QVERIFY(!listed.value().at(0).set);
+    const int setOfRow[] = {-1, 2, 0, 1};
     for (int i = 1; i < 4; ++i) {
         const backup::ListedBackground &entry = listed.value().at(i);
         QVERIFY(entry.set);
-        QCOMPARE(entry.set->path, sets.at(i - 1).path);
+        QCOMPARE(entry.set->path, sets.at(setOfRow[i]).path);
         QCOMPARE(entry.tileFolder, entry.set->path);
-        QCOMPARE(entry.set->original, i == 3);
+        QCOMPARE(entry.set->original, i == 1);
         const QDateTime local = entry.set->keptAt.toTimeZone(QTimeZone("Asia/Kathmandu"));
         QVERIFY2(entry.name.contains(QLocale().toString(local.date(), QLocale::LongFormat)),
                  qPrintable(entry.name));
         QVERIFY2(entry.name.contains(local.toString(QStringLiteral("mm:ss"))), qPrintable(entry.name));
     }
     // What the last save replaced is the newest set.
-    QCOMPARE(backup::readKeptFiles(*listed.value().at(1).set).value(),
+    QCOMPARE(backup::readKeptFiles(*listed.value().at(2).set).value(),
              background::toFileSet(background::encodeTileSet(pictureNumber(2)).value()));
 
     QVERIFY(QDir(backupsRoot()).removeRecursively());
@@ -636,6 +646,96 @@ void TestBackup::keptSetsNameOnlyFilesASaveChanges()
     QCOMPARE(bool(restored), listed);
     if (!listed)
         QCOMPARE(test::snapshot(m_work->path()), before);
+}
+
+// Two saves into one folder started together, as the window's and mirelo-export's may be: the
+// folder ends as one of the two backgrounds whole, and each kept what the folder held before it.
+void TestBackup::twoSavesTogetherNeverMix()
+{
+    QVERIFY(test::writeTiles(pictureNumber(0), m_folder));
+    const background::FileSet before = background::readFiles(test::tileNames(), m_folder).value();
+    const auto tilesOf = [](int n) {
+        return background::toFileSet(background::encodeTileSet(pictureNumber(n)).value());
+    };
+    std::latch start(2);
+    bool saved[2] = {false, false};
+    {
+        std::jthread saves[2];
+        for (int i = 0; i < 2; ++i) {
+            saves[i] = std::jthread([&, i] {
+                start.arrive_and_wait();
+                saved[i] = bool(backup::savePicture(pictureNumber(i + 1), {}, m_folder));
+            });
+        }
+    }
+    QVERIFY(saved[0] && saved[1]);
+    const background::FileSet now = background::readFiles(test::tileNames(), m_folder).value();
+    QVERIFY(now == tilesOf(1) || now == tilesOf(2));
+    const int last = now == tilesOf(1) ? 1 : 2;
+    const auto sets = backup::keptSets(m_folder).value();
+    QCOMPARE(sets.size(), 2);
+    QCOMPARE(backup::readKeptFiles(sets.at(1)).value(), before);
+    QCOMPARE(backup::readKeptFiles(sets.at(0)).value(), tilesOf(3 - last));
+}
+
+void TestBackup::lockOfAnotherSave_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<bool>("holderKilled");
+    QTest::newRow("a save under way: a save waits, then says so") << Action::Save << false;
+    QTest::newRow("a save under way: a restore waits, then says so") << Action::Restore << false;
+    QTest::newRow("left by a save that crashed: a save goes ahead") << Action::Save << true;
+    QTest::newRow("left by a save that crashed: a restore goes ahead") << Action::Restore << true;
+}
+
+void TestBackup::lockOfAnotherSave()
+{
+    QFETCH(Action, action);
+    QFETCH(bool, holderKilled);
+    QVERIFY(test::writeTiles(pictureNumber(0), m_folder));
+    const background::FileSet original = background::readFiles(test::tileNames(), m_folder).value();
+    QVERIFY(backup::savePicture(pictureNumber(1), {}, m_folder));
+    const QString lockFile = backup::saveLockFile(m_folder);
+    QVERIFY(!lockFile.isEmpty());
+
+    QProcess holder;
+    const auto stopHolder = qScopeGuard([&] {
+        holder.kill();
+        holder.waitForFinished();
+    });
+    holder.start(QStringLiteral(MIRELO_LOCK_HOLDER), {lockFile});
+    QVERIFY(holder.waitForReadyRead(30000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("held"));
+    if (holderKilled) {
+        holder.kill();
+        QVERIFY(holder.waitForFinished());
+        QVERIFY(QFile::exists(lockFile));
+    }
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const auto folderBefore = test::snapshot(m_folder);
+    const auto dataBefore = test::snapshot(data);
+
+    Status done = success();
+    if (action == Action::Restore)
+        done = backup::restoreLast(m_folder);
+    else if (const auto saved = backup::savePicture(pictureNumber(2), {}, m_folder); !saved)
+        done = saved.error();
+    if (holderKilled) {
+        QVERIFY(done);
+        QCOMPARE(background::readFiles(test::tileNames(), m_folder).value(),
+                 action == Action::Save
+                         ? background::toFileSet(background::encodeTileSet(pictureNumber(2)).value())
+                         : original);
+        QVERIFY(!QFile::exists(lockFile));
+        return;
+    }
+    QVERIFY(!done);
+    QCOMPARE(done.error().code(), ErrorCode::CannotWrite);
+    QVERIFY2(done.error().description.startsWith(QStringLiteral("Another save into \"%1\" is under way")
+                                                         .arg(QDir::toNativeSeparators(m_folder))),
+             qPrintable(done.error().description));
+    QCOMPARE(test::snapshot(m_folder), folderBefore);
+    QCOMPARE(test::snapshot(data), dataBefore);
 }
 
 QTEST_GUILESS_MAIN(TestBackup)

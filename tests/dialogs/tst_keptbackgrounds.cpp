@@ -154,8 +154,9 @@ void TestKeptBackgrounds::window()
              QStringList({"lstBackgrounds", "btnBringBack", "btnOpen", "btnClose"}));
 }
 
-// The background now, then what each save replaced, newest first, each with its picture and
-// named by its local date and time, the first one kept marked as the original.
+// The background now, the original (the first one kept, in view without scrolling), then what
+// each later save replaced, newest first, each with its picture and named by its local date and
+// time.
 void TestKeptBackgrounds::listsNowAndEachKeptSet()
 {
     saveThree();
@@ -164,7 +165,8 @@ void TestKeptBackgrounds::listsNowAndEachKeptSet()
     QListWidget *list = dialog.lstBackgrounds();
     // The list stands at once; the pictures follow.
     QCOMPARE(list->count(), 4);
-    QCOMPARE(list->currentRow(), 1);
+    // The newest kept set is the likeliest choice.
+    QCOMPARE(list->currentRow(), 2);
     QVERIFY(dialog.btnBringBack()->isEnabled());
     QVERIFY(dialog.btnOpen()->isEnabled());
     QTRY_VERIFY(dialog.picturesMade());
@@ -174,16 +176,18 @@ void TestKeptBackgrounds::listsNowAndEachKeptSet()
     for (int row = 1; row < 4; ++row) {
         const QStringList lines = texts.at(row).split(QLatin1Char('\n'));
         QCOMPARE(lines.first(), listed.at(row).name);
-        QCOMPARE(lines.contains(QStringLiteral("The original")), row == 3);
-        QCOMPARE(lines.size(), row == 3 ? 2 : 1);
+        QCOMPARE(lines.contains(QStringLiteral("The original")), row == 1);
+        QCOMPARE(lines.size(), row == 1 ? 2 : 1);
         // A screen reader reads the entry as one line.
         QCOMPARE(list->item(row)->data(Qt::AccessibleTextRole).toString(), lines.join(QStringLiteral(", ")));
     }
-    // Each picture is its background: the kept set of row 1 is what the third save replaced.
+    // Each picture is its background: the original is the folder's first picture, the kept set
+    // of row 2 what the third save replaced.
+    const int pictureOfRow[] = {3, 0, 2, 1};
     for (int row = 0; row < 4; ++row) {
         const QImage icon = list->item(row)->icon().pixmap(QSize(240, 180)).toImage();
         QCOMPARE(icon.size(), QSize(240, 180));
-        const QRgb expected = pictureNumber(row == 0 ? 3 : 3 - row).toImage().pixel(400, 300);
+        const QRgb expected = pictureNumber(pictureOfRow[row]).toImage().pixel(400, 300);
         QVERIFY2(qAbs(qBlue(icon.pixel(120, 90)) - qBlue(expected)) <= 2, qPrintable(QString::number(row)));
     }
 
@@ -199,7 +203,7 @@ void TestKeptBackgrounds::missingTilesAreShown()
     saveThree(true);
     frmKeptBackgrounds dialog(m_folder);
     QTRY_VERIFY(dialog.picturesMade());
-    QListWidgetItem *original = dialog.lstBackgrounds()->item(3);
+    QListWidgetItem *original = dialog.lstBackgrounds()->item(1);
     QVERIFY2(original->text().endsWith(QLatin1String("The original\n6 tiles missing")),
              qPrintable(original->text()));
     // Missing tiles are crossed out in grey; the others show their picture.
@@ -219,7 +223,7 @@ void TestKeptBackgrounds::missingTilesAreShown()
         QCOMPARE(holdsGrey(cell), i >= 6);
     }
     // A missing tile is no damage: the set can be brought back, which removes those tiles again.
-    dialog.lstBackgrounds()->setCurrentRow(3);
+    dialog.lstBackgrounds()->setCurrentRow(1);
     QVERIFY(dialog.btnBringBack()->isEnabled());
 }
 
@@ -294,7 +298,7 @@ void TestKeptBackgrounds::bringBackAsksFirst()
     const QImage both = pictures.toImage();
     const auto blueAt = [](int n) { return qBlue(pictureNumber(n).toImage().pixel(400, 300)); };
     QVERIFY(qAbs(qBlue(both.pixel(100, 75)) - blueAt(3)) <= 2);
-    QVERIFY(qAbs(qBlue(both.pixel(pictures.width() - 100, 75)) - blueAt(1)) <= 2);
+    QVERIFY(qAbs(qBlue(both.pixel(pictures.width() - 100, 75)) - blueAt(2)) <= 2);
 
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.choice(), frmKeptBackgrounds::Choice::BringBack);

@@ -85,6 +85,26 @@ imaging::Picture framedFile(const QString &path, const framing::Frame &frame)
     return framed ? framed.value() : imaging::Picture();
 }
 
+// Whether part of a message box's text stays on one line when the box is laid out narrow, as a
+// path must for the player to read it back.
+bool staysOnOneLine(const QMessageBox &box, const QString &part)
+{
+    QTextDocument document;
+    if (box.textFormat() == Qt::RichText)
+        document.setHtml(box.text());
+    else
+        document.setPlainText(box.text());
+    document.setTextWidth(200);
+    const int at = int(document.toPlainText().indexOf(part));
+    if (at < 0)
+        return false;
+    const QTextBlock block = document.findBlock(at);
+    const QTextLayout *layout = block.layout();
+    const int inBlock = at - block.position();
+    return layout->lineForTextPosition(inBlock).lineNumber() ==
+           layout->lineForTextPosition(inBlock + int(part.size()) - 1).lineNumber();
+}
+
 void answerErrorMessage(ErrorReport &report)
 {
     whenModal<QMessageBox>(
@@ -723,9 +743,12 @@ void TestForm1::hdSaveAsksFirstForEachGame()
 
     for (const bool yes : {false, true}) {
         QString question;
+        bool pathWhole = false;
         whenModal<QMessageBox>(
                 [&](QMessageBox *box) {
                     question = box->text();
+                    pathWhole = staysOnOneLine(*box, QLatin1Char('"') + QDir::toNativeSeparators(liblist) +
+                                                             QLatin1Char('"'));
                     QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
                     // Asked before anything is written.
                     QCOMPARE(test::fileBytes(liblist), original);
@@ -734,6 +757,8 @@ void TestForm1::hdSaveAsksFirstForEachGame()
                 QStringLiteral("hdQuestion"));
         save(*m_form, background);
         QVERIFY2(question.contains(QDir::toNativeSeparators(liblist)), qPrintable(question));
+        // The path to liblist.gam wraps only as a whole, at the spaces around it.
+        QVERIFY2(pathWhole, qPrintable(question));
         if (!yes) {
             QCOMPARE(QDir(background).entryList(QDir::Files), QStringList());
             QCOMPARE(test::fileBytes(liblist), original);
@@ -1142,7 +1167,8 @@ void TestForm1::framingChoices()
     QCOMPARE(screenBox->currentText(), thisScreen + QStringLiteral(" (this screen)"));
 
     // Assistive tools name a combo box by its buddy label.
-    for (const auto &[name, box] : {std::pair{"Framing", framingBox}, std::pair{"Screen", screenBox}}) {
+    for (const auto &[name, box] : {std::pair{"Framing", framingBox}, std::pair{"Screen", screenBox},
+                                    std::pair{"Size", m_form->cboSize()}}) {
         const auto labels = m_form->findChildren<QLabel *>();
         const auto buddy =
                 std::find_if(labels.begin(), labels.end(), [&](QLabel *l) { return l->buddy() == box; });
@@ -1477,14 +1503,15 @@ void TestForm1::bringsBackTheOriginalOfTheGame()
     QStringList texts;
     keptBackgrounds(*m_form, [&](frmKeptBackgrounds *dialog) {
         texts = test::itemTexts(dialog->lstBackgrounds());
-        bringBack(dialog, 3);
+        bringBack(dialog, 1);
     });
     QCOMPARE(texts.size(), 4);
     QCOMPARE(texts.at(0), QStringLiteral("Now in the game"));
+    // The original right after the background now, in view without scrolling.
     for (int row = 1; row < 4; ++row)
-        QCOMPARE(texts.at(row).contains(QLatin1String("\nThe original")), row == 3);
-    QVERIFY2(texts.at(3).endsWith(QLatin1String("\nThe original\n11 tiles missing")),
-             qPrintable(texts.at(3)));
+        QCOMPARE(texts.at(row).contains(QLatin1String("\nThe original")), row == 1);
+    QVERIFY2(texts.at(1).endsWith(QLatin1String("\nThe original\n11 tiles missing")),
+             qPrintable(texts.at(1)));
     QCOMPARE(test::snapshot(background), before);
     // Bringing back is a save: what it replaced is kept, newest.
     const auto sets = backup::keptSets(background).value();
@@ -1512,7 +1539,8 @@ void TestForm1::bringingBackEqualsTheExportersRestore()
     QCOMPARE(test::snapshot(inWindow), test::snapshot(byExporter));
 
     Settings().setSaveFolder(QDir::toNativeSeparators(inWindow));
-    keptBackgrounds(*m_form, [](frmKeptBackgrounds *dialog) { bringBack(dialog, 1); });
+    // Row 2: the newest, after the background now and the original.
+    keptBackgrounds(*m_form, [](frmKeptBackgrounds *dialog) { bringBack(dialog, 2); });
     QCOMPARE(QProcess::execute(QStringLiteral(MIRELO_EXPORT_BINARY),
                                {QStringLiteral("--restore"), byExporter}),
              0);
@@ -1549,7 +1577,7 @@ void TestForm1::opensAKeptSet()
 
     const QString original = backup::keptSets(folder).value().last().path;
     keptBackgrounds(*m_form, [](frmKeptBackgrounds *dialog) {
-        dialog->lstBackgrounds()->setCurrentRow(2);
+        dialog->lstBackgrounds()->setCurrentRow(1);
         QTest::mouseClick(dialog->btnOpen(), Qt::LeftButton);
     });
     waitForWork(*m_form);
@@ -1804,7 +1832,8 @@ void TestForm1::quittingWhileBringingBackWaitsForIt()
     bool busyWhileWriting = false;
     whenModal<frmKeptBackgrounds>([&, form](frmKeptBackgrounds *dialog) {
         QTRY_VERIFY(dialog->picturesMade());
-        bringBack(dialog, 1);
+        // Row 2, the newest: the original is the folder before any save, empty.
+        bringBack(dialog, 2);
         QTimer::singleShot(0, form, [&, form] {
             busyWhileWriting = form->isWorking() && !form->btnKeptBackgrounds()->isEnabled();
             QTest::mouseClick(form->cmdQuit(), Qt::LeftButton);
