@@ -2,6 +2,8 @@
 
 #include "game/hdbackground.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -38,6 +40,9 @@ const char kUsage[] =
         "  --focus X,Y         the point that fill centres on, as fractions of the picture's\n"
         "                      width and height, 0,0 the top left (default 0.5,0.5); only\n"
         "                      with --frame fill\n"
+        "  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of\n"
+        "                      the screen's shape) to 8 (a part 8 times narrower and lower),\n"
+        "                      around the focus; decimals allowed; only with --frame fill\n"
         "\n"
         "HD: the game draws a sharp high-resolution background when cstrike's liblist.gam says\n"
         "hd_background \"1\":\n"
@@ -96,9 +101,10 @@ std::optional<Action> actionOption(const QString &argument)
 // Options that take a value, as the next argument or after '=': "--frame fill", "--frame=fill".
 bool takesValue(const QString &option)
 {
-    static const QLatin1String kValueOptions[] = {QLatin1String("--frame"), QLatin1String("--screen"),
-                                                  QLatin1String("--focus"), QLatin1String("--game"),
-                                                  QLatin1String("--hd"),    QLatin1String("--preview")};
+    static const QLatin1String kValueOptions[] = {QLatin1String("--frame"),  QLatin1String("--screen"),
+                                                  QLatin1String("--focus"),  QLatin1String("--zoom"),
+                                                  QLatin1String("--game"),   QLatin1String("--hd"),
+                                                  QLatin1String("--preview")};
     return std::find(std::begin(kValueOptions), std::end(kValueOptions), option) != std::end(kValueOptions);
 }
 
@@ -130,6 +136,7 @@ private:
     Request m_request;
     QStringList m_names; // PICTURE and FOLDER, or FOLDER alone, as the action takes them
     bool m_focusGiven = false;
+    bool m_zoomGiven = false;
     bool m_screenGiven = false;
     bool m_hdOff = false;
 };
@@ -212,6 +219,11 @@ std::optional<UsageError> Parser::takeFrameValue(const QString &option, const QS
         const auto screen = framing::parseScreenShape(value);
         frame.screen = screen.value_or(frame.screen);
         expected = screen ? QString() : QStringLiteral("expected W:H in whole numbers, from 1:4 to 4:1");
+    } else if (option == QLatin1String("--zoom")) {
+        m_zoomGiven = true;
+        const auto zoom = framing::parseZoom(value);
+        frame.zoom = zoom.value_or(frame.zoom);
+        expected = zoom ? QString() : QCoreApplication::translate("export", "expected a number from 1 to 8");
     } else {
         m_focusGiven = true;
         const auto focus = framing::parseFocus(value);
@@ -229,6 +241,9 @@ std::variant<Request, UsageError> Parser::finish()
     // Only Fill has a point to centre on; a focus that would be ignored is a mistake to say.
     if (m_focusGiven && request.frame.framing != framing::Framing::Fill)
         return UsageError{QStringLiteral("'--focus' needs '--frame fill': only fill centres on a point")};
+    if (m_zoomGiven && request.frame.framing != framing::Framing::Fill)
+        return UsageError{QCoreApplication::translate(
+                "export", "'--zoom' needs '--frame fill': only fill zooms into the picture")};
     if ((m_hdOff && request.action != Action::Export) ||
         (request.hdScreen && request.action != Action::Export && request.action != Action::Preview))
         return cannotCombine(QStringLiteral("--hd"));

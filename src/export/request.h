@@ -33,8 +33,8 @@ struct Request
     std::optional<QString> folder; // FOLDER, when one is named
     QString gameDir;               // --game DIR
     QString previewFile;           // --preview FILE.png
-    framing::Frame frame;          // --frame, --screen, --focus; the screen is --hd's shape
-    bool framingGiven = false;     // any of --frame, --screen, --focus
+    framing::Frame frame;          // --frame, --screen, --focus, --zoom; the screen is --hd's shape
+    bool framingGiven = false;     // any of --frame, --screen, --focus, --zoom
     std::optional<QSize> hdScreen; // --hd WxH
     bool quiet = false;            // --quiet
 };

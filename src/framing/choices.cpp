@@ -137,6 +137,31 @@ std::optional<QPointF> parseFocus(const QString &text)
     return QPointF(x, y);
 }
 
+std::optional<double> parseZoom(const QString &text)
+{
+    bool ok = false;
+    const double zoom = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(zoom) || zoom < kMinZoom || zoom > kMaxZoom)
+        return std::nullopt;
+    return zoom;
+}
+
+double clampedZoom(double zoom)
+{
+    return std::isfinite(zoom) ? std::clamp(zoom, kMinZoom, kMaxZoom) : kMinZoom;
+}
+
+double steppedZoom(double zoom, int steps)
+{
+    constexpr double kStepsPerDoubling = 4.0;
+    // Counted in steps from 1, so that stepping in and out again comes back to the same zoom and
+    // reaches 1 and 8 exactly.
+    const double at = std::log2(clampedZoom(zoom)) * kStepsPerDoubling;
+    const double nearest = std::round(at);
+    const double from = std::abs(at - nearest) < 1e-6 ? nearest : at;
+    return clampedZoom(std::exp2((from + steps) / kStepsPerDoubling));
+}
+
 std::vector<Frame> listedFrames()
 {
     std::vector<Frame> frames{Frame{}};

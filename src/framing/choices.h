@@ -51,13 +51,27 @@ ScreenShape exactShape(QSize screen);
 // "X,Y", fractions of the picture's width and height from 0 to 1 (0,0 the top left).
 std::optional<QPointF> parseFocus(const QString &text);
 
+// How far Fill may zoom into the picture: from its largest area of the screen's shape (1) to an
+// area a eighth of its width and height (8).
+inline constexpr double kMinZoom = 1.0;
+inline constexpr double kMaxZoom = 8.0;
+
 // Everything that decides the frame besides the picture.
 struct Frame
 {
     Framing framing = Framing::Stretch;
     ScreenShape screen;         // ignored by Stretch
     QPointF focus = {0.5, 0.5}; // used by Fill only
+    double zoom = kMinZoom;     // used by Fill only: its area is this many times smaller each way
 };
+
+// A zoom from kMinZoom to kMaxZoom, decimals allowed ("2", "3.5").
+std::optional<double> parseZoom(const QString &text);
+// zoom within kMinZoom to kMaxZoom; what is not a number is kMinZoom.
+double clampedZoom(double zoom);
+// zoom moved by steps (a wheel notch or a key press each; negative zooms out), four steps to each
+// doubling so that twelve take 1 to 8; within kMinZoom to kMaxZoom.
+double steppedZoom(double zoom, int steps);
 
 // Every framing on every listed shape (focus centred; it does not change what a frame needs):
 // what a picture kept for framing again must serve.

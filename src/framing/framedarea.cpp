@@ -34,17 +34,22 @@ FramedArea frameArea(QSize picture, const Frame &frame)
 
     if (frame.framing == Framing::Fill) {
         const QPointF focus = reachableFocus(picture, frame);
-        if (wider && widthForHeight < width) {
-            const int w = int(widthForHeight);
-            const int left = std::clamp(int(std::lround(focus.x() * width - w / 2.0)), 0, int(width) - w);
-            return {QRect(left, 0, w, int(height)), {}};
+        // The largest area of the screen's shape, then zoom times smaller each way, its shape kept
+        // as closely as whole pixels allow.
+        qint64 w = wider ? std::min(widthForHeight, width) : width;
+        qint64 h = taller ? std::min(heightForWidth, height) : height;
+        if (const double zoom = clampedZoom(frame.zoom); zoom > kMinZoom) {
+            if (!taller) {
+                h = std::max<qint64>(1, std::llround(h / zoom));
+                w = std::clamp<qint64>(scaledRounded(h, a, b), 1, w);
+            } else {
+                w = std::max<qint64>(1, std::llround(w / zoom));
+                h = std::clamp<qint64>(scaledRounded(w, b, a), 1, h);
+            }
         }
-        if (taller && heightForWidth < height) {
-            const int h = int(heightForWidth);
-            const int top = std::clamp(int(std::lround(focus.y() * height - h / 2.0)), 0, int(height) - h);
-            return {QRect(0, top, int(width), h), {}};
-        }
-        return {whole, {}};
+        const qint64 left = std::clamp<qint64>(std::llround(focus.x() * width - w / 2.0), 0, width - w);
+        const qint64 top = std::clamp<qint64>(std::llround(focus.y() * height - h / 2.0), 0, height - h);
+        return {QRect(int(left), int(top), int(w), int(h)), {}};
     }
 
     if (wider && heightForWidth > height) {
@@ -66,10 +71,31 @@ QPointF reachableFocus(QSize picture, const Frame &frame)
     // The area's own extent, in fractions of the picture, bounds where its centre can go.
     const double shape = frame.screen.ratio();
     const double pictureShape = double(picture.width()) / picture.height();
-    const double halfWidth = std::min(1.0, shape / pictureShape) / 2.0;
-    const double halfHeight = std::min(1.0, pictureShape / shape) / 2.0;
+    const double zoom = clampedZoom(frame.zoom);
+    const double halfWidth = std::min(1.0, shape / pictureShape) / 2.0 / zoom;
+    const double halfHeight = std::min(1.0, pictureShape / shape) / 2.0 / zoom;
     return QPointF(std::clamp(focus.x(), halfWidth, 1.0 - halfWidth),
                    std::clamp(focus.y(), halfHeight, 1.0 - halfHeight));
+}
+
+Frame zoomedAround(QSize picture, const Frame &frame, double zoom, QPointF at)
+{
+    Frame zoomed = frame;
+    zoomed.zoom = clampedZoom(zoom);
+    // The area scales about at: its centre keeps its bearing from at, at the new scale.
+    const QPointF centre = reachableFocus(picture, frame);
+    zoomed.focus = at + (centre - at) * (clampedZoom(frame.zoom) / zoomed.zoom);
+    zoomed.focus = reachableFocus(picture, zoomed);
+    return zoomed;
+}
+
+bool partLooksSoft(QSize picture, const Frame &frame, QSize output, Rule rule)
+{
+    if (frame.framing != Framing::Fill || picture.isEmpty())
+        return false;
+    const QRect part = frameArea(picture, frame).source;
+    const QRect shown = shownBand(output, rule, QSize(frame.screen.width, frame.screen.height));
+    return qint64(part.width()) * part.height() < qint64(shown.width()) * shown.height();
 }
 
 QRect shownBand(QSize output, Rule rule, QSize screenShape)

@@ -47,6 +47,16 @@ FramedArea frameArea(QSize picture, const Frame &frame);
 // can follow it within the picture.
 QPointF reachableFocus(QSize picture, const Frame &frame);
 
+// The frame zoomed to zoom (within kMinZoom to kMaxZoom) around the point at of the picture (in
+// fractions of its width and height), which stays where it is on the screen: Fill's area grows
+// or shrinks about it, then is kept within the picture.
+Frame zoomedAround(QSize picture, const Frame &frame, double zoom, QPointF at);
+
+// Whether Fill's area of a picture of that size (as its file holds it, every pixel) has fewer
+// pixels than the part of a frame of the size output that a screen shows under rule: the frame
+// enlarges it, and it looks soft. Never for the other framings, which show the whole picture.
+bool partLooksSoft(QSize picture, const Frame &frame, QSize output, Rule rule);
+
 // The part of a frame of the size output that a screen of that shape shows under rule, in the
 // frame's pixels: all of it under Stretch; under Cover the largest centred area of the screen's
 // shape.
@@ -80,6 +90,10 @@ Result<Picture> framePicture(const Picture &picture, const Frame &frame, QSize o
 // Reads the picture at path, decoded as small as every frame of frames, made at the size output,
 // allows: 1.6 times, in each direction, what a frame needs of it.
 Result<Picture> loadForFrames(const QString &path, const std::vector<Frame> &frames, QSize output);
+
+// The same, of a picture handed over in memory.
+Result<Picture> loadForFrames(const imaging::PictureBytes &picture, const std::vector<Frame> &frames,
+                              QSize output);
 
 // Reads the picture at path and makes its frame of the size output under Rule::Stretch.
 Result<Picture> loadFramedPicture(const QString &path, const Frame &frame, QSize output);

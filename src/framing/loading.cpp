@@ -25,22 +25,39 @@ QSize decodeSizeFor(QSize picture, const Frame &frame, QSize output)
 
 } // namespace
 
-Result<Picture> loadForFrames(const QString &path, const std::vector<Frame> &frames, QSize output)
+namespace {
+
+// Decoded as small as every frame allows; source is a path or a picture's bytes, read alike.
+template<typename Source>
+Result<Picture> loadSourceForFrames(const Source &source, const std::vector<Frame> &frames, QSize output)
 {
     const bool onlyStretch = std::all_of(frames.begin(), frames.end(), [](const Frame &frame) {
         return frame.framing == Framing::Stretch;
     });
     if (onlyStretch)
-        return Picture::load(path, decodeSizeFor(QSize(), Frame{}, output));
+        return Picture::load(source, decodeSizeFor(QSize(), Frame{}, output));
     // Which part of the picture a frame uses depends on the picture's size, which its header
     // gives without decoding a pixel.
-    const auto information = imaging::readFileInformation(path);
+    const auto information = imaging::readFileInformation(source);
     if (!information)
         return information.error();
     QSize hint;
     for (const Frame &frame : frames)
         hint = hint.expandedTo(decodeSizeFor(information.value().size(), frame, output));
-    return Picture::load(path, hint);
+    return Picture::load(source, hint);
+}
+
+} // namespace
+
+Result<Picture> loadForFrames(const QString &path, const std::vector<Frame> &frames, QSize output)
+{
+    return loadSourceForFrames(path, frames, output);
+}
+
+Result<Picture> loadForFrames(const imaging::PictureBytes &picture, const std::vector<Frame> &frames,
+                              QSize output)
+{
+    return loadSourceForFrames(picture, frames, output);
 }
 
 Result<Picture> loadFramedPicture(const QString &path, const Frame &frame, QSize output)

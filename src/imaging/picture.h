@@ -69,6 +69,17 @@ struct FileInformation
 
 Result<FileInformation> readFileInformation(const QString &path);
 
+// A picture handed over in memory rather than as a file of the player's (pasted, or dropped from
+// a browser): the bytes a file of it would hold, and the name that messages call it by where
+// they would name the file. It is read exactly as such a file is, within the same limits.
+struct PictureBytes
+{
+    QByteArray bytes;
+    QString name;
+};
+
+Result<FileInformation> readFileInformation(const PictureBytes &picture);
+
 // One decoded picture, upright, held by the imaging library. Copies share the pixels until one
 // of them changes, so passing pictures around is cheap; every operation returns a new picture.
 class Picture
@@ -89,6 +100,7 @@ public:
     // that will cut an area out asks for correspondingly more. Within a ProgressScope the
     // decoders report the rows read and stop once the scope's progress is cancelled.
     static Result<Picture> load(const QString &path, QSize decodeAtLeast = {});
+    static Result<Picture> load(const PictureBytes &picture, QSize decodeAtLeast = {});
     // A picture of the given pixels, for pictures made in memory.
     static Picture fromImage(const QImage &image);
 

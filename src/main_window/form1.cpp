@@ -7,6 +7,7 @@
 #include "dialogs/frmkeptbackgrounds.h"
 #include "dialogs/frmsaveimage.h"
 #include "dialogs/imagebox.h"
+#include "dialogs/messagebox.h"
 #include "dialogs/placement.h"
 #include "dialogs/startfolder.h"
 #include "dialogs/workrunner.h"
@@ -14,17 +15,22 @@
 #include "fillareadrag.h"
 #include "framingchoices.h"
 #include "game/game.h"
+#include "gameview/gameview.h"
+#include "offeredpicture.h"
 #include "questions.h"
 #include "windowjobs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMimeData>
 #include <QProgressBar>
@@ -59,18 +65,6 @@ W *makeControl(QWidget *parent, const Placement &placement, const QString &capti
         return placed(new QCheckBox(caption, parent), placement);
     else
         return placed(new W(parent), placement);
-}
-
-// The file a drag brings: the first of its URLs when that is a local file, else nothing.
-QString droppedFile(const QMimeData *data)
-{
-    if (!data || !data->hasUrls() || data->urls().isEmpty())
-        return QString();
-    const QUrl &first = data->urls().constFirst();
-    if (!first.isLocalFile())
-        return QString();
-    const QString path = first.toLocalFile();
-    return QFileInfo(path).isFile() ? path : QString();
 }
 
 } // namespace
@@ -148,6 +142,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
             new PictureDisplay(this, {m_Xpress1, m_chkShowMenu, m_lblMenuNote}, *m_choices, m_work, m_doing);
     new FillAreaDrag(*m_display, *m_choices, m_Xpress1);
     connect(m_choices, &FramingChoices::changed, this, &Form1::showChosen);
+    connect(m_choices, &FramingChoices::zoomChanged, this, &Form1::showNote);
 
     for (qsizetype i = 1; i < tabStops.size(); ++i)
         setTabOrder(tabStops[i - 1], tabStops[i]);
@@ -166,6 +161,14 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     };
     for (const auto &[keys, button] : shortcuts)
         connect(new QShortcut(keys, this), &QShortcut::activated, button, &QPushButton::click);
+    // Paste, in the display's context menu and as Ctrl+V anywhere in the window.
+    auto *paste = new QAction(tr("Paste"), m_Xpress1);
+    paste->setObjectName(QStringLiteral("actPaste"));
+    paste->setShortcut(QKeySequence::Paste);
+    paste->setShortcutContext(Qt::WindowShortcut);
+    connect(paste, &QAction::triggered, this, &Form1::pastePicture);
+    m_Xpress1->addAction(paste);
+    m_Xpress1->setContextMenuPolicy(Qt::ActionsContextMenu);
 
     setAcceptDrops(true);
 }
@@ -218,18 +221,39 @@ bool Form1::procSelectFile()
 
 void Form1::openPicture(const QString &path, Whole whole)
 {
+    startLoading(jobs::Source{path, whole == Whole::TileSet, {}});
+}
+
+void Form1::pastePicture()
+{
+    if (takeOffered(QGuiApplication::clipboard()->mimeData()))
+        return;
+    Message message;
+    message.name = QStringLiteral("pasteMessage");
+    message.text = tr("The clipboard holds no picture. Copy a picture, or a picture file, first.");
+    showMessage(this, message);
+}
+
+QString Form1::pictureName() const
+{
+    return m_source.isPasted() ? m_source.pasted.name : m_source.path;
+}
+
+void Form1::startLoading(const jobs::Source &source)
+{
+    // A new picture is shown whole at first, its largest part of the screen's shape centred.
     framing::Frame chosen = frame();
     chosen.focus = QPointF(0.5, 0.5);
+    chosen.zoom = framing::kMinZoom;
     const QSize display = m_Xpress1->contentsRect().size() * m_Xpress1->devicePixelRatioF();
     m_display->forgetView(); // the game may have changed since
     const gameview::GameView view = m_display->targetView();
     const backup::SaveChoice choice{m_choices->hdSize()};
-    const bool wholeSet = whole == Whole::TileSet;
     const bool started = m_work->start<jobs::Loaded>(
-            [path, wholeSet, chosen, display, view, choice](imaging::Progress &) {
-                return jobs::load(path, wholeSet, chosen, display, view, choice);
+            [source, chosen, display, view, choice](imaging::Progress &) {
+                return jobs::load(source, chosen, display, view, choice);
             },
-            [this, path, wholeSet](jobs::Loaded loaded) {
+            [this, source](jobs::Loaded loaded) {
                 m_doing.loading = false;
                 const auto &framed = *loaded.framed.picture;
                 if (!framed) {
@@ -238,15 +262,16 @@ void Form1::openPicture(const QString &path, Whole whole)
                         showError(this, framed.error());
                     return;
                 }
-                m_strImagePath = path;
-                m_tileSetLoaded = wholeSet;
+                m_source = source;
+                m_wholeSize = loaded.whole;
                 m_choices->setFocusPoint(loaded.framed.frame.focus);
+                m_choices->setZoom(loaded.framed.frame.zoom);
                 m_display->take(loaded.decoded, loaded.working, loaded.framed);
                 // Choices changed while the picture was read are framed now.
                 if (!m_display->showsChosen(loaded.framed.frame))
                     showChosen();
                 workChanged();
-                m_choices->showNote(m_display->decoded());
+                showNote();
                 questions::showLoadWarnings(this, m_display->decoded().warnings());
             });
     if (!started)
@@ -256,10 +281,54 @@ void Form1::openPicture(const QString &path, Whole whole)
     workChanged();
 }
 
+bool Form1::takeOffered(const QMimeData *data)
+{
+    const OfferedPicture offered = offeredPicture(data);
+    switch (offered.kind) {
+    case OfferedPicture::Kind::Nothing:
+        return false;
+    case OfferedPicture::Kind::WebAddress: {
+        const QUrl address = offered.address;
+        QMetaObject::invokeMethod(
+                this,
+                [this, address] {
+                    Message message;
+                    message.name = QStringLiteral("webAddressMessage");
+                    message.quotedNamesWhole = true;
+                    //: %1 is the web address of the picture that was dropped
+                    message.text = tr("Mirelo reads only pictures on this computer and downloads nothing: "
+                                      "\"%1\" is on the web. Save the picture from the browser first, then "
+                                      "load it or drop the file.")
+                                           .arg(address.toDisplayString());
+                    showMessage(this, message);
+                },
+                Qt::QueuedConnection);
+        return true;
+    }
+    case OfferedPicture::Kind::File:
+    case OfferedPicture::Kind::Bytes:
+        break;
+    }
+    const jobs::Source source =
+            offered.kind == OfferedPicture::Kind::File
+                    ? jobs::Source{offered.path, false, {}}
+                    : jobs::Source{QString(), false, {offered.bytes, tr("Pasted picture")}};
+    // Loaded once the paste or the drop has ended, so that the program the picture came from is
+    // not held up by a long load or by an error message waiting for an answer.
+    QMetaObject::invokeMethod(
+            this, [this, source] { startLoading(source); }, Qt::QueuedConnection);
+    return true;
+}
+
 void Form1::showChosen()
 {
-    m_choices->showNote(m_display->decoded());
+    showNote();
     m_display->showChosen();
+}
+
+void Form1::showNote()
+{
+    m_choices->showNote(m_display->decoded(), m_wholeSize, gameview::classicRule(m_display->targetView()));
 }
 
 void Form1::btnSaveImage_Click()
@@ -291,10 +360,10 @@ void Form1::saveDecoded(const QString &folder, const backup::SaveChoice &choice)
     // Saved is always the full-quality frame of the choices shown, whatever draft is on show.
     const imaging::Picture decoded = m_display->decoded();
     const framing::Frame chosen = frame();
-    // The picture was decoded finely enough for 800 × 600; a larger frame reads it again.
-    const QString path = m_tileSetLoaded ? QString() : m_strImagePath;
-    startWriting(folder, backup::SaveKind::Saved, [decoded, path, chosen, folder, choice] {
-        return jobs::save(decoded, path, chosen, folder, choice);
+    // The picture was decoded finely enough for 800 × 600 of its largest part; a larger frame,
+    // or a smaller part, reads it again.
+    startWriting(folder, backup::SaveKind::Saved, [decoded, source = m_source, chosen, folder, choice] {
+        return jobs::save(decoded, source, chosen, folder, choice);
     });
 }
 
@@ -387,6 +456,8 @@ void Form1::workChanged()
     // is read, there is nothing to save yet.
     const bool saving = m_doing.saving && m_work->isBusy();
     m_cmdSHow->setEnabled(!saving);
+    for (QAction *paste : m_Xpress1->actions())
+        paste->setEnabled(!saving);
     m_btnSaveImage->setEnabled(!m_work->isBusy() || (!m_doing.loading && !m_doing.saving));
     // A background made of tiles keeps the choices off whatever the work does.
     const bool choices = !saving && !m_display->decoded().isFinishedFrame();
@@ -440,21 +511,16 @@ void Form1::closeEvent(QCloseEvent *event)
 
 void Form1::dragEnterEvent(QDragEnterEvent *event)
 {
-    // Accepting only what a drop would load makes the pointer tell the user before they let go.
-    if (!droppedFile(event->mimeData()).isEmpty())
+    // Accepting only what a drop would load (or say why not) makes the pointer tell the user
+    // before they let go.
+    if (offeredPicture(event->mimeData()).kind != OfferedPicture::Kind::Nothing)
         event->acceptProposedAction();
 }
 
 void Form1::dropEvent(QDropEvent *event)
 {
-    const QString path = droppedFile(event->mimeData());
-    if (path.isEmpty())
-        return;
-    event->acceptProposedAction();
-    // Loaded once the drop has ended, so that the program the file came from is not held up
-    // by a long load or by an error message waiting for an answer.
-    QMetaObject::invokeMethod(
-            this, [this, path] { openPicture(path); }, Qt::QueuedConnection);
+    if (takeOffered(event->mimeData()))
+        event->acceptProposedAction();
 }
 
 } // namespace mirelo

@@ -4,6 +4,7 @@
 #include "gamemenu/gamemenu.h"
 #include "imaging/picture.h"
 #include "picturedisplay.h"
+#include "windowjobs.h"
 
 #include <QString>
 #include <QWidget>
@@ -14,14 +15,12 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QMimeData;
 class QProgressBar;
 class QPushButton;
 
 namespace mirelo {
 
-namespace jobs {
-struct Written;
-}
 class FramingChoices;
 class ImageBox;
 class frm_FileSelect;
@@ -70,8 +69,11 @@ public:
     // The game's menu as the display draws it; read from the game on its first showing, null
     // before.
     const gamemenu::GameMenu &gameMenu() const { return m_display->gameMenu(); }
-    // The path of the picture last loaded; empty until one is.
-    QString strImagePath() const { return m_strImagePath; }
+    // The path of the picture last loaded; empty until one is, and for a picture pasted or
+    // dropped as data.
+    QString strImagePath() const { return m_source.path; }
+    // What messages call the picture on show: its path, "Pasted picture", or nothing before one.
+    QString pictureName() const;
     // The frame a save writes (what the display shows is the player's screen composed from it).
     const imaging::Picture &framedPicture() const { return m_display->framedPicture(); }
 
@@ -86,6 +88,10 @@ public:
     // this way too.
     enum class Whole { File, TileSet };
     void openPicture(const QString &path, Whole whole = Whole::File);
+    // Loads the picture on the clipboard, as Ctrl+V and the display's "Paste" do: a picture
+    // file copied (the first of several) or the picture's own data, read as a file of it is.
+    // Says so when the clipboard holds neither.
+    void pastePicture();
 
     // Whether a load, a frame or a save is still being made.
     bool isWorking() const;
@@ -109,6 +115,13 @@ protected:
 private:
     frm_FileSelect &fileSelect();
     frmSaveImage &saveImage();
+    // Starts loading the picture of source, superseding any load still running.
+    void startLoading(const jobs::Source &source);
+    // Loads what a paste or a drop offers, once the event that brought it has ended; false when
+    // it offers nothing to load.
+    bool takeOffered(const QMimeData *data);
+    // The note above the choices, for the picture on show and the choices now.
+    void showNote();
     // A choice changed, or a picture was loaded while they changed.
     void showChosen();
     // Saves the loaded picture into folder as choice says.
@@ -151,8 +164,8 @@ private:
     FramingChoices *m_choices;
     PictureDisplay *m_display;
 
-    QString m_strImagePath;
-    bool m_tileSetLoaded = false; // m_strImagePath is one tile of the background that was loaded
+    jobs::Source m_source; // of the picture on show
+    QSize m_wholeSize;     // of the picture on show, as its file holds it
     bool m_quitWhenSaved = false;
     bool m_arrowPointerWanted = false;
     bool m_arrowPointerSet = false;

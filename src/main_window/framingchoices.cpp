@@ -1,5 +1,6 @@
 #include "framingchoices.h"
 
+#include "background/tileset.h"
 #include "dialogs/placement.h"
 #include "game/hdbackground.h"
 #include "gamemenu/gamemenu.h"
@@ -104,7 +105,17 @@ framing::Frame FramingChoices::frame() const
     chosen.screen = framing::parseScreenShape(m_controls.cboScreen->currentData().toString())
                             .value_or(framing::ScreenShape{});
     chosen.focus = m_focus;
+    chosen.zoom = m_zoom;
     return chosen;
+}
+
+void FramingChoices::setZoom(double zoom)
+{
+    const double zoomed = framing::clampedZoom(zoom);
+    if (zoomed == m_zoom)
+        return;
+    m_zoom = zoomed;
+    emit zoomChanged();
 }
 
 QSize FramingChoices::thisScreen() const
@@ -153,17 +164,24 @@ QSize FramingChoices::playerScreenSize() const
     return hdSize().value_or(gamemenu::previewScreenSize(frame().screen));
 }
 
-void FramingChoices::showNote(const imaging::Picture &decoded)
+void FramingChoices::showNote(const imaging::Picture &decoded, QSize whole, framing::Rule rule)
 {
     const bool finished = decoded.isFinishedFrame();
     for (QWidget *choice :
          {static_cast<QWidget *>(m_controls.lblFraming), static_cast<QWidget *>(m_controls.cboFraming),
           static_cast<QWidget *>(m_controls.lblScreen), static_cast<QWidget *>(m_controls.cboScreen)})
         choice->setEnabled(!finished);
-    showLine(m_controls.lblFramingNote,
-             finished ? QStringLiteral("This background is put together from its tiles, the game's frame "
-                                       "already: it is saved as it is, whatever Framing and Screen say.")
-                      : framing::stretchHint(decoded.size(), frame()));
+    QString note =
+            finished ? QStringLiteral("This background is put together from its tiles, the game's frame "
+                                      "already: it is saved as it is, whatever Framing and Screen say.")
+                     : framing::stretchHint(decoded.size(), frame());
+    // An HD size has the screen's shape: its frame is shown whole whatever the rule.
+    const std::optional<QSize> hd = hdSize();
+    if (!finished && !decoded.isNull() &&
+        framing::partLooksSoft(whole, frame(), hd.value_or(background::kBackgroundSize),
+                               hd ? framing::Rule::Stretch : rule))
+        note = tr("The part chosen is smaller than the screen: it will look soft.");
+    showLine(m_controls.lblFramingNote, note);
 }
 
 } // namespace mirelo

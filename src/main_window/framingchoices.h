@@ -38,10 +38,13 @@ public:
     // Fills the lists, for the screen window is on.
     FramingChoices(QWidget *window, const Controls &controls);
 
-    // The frame chosen now: framing, screen shape and, for Fill, the focus point.
+    // The frame chosen now: framing, screen shape and, for Fill, the focus point and the zoom.
     framing::Frame frame() const;
     // Fill's focus point, fractions of the picture from 0 to 1; moving it changes no choice.
     void setFocusPoint(QPointF focus) { m_focus = focus; }
+    // How far Fill zooms into the picture; it belongs to the picture shown, so it is not
+    // remembered, and changes no choice.
+    void setZoom(double zoom);
 
     // The HD size chosen; nothing for "800 × 600".
     std::optional<QSize> hdSize() const;
@@ -52,13 +55,17 @@ public:
     // classic screen of the chosen shape.
     QSize playerScreenSize() const;
 
-    // The note above the choices for the picture decoded: that they do not apply to a background
-    // put together from its tiles (they are turned off), or that Stretch will distort it.
-    void showNote(const imaging::Picture &decoded);
+    // The note above the choices for the picture decoded, whose file holds a picture of the size
+    // whole: that they do not apply to a background put together from its tiles (they are turned
+    // off), that Stretch will distort it, or that Fill's part, enlarged to the frame that rule
+    // makes, will look soft.
+    void showNote(const imaging::Picture &decoded, QSize whole, framing::Rule rule);
 
 Q_SIGNALS:
     // The player changed a choice (now remembered): the display should show its frame.
     void changed();
+    // The zoom changed: what the note says of the part may have.
+    void zoomChanged();
 
 private:
     void fillSizes();
@@ -67,6 +74,7 @@ private:
     QWidget *m_window;
     Controls m_controls;
     QPointF m_focus{0.5, 0.5};
+    double m_zoom = framing::kMinZoom;
 };
 
 } // namespace mirelo

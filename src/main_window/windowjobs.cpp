@@ -7,13 +7,24 @@
 
 namespace mirelo::jobs {
 
-Loaded load(const QString &path, bool wholeSet, const framing::Frame &frame, QSize display,
-            const gameview::GameView &view, const backup::SaveChoice &choice)
+namespace {
+
+Result<imaging::Picture> loadForFrames(const Source &source, const std::vector<framing::Frame> &frames,
+                                       QSize output)
+{
+    return source.isPasted() ? framing::loadForFrames(source.pasted, frames, output)
+                             : framing::loadForFrames(source.path, frames, output);
+}
+
+} // namespace
+
+Loaded load(const Source &source, const framing::Frame &frame, QSize display, const gameview::GameView &view,
+            const backup::SaveChoice &choice)
 {
     Loaded result;
-    auto decoded =
-            wholeSet ? background::loadTileSetPicture(QFileInfo(path).path())
-                     : framing::loadForFrames(path, framing::listedFrames(), background::kBackgroundSize);
+    auto decoded = source.wholeSet
+                           ? background::loadTileSetPicture(QFileInfo(source.path).path())
+                           : loadForFrames(source, framing::listedFrames(), background::kBackgroundSize);
     if (!decoded) {
         result.framed.picture = decoded.error();
         return result;
@@ -22,18 +33,26 @@ Loaded load(const QString &path, bool wholeSet, const framing::Frame &frame, QSi
     if (*result.framed.picture) {
         result.decoded = decoded.value();
         result.working = workingCopy(result.decoded, display);
+        result.whole = result.decoded.size();
+        if (!source.wholeSet) {
+            const auto information = source.isPasted() ? imaging::readFileInformation(source.pasted)
+                                                       : imaging::readFileInformation(source.path);
+            if (information)
+                result.whole = information.value().size();
+        }
     }
     return result;
 }
 
-Written save(const imaging::Picture &decoded, const QString &path, const framing::Frame &frame,
+Written save(const imaging::Picture &decoded, const Source &source, const framing::Frame &frame,
              const QString &folder, const backup::SaveChoice &choice)
 {
     Written saved;
     imaging::Picture picture = decoded;
     const QSize largest = backup::largestFrame(folder, choice);
-    if (largest != background::kBackgroundSize && !path.isEmpty()) {
-        if (auto again = framing::loadForFrames(path, {frame}, largest))
+    const bool zoomed = frame.framing == framing::Framing::Fill && frame.zoom > framing::kMinZoom;
+    if ((largest != background::kBackgroundSize || zoomed) && !source.wholeSet) {
+        if (auto again = loadForFrames(source, {frame}, largest))
             picture = std::move(again).value();
     }
     const auto written = backup::savePicture(picture, frame, folder, choice);

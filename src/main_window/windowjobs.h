@@ -18,19 +18,33 @@
 // nothing of the window, and hands back what the window then shows.
 namespace mirelo::jobs {
 
-// A picture loaded: its frame, the picture as decoded and its working copy.
+// Where the window's picture comes from: a file, the background whose tile that file is, or a
+// picture pasted or dropped, held in memory.
+struct Source
+{
+    QString path;
+    bool wholeSet = false;
+    imaging::PictureBytes pasted; // its bytes empty unless the picture was pasted or dropped
+
+    bool isPasted() const { return path.isEmpty() && !pasted.bytes.isEmpty(); }
+};
+
+// A picture loaded: its frame, the picture as decoded and its working copy, and the size of the
+// picture that its file holds (the decoded one may be smaller).
 struct Loaded
 {
     Framed framed;
     imaging::Picture decoded;
     WorkingCopy working;
+    QSize whole;
 };
 
-// Reads the picture at path (or, for a whole set, the tiles in its folder as one picture),
-// decoded once, finely enough for any framing the choices offer; then frames it for the view's
-// game under choice, with a working copy for a display of that size in device pixels.
-Loaded load(const QString &path, bool wholeSet, const framing::Frame &frame, QSize display,
-            const gameview::GameView &view, const backup::SaveChoice &choice);
+// Reads the picture of source (for a whole set, the tiles in the folder of its path as one
+// picture), decoded once, finely enough for any framing the choices offer at the whole picture;
+// then frames it for the view's game under choice, with a working copy for a display of that
+// size in device pixels.
+Loaded load(const Source &source, const framing::Frame &frame, QSize display, const gameview::GameView &view,
+            const backup::SaveChoice &choice);
 
 // What a save or a restore wrote, or why it wrote nothing.
 struct Written
@@ -43,8 +57,9 @@ struct Written
 };
 
 // Saves the decoded picture, framed as frame says, into folder under choice. A frame larger than
-// 800 × 600 reads the file at path again (none for a background of tiles).
-Written save(const imaging::Picture &decoded, const QString &path, const framing::Frame &frame,
+// 800 × 600, or a part zoomed into, reads the picture of source again, as finely as its part
+// needs (not a background of tiles, which is its frame already).
+Written save(const imaging::Picture &decoded, const Source &source, const framing::Frame &frame,
              const QString &folder, const backup::SaveChoice &choice);
 
 // Brings back the set kept for folder.

@@ -58,6 +58,8 @@ QString describe(const Request &request)
                              .arg(framing::framingName(frame.framing), frame.screen.toString())
                              .arg(frame.focus.x())
                              .arg(frame.focus.y()));
+    if (frame.zoom != stock.zoom)
+        parts.append(QStringLiteral("zoom %1").arg(frame.zoom));
     if (request.framingGiven)
         parts.append(QStringLiteral("framing given"));
     if (request.hdScreen)
@@ -134,6 +136,14 @@ void TestCommandLine::readsTheCommandLine_data()
     QTest::newRow("framing, values joined or next")
             << QStringList{"--frame=FILL", "--screen", "16:9", "--focus", "0.2,0.3", "a.png"}
             << "export a.png; fill 16:9 at 0.2,0.3; framing given";
+    QTest::newRow("fill zoomed, decimals")
+            << QStringList{"--frame", "fill", "--zoom", "2.5", "--focus=0.2,0.3", "a.png"}
+            << "export a.png; fill 4:3 at 0.2,0.3; zoom 2.5; framing given";
+    QTest::newRow("a zoomed preview")
+            << QStringList{"--preview", "p.png", "--zoom=8", "--frame=fill", "a.png"}
+            << "preview a.png; into p.png; fill 4:3 at 0.5,0.5; zoom 8; framing given";
+    QTest::newRow("--zoom 1 with fill") << QStringList{"--frame", "fill", "--zoom", "1", "a.png"}
+                                        << "export a.png; fill 4:3 at 0.5,0.5; framing given";
     QTest::newRow("a screen alone") << QStringList{"--screen=5:4", "a.png"}
                                     << "export a.png; stretch 5:4 at 0.5,0.5; framing given";
     QTest::newRow("--hd gives the screen its shape")
@@ -240,6 +250,23 @@ void TestCommandLine::readsTheCommandLine_data()
     QTest::newRow("--focus, then fill changed to fit")
             << QStringList{"--frame", "fill", "--focus", "0,0", "--frame", "fit", "a.png"}
             << "usage: '--focus' needs '--frame fill': only fill centres on a point";
+    QTest::newRow("--zoom without fill")
+            << QStringList{"--zoom", "2", "a.png"}
+            << "usage: '--zoom' needs '--frame fill': only fill zooms into the picture";
+    QTest::newRow("--zoom with fit")
+            << QStringList{"--frame=fit", "--zoom=2", "a.png"}
+            << "usage: '--zoom' needs '--frame fill': only fill zooms into the picture";
+    QTest::newRow("--zoom past 8")
+            << QStringList{"--frame", "fill", "--zoom", "9", "a.png"}
+            << "usage: invalid value '9' for option '--zoom': expected a number from 1 to 8";
+    QTest::newRow("--zoom below 1")
+            << QStringList{"--frame", "fill", "--zoom", "0.5", "a.png"}
+            << "usage: invalid value '0.5' for option '--zoom': expected a number from 1 to 8";
+    QTest::newRow("--zoom of a word") << QStringList{"--frame", "fill", "--zoom=near", "a.png"}
+                                      << "usage: invalid value 'near' for option '--zoom': expected a number "
+                                         "from 1 to 8";
+    QTest::newRow("--zoom without its value")
+            << QStringList{"a.png", "--zoom"} << "usage: option '--zoom' needs a value";
     QTest::newRow("a wrong value before --help")
             << QStringList{"--frame", "crop", "--help"}
             << "usage: invalid value 'crop' for option '--frame': expected stretch, fill or fit";

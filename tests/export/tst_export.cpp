@@ -81,6 +81,8 @@ private Q_SLOTS:
     void refusesBadFrameValues();
     void framesByTheGamesRule_data();
     void framesByTheGamesRule();
+    void framesTheZoomedPart_data();
+    void framesTheZoomedPart();
 
     void findsTheGameWithNoFolder();
     void refusesWhenNoSingleGameIsFound();
@@ -555,6 +557,66 @@ void TestExport::framesByTheGamesRule()
                                                     gameview::TileSource::forGame(game));
     const framing::FramedArea area = framing::frameArea(source.size(), frame);
     const QImage expected = test::screenOfArea(source, area.source, area.frame(), size);
+    const auto seen = [&](const QImage &image) {
+        return image.scaled(size / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const double quality = test::psnr(seen(composed), seen(expected));
+    QVERIFY2(quality >= 30.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
+}
+
+void TestExport::framesTheZoomedPart_data()
+{
+    QTest::addColumn<QByteArray>("mode"); // of cstrike's own layout; empty for a stock install
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("zoom");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("stretch rule, 16:9, zoom 2, centred") << QByteArray() << "16:9"
+                                                         << "2"
+                                                         << "0.5,0.5";
+    QTest::newRow("stretch rule, 4:3, zoom 8, top left") << QByteArray() << "4:3"
+                                                         << "8"
+                                                         << "0,0";
+    QTest::newRow("cover rule, 16:9, zoom 3.5, low right") << QByteArray("fit") << "16:9"
+                                                           << "3.5"
+                                                           << "0.7,0.8";
+    QTest::newRow("cover rule, 21:9, zoom 1.5, left") << QByteArray("fit") << "21:9"
+                                                      << "1.5"
+                                                      << "0.2,0.5";
+}
+
+// The part zoomed into is what the player's screen, composed from the files written, shows: the
+// part cut from the whole picture and resized, under either rule of the game.
+void TestExport::framesTheZoomedPart()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(QString, screen);
+    QFETCH(QString, zoom);
+    QFETCH(QString, focus);
+    freshHome();
+    const QString game = test::makeFakeGame(steamRoot());
+    if (!mode.isEmpty())
+        test::writeFile(QDir(game).filePath(QStringLiteral("resource/BackgroundLayout.txt")),
+                        QByteArray(test::stockLayout()).replace("scaled", mode));
+    const QString picture = m_work.filePath(QStringLiteral("zoomed.png"));
+    if (!QFile::exists(picture))
+        test::saveImage(test::photoLike(3000, 2000), picture);
+
+    const Run run =
+            runExporter({QStringLiteral("--frame"), QStringLiteral("fill"), QStringLiteral("--screen"),
+                         screen, QStringLiteral("--zoom"), zoom, QStringLiteral("--focus"), focus, picture});
+
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    framing::Frame frame{framing::Framing::Fill, *framing::parseScreenShape(screen),
+                         *framing::parseFocus(focus)};
+    frame.zoom = *framing::parseZoom(zoom);
+    const QImage source = imaging::Picture::load(picture).value().toImage();
+    const QSize size = gameview::composedScreenSize(frame.screen);
+    const QImage composed = gameview::composeScreen(gameview::viewOfFolder(game).mainMenu, size,
+                                                    gameview::TileSource::forGame(game));
+    const QRect part = framing::frameArea(source.size(), frame).source;
+    QVERIFY(part.width() < source.width() / frame.zoom + 2);
+    const QImage expected = source.copy(part).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const auto seen = [&](const QImage &image) {
         return image.scaled(size / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     };

@@ -114,6 +114,12 @@ private Q_SLOTS:
 
     void frameArea_data();
     void frameArea();
+    void zoomedArea_data();
+    void zoomedArea();
+    void zoomSteps_data();
+    void zoomSteps();
+    void zoomKeepsThePointInPlace_data();
+    void zoomKeepsThePointInPlace();
     void framesShowTheirArea_data();
     void framesShowTheirArea();
     void pictureOfTheScreensShapeFramesAlike();
@@ -132,6 +138,111 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_work;
 };
+
+void TestFraming::zoomedArea_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QPointF>("focus");
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QRect>("source");
+
+    const QPointF centre(0.5, 0.5);
+    QTest::newRow("2, centred") << QSize(1600, 900) << "16:9" << centre << 2.0 << QRect(400, 225, 800, 450);
+    QTest::newRow("2, at the top left corner: kept inside")
+            << QSize(1600, 900) << "16:9" << QPointF(0, 0) << 2.0 << QRect(0, 0, 800, 450);
+    QTest::newRow("4 of 4:3 from 16:9, focus at the right edge")
+            << QSize(1600, 900) << "4:3" << QPointF(1, 0.5) << 4.0 << QRect(1300, 338, 300, 225);
+    QTest::newRow("3 of 16:9 from a portrait")
+            << QSize(900, 1600) << "16:9" << centre << 3.0 << QRect(300, 716, 300, 169);
+    QTest::newRow("2.5, decimals") << QSize(1600, 900) << "16:9" << centre << 2.5
+                                   << QRect(480, 270, 640, 360);
+    QTest::newRow("past 8 is 8") << QSize(1600, 900) << "16:9" << centre << 20.0 << QRect(700, 394, 201, 113);
+    QTest::newRow("below 1 is 1") << QSize(1600, 900) << "16:9" << centre << 0.5 << QRect(0, 0, 1600, 900);
+    QTest::newRow("a pixel stays a pixel") << QSize(1, 1) << "16:9" << centre << 8.0 << QRect(0, 0, 1, 1);
+}
+
+// Fill's area zoomed into: that many times smaller each way, of the screen's shape, around the
+// focus and within the picture.
+void TestFraming::zoomedArea()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QString, screen);
+    QFETCH(QPointF, focus);
+    QFETCH(double, zoom);
+    QFETCH(QRect, source);
+
+    Frame frame{Framing::Fill, *framing::parseScreenShape(screen), focus};
+    frame.zoom = zoom;
+    QCOMPARE(framing::frameArea(picture, frame), (FramedArea{source, {}}));
+    // The other framings show the whole picture, zoomed or not.
+    frame.framing = Framing::Fit;
+    QCOMPARE(framing::frameArea(picture, frame).source, QRect(QPoint(0, 0), picture));
+}
+
+void TestFraming::zoomSteps_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<double>("to");
+    QTest::newRow("four steps double") << 1.0 << 4 << 2.0;
+    QTest::newRow("twelve reach 8") << 1.0 << 12 << 8.0;
+    QTest::newRow("no further than 8") << 8.0 << 3 << 8.0;
+    QTest::newRow("no lower than 1") << 1.0 << -2 << 1.0;
+    QTest::newRow("back again") << 8.0 << -4 << 4.0;
+    QTest::newRow("from a decimal") << 3.0 << -100 << 1.0;
+}
+
+void TestFraming::zoomSteps()
+{
+    QFETCH(double, from);
+    QFETCH(int, steps);
+    QFETCH(double, to);
+    QCOMPARE(framing::steppedZoom(from, steps), to);
+    // One step at a time lands on the same zoom.
+    double stepped = from;
+    for (int i = 0; i < std::abs(steps); ++i)
+        stepped = framing::steppedZoom(stepped, steps > 0 ? 1 : -1);
+    QCOMPARE(stepped, to);
+}
+
+void TestFraming::zoomKeepsThePointInPlace_data()
+{
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<QPointF>("at");
+    QTest::newRow("in, left of the centre") << 1.0 << 2.0 << QPointF(0.3, 0.5);
+    QTest::newRow("in further, low right") << 2.0 << 8.0 << QPointF(0.6, 0.6);
+    QTest::newRow("out again") << 4.0 << 2.0 << QPointF(0.45, 0.55);
+}
+
+// Zooming around a point keeps that point where it is on the screen: at the same place within
+// the area.
+void TestFraming::zoomKeepsThePointInPlace()
+{
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(QPointF, at);
+    const QSize picture(3000, 2000);
+    Frame frame{Framing::Fill, {16, 9}, {0.5, 0.5}};
+    frame.zoom = from;
+    const auto within = [&](const Frame &f) {
+        const QRectF area = framing::frameArea(picture, f).source;
+        return QPointF((at.x() * picture.width() - area.left()) / area.width(),
+                       (at.y() * picture.height() - area.top()) / area.height());
+    };
+    const QPointF before = within(frame);
+    QVERIFY(QRectF(0, 0, 1, 1).contains(before));
+    const Frame zoomed = framing::zoomedAround(picture, frame, to, at);
+    QCOMPARE(zoomed.zoom, to);
+    const QPointF after = within(zoomed);
+    QVERIFY2(qAbs(after.x() - before.x()) < 0.01 && qAbs(after.y() - before.y()) < 0.01,
+             qPrintable(QStringLiteral("%1,%2 then %3,%4")
+                                .arg(before.x())
+                                .arg(before.y())
+                                .arg(after.x())
+                                .arg(after.y())));
+}
 
 void TestFraming::parsesChoices_data()
 {
@@ -180,6 +291,20 @@ void TestFraming::parsesChoices_data()
                            << "nan,0" << false;
     QTest::newRow("0.5") << "focus"
                          << "0.5" << false;
+    QTest::newRow("zoom 1") << "zoom"
+                            << "1" << true;
+    QTest::newRow("zoom 8") << "zoom"
+                            << "8" << true;
+    QTest::newRow("zoom 2.5") << "zoom"
+                              << "2.5" << true;
+    QTest::newRow("zoom 0.9") << "zoom"
+                              << "0.9" << false;
+    QTest::newRow("zoom 8.01") << "zoom"
+                               << "8.01" << false;
+    QTest::newRow("zoom nan") << "zoom"
+                              << "nan" << false;
+    QTest::newRow("zoom 2x") << "zoom"
+                             << "2x" << false;
 }
 
 void TestFraming::parsesChoices()
@@ -197,6 +322,8 @@ void TestFraming::parsesChoices()
         QCOMPARE(screen.has_value(), valid);
         if (valid)
             QCOMPARE(screen->toString(), text);
+    } else if (kind == QLatin1String("zoom")) {
+        QCOMPARE(framing::parseZoom(text).has_value(), valid);
     } else {
         QCOMPARE(framing::parseFocus(text).has_value(), valid);
     }

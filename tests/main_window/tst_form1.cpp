@@ -18,8 +18,10 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -38,6 +40,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QWheelEvent>
 #include <QtTest>
 
 using namespace mirelo;
@@ -162,6 +165,11 @@ private Q_SLOTS:
     void openPictureAtStart();
     void drop_data();
     void drop();
+    void paste_data();
+    void paste();
+    void zoomLimits();
+    void zoomedSaveIsThePart_data();
+    void zoomedSaveIsThePart();
     void shortcuts_data();
     void shortcuts();
     void framingChoices();
@@ -1034,31 +1042,46 @@ void TestForm1::openPictureAtStart()
 void TestForm1::drop_data()
 {
     QTest::addColumn<QStringList>("urls");
+    QTest::addColumn<QByteArray>("imageType"); // image data of a.png offered as that type, if any
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("loaded");
     QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("told"); // the name of the message the drop shows, if any
 
     const QString a = QStringLiteral("file:a.png");
     const QString b = QStringLiteral("file:b.png");
-    QTest::newRow("one picture") << QStringList{a} << true << QStringLiteral("a.png") << 0;
-    QTest::newRow("several: the first is taken") << QStringList{b, a} << true << QStringLiteral("b.png") << 0;
-    QTest::newRow("damaged picture") << QStringList{QStringLiteral("file:cut.png")} << true << QString()
-                                     << int(ErrorCode::Damaged);
-    QTest::newRow("web address") << QStringList{QStringLiteral("https://example.org/a.png")} << false
-                                 << QString() << 0;
+    const QString web = QStringLiteral("https://example.org/a.png");
+    const QByteArray none;
+    QTest::newRow("one picture") << QStringList{a} << none << true << QStringLiteral("a.png") << 0
+                                 << QString();
+    QTest::newRow("several: the first is taken")
+            << QStringList{b, a} << none << true << QStringLiteral("b.png") << 0 << QString();
+    QTest::newRow("damaged picture") << QStringList{QStringLiteral("file:cut.png")} << none << true
+                                     << QString() << int(ErrorCode::Damaged) << QString();
+    QTest::newRow("web address") << QStringList{web} << none << true << QString() << 0
+                                 << QStringLiteral("webAddressMessage");
     QTest::newRow("web address first")
-            << QStringList{QStringLiteral("https://example.org/a.png"), a} << false << QString() << 0;
-    QTest::newRow("folder") << QStringList{QStringLiteral("file:")} << false << QString() << 0;
-    QTest::newRow("missing file") << QStringList{QStringLiteral("file:gone.png")} << false << QString() << 0;
-    QTest::newRow("text, no address") << QStringList() << false << QString() << 0;
+            << QStringList{web, a} << none << true << QString() << 0 << QStringLiteral("webAddressMessage");
+    QTest::newRow("a browser's image: its data, not its address")
+            << QStringList{web} << QByteArray("image/png") << true << QStringLiteral("Pasted picture") << 0
+            << QString();
+    QTest::newRow("image data of another type") << QStringList() << QByteArray("image/x-anything") << true
+                                                << QStringLiteral("Pasted picture") << 0 << QString();
+    QTest::newRow("folder") << QStringList{QStringLiteral("file:")} << none << false << QString() << 0
+                            << QString();
+    QTest::newRow("missing file") << QStringList{QStringLiteral("file:gone.png")} << none << false
+                                  << QString() << 0 << QString();
+    QTest::newRow("text, no address") << QStringList() << none << false << QString() << 0 << QString();
 }
 
 void TestForm1::drop()
 {
     QFETCH(QStringList, urls);
+    QFETCH(QByteArray, imageType);
     QFETCH(bool, accepted);
     QFETCH(QString, loaded);
     QFETCH(int, error);
+    QFETCH(QString, told);
     picture(QStringLiteral("a.png"), 800, 600);
     picture(QStringLiteral("b.png"), 640, 480);
     QFile cut(m_dir->filePath(QStringLiteral("cut.png")));
@@ -1074,6 +1097,9 @@ void TestForm1::drop()
                                                            : QUrl(url));
     if (!list.isEmpty())
         data.setUrls(list);
+    if (!imageType.isEmpty())
+        data.setData(QString::fromLatin1(imageType),
+                     test::fileBytes(m_dir->filePath(QStringLiteral("a.png"))));
 
     // Onto the picture display, as a user drops it; the window takes it from there.
     QWidget *target = m_form->Xpress1();
@@ -1087,6 +1113,14 @@ void TestForm1::drop()
     ErrorReport report;
     if (error)
         answerErrorMessage(report);
+    QString message;
+    if (!told.isEmpty())
+        whenModal<QMessageBox>(
+                [&message](QMessageBox *box) {
+                    message = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                },
+                told);
     QDropEvent dropped(at, Qt::CopyAction | Qt::LinkAction, &data, Qt::LeftButton, Qt::NoModifier);
     dropped.setAccepted(false);
     QApplication::sendEvent(target, &dropped);
@@ -1095,14 +1129,264 @@ void TestForm1::drop()
     if (error) {
         QTRY_COMPARE(report.number, error);
         QVERIFY(m_form->framedPicture().isNull());
+    } else if (!told.isEmpty()) {
+        // Mirelo downloads nothing: it says so, and the window stays as it was.
+        QTRY_VERIFY(!message.isEmpty());
+        QVERIFY2(message.contains(QLatin1String("only pictures on this computer")), qPrintable(message));
+        QVERIFY2(message.contains(QLatin1String("https://example.org/a.png")), qPrintable(message));
+        QVERIFY(m_form->framedPicture().isNull());
     } else if (!loaded.isEmpty()) {
-        QTRY_COMPARE(m_form->strImagePath(), m_dir->filePath(loaded));
+        const QString name = imageType.isEmpty() ? m_dir->filePath(loaded) : loaded;
+        QTRY_COMPARE(m_form->pictureName(), name);
+        waitForWork(*m_form);
         QCOMPARE(m_form->framedPicture().size(), QSize(800, 600));
+        if (!imageType.isEmpty())
+            QCOMPARE(pixelsOf(m_form->framedPicture()),
+                     pixelsOf(framedFile(m_dir->filePath(QStringLiteral("a.png")), m_form->frame())));
     } else {
         QTest::qWait(50);
         QVERIFY(m_form->strImagePath().isEmpty());
         QVERIFY(m_form->framedPicture().isNull());
     }
+}
+
+void TestForm1::paste_data()
+{
+    QTest::addColumn<QString>("offered"); // "png", "jpeg", "files", "damaged", "text"
+    QTest::addColumn<int>("error");
+    QTest::newRow("PNG data") << "png" << 0;
+    QTest::newRow("JPEG data") << "jpeg" << 0;
+    QTest::newRow("a list of files: the first") << "files" << 0;
+    QTest::newRow("damaged PNG data") << "damaged" << int(ErrorCode::Damaged);
+    QTest::newRow("text only") << "text" << 0;
+}
+
+// Ctrl+V (and the display's "Paste") loads the picture on the clipboard, read as a file of it
+// is, and named "Pasted picture" where messages would name the file.
+void TestForm1::paste()
+{
+    QFETCH(QString, offered);
+    QFETCH(int, error);
+    const QString png = picture(QStringLiteral("a.png"), 1200, 900);
+    const QString jpeg = m_dir->filePath(QStringLiteral("b.jpg"));
+    QVERIFY(test::photoLike(1024, 768).save(jpeg, nullptr, 90));
+    auto *data = new QMimeData;
+    data->setText(QStringLiteral("a picture"));
+    if (offered == QLatin1String("png"))
+        data->setData(QStringLiteral("image/png"), test::fileBytes(png));
+    else if (offered == QLatin1String("jpeg"))
+        data->setData(QStringLiteral("image/jpeg"), test::fileBytes(jpeg));
+    else if (offered == QLatin1String("files"))
+        data->setUrls({QUrl::fromLocalFile(jpeg), QUrl::fromLocalFile(png)});
+    else if (offered == QLatin1String("damaged"))
+        data->setData(QStringLiteral("image/png"), test::fileBytes(png).left(300));
+    QGuiApplication::clipboard()->setMimeData(data);
+
+    ErrorReport report;
+    if (error)
+        answerErrorMessage(report);
+    QString told;
+    if (offered == QLatin1String("text"))
+        whenModal<QMessageBox>(
+                [&told](QMessageBox *box) {
+                    told = box->text();
+                    box->button(QMessageBox::Ok)->click();
+                },
+                QStringLiteral("pasteMessage"));
+    QAction *paste = nullptr;
+    for (QAction *action : m_form->Xpress1()->actions())
+        if (action->text() == QLatin1String("Paste"))
+            paste = action;
+    QVERIFY(paste);
+    QCOMPARE(m_form->Xpress1()->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(paste->shortcut(), QKeySequence(QKeySequence::Paste));
+    paste->trigger();
+    waitForWork(*m_form);
+
+    if (error) {
+        QTRY_COMPARE(report.number, error);
+        QVERIFY2(report.text.contains(QLatin1String("\"Pasted picture\"")), qPrintable(report.text));
+        QVERIFY2(!report.text.contains(QDir::tempPath()), qPrintable(report.text));
+        QVERIFY(m_form->framedPicture().isNull());
+        return;
+    }
+    if (offered == QLatin1String("text")) {
+        QTRY_VERIFY(!told.isEmpty());
+        QVERIFY(m_form->framedPicture().isNull());
+        return;
+    }
+    const QString file = offered == QLatin1String("png") ? png : jpeg;
+    QTRY_VERIFY(!m_form->framedPicture().isNull());
+    QCOMPARE(m_form->pictureName(),
+             offered == QLatin1String("files") ? jpeg : QStringLiteral("Pasted picture"));
+    // The same frame as the file itself gives.
+    QCOMPARE(pixelsOf(m_form->framedPicture()), pixelsOf(framedFile(file, m_form->frame())));
+
+    // Saved, a zoomed part of a pasted picture reads the picture again, finely enough.
+    m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("4:3")));
+    waitForWork(*m_form);
+    m_form->Xpress1()->setFocus();
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(m_form->Xpress1(), Qt::Key_Plus);
+    QCOMPARE(m_form->frame().zoom, 2.0);
+    const QString folder = m_dir->filePath(QStringLiteral("background"));
+    QVERIFY(QDir().mkdir(folder));
+    save(*m_form, folder);
+    QVERIFY(QFile::exists(QDir(folder).filePath(test::tileNames().front())));
+}
+
+namespace {
+
+// Turns the wheel over the display at point by notches (negative: towards the player).
+void turnWheel(QWidget *display, QPointF at, int notches)
+{
+    QWheelEvent wheel(at, display->mapToGlobal(at), QPoint(),
+                      QPoint(0, notches * QWheelEvent::DefaultDeltasPerStep), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(display, &wheel);
+}
+
+} // namespace
+
+// The wheel, + and - zoom Fill's part from 1 to 8 and no further, around the point under the
+// pointer; Ctrl+0 goes back to 1; a new picture starts at 1, while a new screen keeps the zoom.
+void TestForm1::zoomLimits()
+{
+    picture(QStringLiteral("wide.png"), 1600, 900);
+    load(*m_form, m_dir->path(), QStringLiteral("wide.png"));
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
+    waitForWork(*m_form);
+    ImageBox *display = m_form->Xpress1();
+    const auto area = [&] { return framing::frameArea(QSize(1600, 900), m_form->frame()).source; };
+    const QRect shown = display->shownArea();
+
+    // Under Stretch the wheel zooms nothing.
+    turnWheel(display, shown.center(), 3);
+    QCOMPARE(m_form->frame().zoom, 1.0);
+
+    m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
+    waitForWork(*m_form);
+    QCOMPARE(area(), QRect(0, 0, 1600, 900));
+    QVERIFY(m_form->lblFramingNote()->isHidden());
+    // Four notches double it, around the point under the pointer: a quarter across, it stays there.
+    const QPointF quarter(shown.left() + shown.width() / 4.0, shown.center().y());
+    turnWheel(display, quarter, 4);
+    QCOMPARE(m_form->frame().zoom, 2.0);
+    QCOMPARE(area().size(), QSize(800, 450));
+    QVERIFY2((area().topLeft() - QPoint(200, 225)).manhattanLength() <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(area().left()).arg(area().top())));
+    // An 800 × 450 part makes an 800 × 600 frame that the game stretches: the band says it will
+    // look soft.
+    QVERIFY(m_form->lblFramingNote()->isVisible());
+    QCOMPARE(m_form->lblFramingNote()->toolTip(),
+             QStringLiteral("The part chosen is smaller than the screen: it will look soft."));
+    waitForWork(*m_form);
+    // No further than 8, and no lower than 1.
+    turnWheel(display, shown.center(), 30);
+    QCOMPARE(m_form->frame().zoom, 8.0);
+    QCOMPARE(area().size(), QSize(201, 113));
+    QVERIFY(QRect(0, 0, 1600, 900).contains(area()));
+    turnWheel(display, shown.center(), -30);
+    QCOMPARE(m_form->frame().zoom, 1.0);
+    QCOMPARE(area(), QRect(0, 0, 1600, 900));
+    QVERIFY(m_form->lblFramingNote()->isHidden());
+
+    // + and - around the part's centre, Ctrl+0 back to the whole.
+    display->setFocus();
+    for (int i = 0; i < 8; ++i)
+        QTest::keyClick(display, Qt::Key_Plus);
+    QCOMPARE(m_form->frame().zoom, 4.0);
+    QCOMPARE(area(), QRect(600, 338, 400, 225));
+    QTest::keyClick(display, Qt::Key_Minus);
+    QVERIFY(m_form->frame().zoom < 4.0);
+    QTest::keyClick(display, Qt::Key_Right);
+    QTest::keyClick(display, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(m_form->frame().zoom, 1.0);
+    QCOMPARE(area(), QRect(0, 0, 1600, 900));
+    waitForWork(*m_form);
+
+    // Another screen keeps the zoom and the part's centre, the part kept inside the picture.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(display, Qt::Key_Plus);
+    for (int i = 0; i < 10; ++i)
+        QTest::keyClick(display, Qt::Key_Left);
+    const QPoint centre = area().center();
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("4:3")));
+    waitForWork(*m_form);
+    QCOMPARE(m_form->frame().zoom, 2.0);
+    QCOMPARE(area().size(), QSize(600, 450));
+    QVERIFY2((area().center() - centre).manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(area().center().x()).arg(area().center().y())));
+    // The full-quality frame shown is that part's.
+    QCOMPARE(pixelsOf(m_form->framedPicture()),
+             pixelsOf(framing::framePicture(imaging::Picture::fromImage(test::gradientImage(1600, 900)),
+                                            m_form->frame(), background::kBackgroundSize)
+                              .value()));
+
+    // A new picture starts whole again.
+    load(*m_form, m_dir->path(), QStringLiteral("wide.png"));
+    QCOMPARE(m_form->frame().zoom, 1.0);
+    QCOMPARE(area(), QRect(200, 0, 1200, 900));
+}
+
+void TestForm1::zoomedSaveIsThePart_data()
+{
+    QTest::addColumn<int>("notches");
+    QTest::addColumn<QPointF>("at"); // where the pointer stands, in fractions of the display's picture
+    QTest::addColumn<bool>("soft");  // the part has fewer pixels than the frame
+    QTest::newRow("2, centred") << 4 << QPointF(0.5, 0.5) << false;
+    QTest::newRow("8, at the top left corner") << 12 << QPointF(0.05, 0.05) << true;
+    QTest::newRow("about 3.4, low right") << 7 << QPointF(0.8, 0.7) << false;
+}
+
+// Saved, the zoomed part comes from the whole picture, not from the copy decoded for the display:
+// the tiles show the part cut from the picture and resized.
+void TestForm1::zoomedSaveIsThePart()
+{
+    QFETCH(int, notches);
+    QFETCH(QPointF, at);
+    QFETCH(bool, soft);
+    // So wide that the display's copy is decoded at half the size.
+    const QString path = m_dir->filePath(QStringLiteral("photo.jpg"));
+    QVERIFY(test::photoLike(6400, 2400).save(path, nullptr, 92));
+    load(*m_form, m_dir->path(), QStringLiteral("photo.jpg"));
+    m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("4:3")));
+    waitForWork(*m_form);
+    const QRect shown = m_form->Xpress1()->shownArea();
+    turnWheel(m_form->Xpress1(),
+              QPointF(shown.left() + at.x() * shown.width(), shown.top() + at.y() * shown.height()), notches);
+    waitForWork(*m_form);
+    const QString folder = m_dir->filePath(QStringLiteral("background"));
+    QVERIFY(QDir().mkdir(folder));
+    save(*m_form, folder);
+
+    const QImage source = pixelsOf(imaging::Picture::load(path).value());
+    const QRect part = framing::frameArea(source.size(), m_form->frame()).source;
+    QVERIFY2(part.width() <= 3200 / framing::steppedZoom(1, notches) + 1,
+             qPrintable(QString::number(part.width())));
+    const QImage expected =
+            source.copy(part).scaled(800, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage saved(800, 600, QImage::Format_RGB32);
+    QPainter painter(&saved);
+    for (const background::Tile &tile : background::tiles()) {
+        const auto written = imaging::Picture::load(QDir(folder).filePath(tile.fileName()));
+        QVERIFY(written);
+        painter.drawImage(tile.area.topLeft(), pixelsOf(written.value()));
+    }
+    painter.end();
+    const auto third = [](const QImage &image) {
+        return image.scaled(image.size() / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const double quality = test::psnr(third(saved), third(expected));
+    QVERIFY2(quality >= 30.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
+    // Sharp, too, at full size: a part taken from the display's copy, decoded at half the size,
+    // comes to 30 dB at zoom 8.
+    const double whole = test::psnr(saved, expected);
+    QVERIFY2(whole >= 38.0, qPrintable(QString::number(whole)));
+    // Only a part with fewer pixels than the frame is said to look soft.
+    QCOMPARE(m_form->lblFramingNote()->isVisible(), soft);
 }
 
 void TestForm1::shortcuts_data()
