@@ -9,7 +9,7 @@ import xml.etree.ElementTree as ET
 
 LANGS = ['ru', 'uk', 'pl', 'pt_BR', 'es', 'de', 'fr', 'tr', 'zh_CN']
 # Plural forms per language, when lupdate has not written them out.
-FORMS = {'ru': 3, 'uk': 3, 'pl': 3, 'pt_BR': 2, 'es': 2, 'de': 2, 'fr': 2, 'tr': 2, 'zh_CN': 1}
+FORMS = {'ru': 3, 'uk': 3, 'pl': 3, 'pt_BR': 2, 'es': 2, 'de': 2, 'fr': 2, 'tr': 1, 'zh_CN': 1}
 
 
 def fill(lang, untranslated):
