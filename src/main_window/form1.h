@@ -107,6 +107,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The Size list names the grid a save fills in the game seen in view.
+    void showGameLayout(const gameview::GameView &view);
     frm_FileSelect &fileSelect();
     frmSaveImage &saveImage();
     // A choice changed, or a picture was loaded while they changed.
