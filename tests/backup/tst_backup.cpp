@@ -649,6 +649,15 @@ void TestBackup::keptSetsNameOnlyFilesASaveChanges_data()
     QTest::newRow("a path out of the game") << twelve + "../../../../etc/passwd kept\n" << false;
     QTest::newRow("another layout") << twelve + "../BackgroundLayout.txt kept\n" << false;
     QTest::newRow("a name twice") << twelve + "800_1_a_loading.tga kept\n" << false;
+    QTest::newRow("a pack's tiles in cstrike")
+            << twelve + "1024_1_1_loading.tga missing\n../../gfx_1_1.tga missing\n../1_1.TGA missing\n"
+            << true;
+    QTest::newRow("a pack's tile above cstrike") << twelve + "../../../valve/resource/x.tga missing\n"
+                                                 << false;
+    QTest::newRow("a pack's tile by a way round") << twelve + "../../gfx/../../../x.tga missing\n" << false;
+    QTest::newRow("a pack's tile by Windows' path") << twelve + "..\\..\\..\\x.tga missing\n" << false;
+    QTest::newRow("a pack's tile on a drive") << twelve + "C:/x.tga missing\n" << false;
+    QTest::newRow("a file of the game that is no tile") << twelve + "../../config.cfg kept\n" << false;
     QTest::newRow("empty") << QByteArray() << false;
 }
 
