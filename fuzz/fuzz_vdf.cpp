@@ -82,6 +82,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray text = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     QString error;
     const VdfNode root = parseVdf(text, &error);
+    // Read as the game reads its own files, damage is passed over: what reads whole reads the
+    // same, and nothing read past damage nests deeper than the limit.
+    QString gameError;
+    QStringList damage;
+    const VdfNode asTheGame = parseVdf(text, &gameError, &damage);
+    if (error.isEmpty() && (!damage.isEmpty() || !gameError.isEmpty() || !same(root, asTheGame)))
+        brokenPromise("a text that reads whole reads otherwise as the game reads it");
+    if (!error.isEmpty() && gameError.isEmpty() && damage.isEmpty())
+        brokenPromise("damage read as the game reads it without a word about it");
+    if (depthOf(asTheGame) > kMaxVdfDepth)
+        brokenPromise("blocks read past damage nested deeper than the limit");
     if (!error.isEmpty()) {
         if (root.isBlock || !root.children.isEmpty())
             brokenPromise("a failure that still gives entries");

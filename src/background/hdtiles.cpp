@@ -1,5 +1,6 @@
 #include "hdtiles.h"
 
+#include "gridtiles.h"
 #include "tileset.h"
 
 #include <QRegularExpression>
@@ -63,7 +64,7 @@ Result<FileSet> encodeHdTiles(const Picture &frame)
 bool isSavedPath(const QString &path)
 {
     return isTileFileName(path) || isHdTileFileName(path) || path == kHdLayoutPath ||
-           path == kHdLoadingLayoutPath || path == kLiblistPath;
+           path == kHdLoadingLayoutPath || path == kLiblistPath || isGridTilePath(path);
 }
 
 } // namespace mirelo::background

@@ -45,7 +45,7 @@ inline const QString kHdLoadingLayoutPath = QStringLiteral("../HD_BackgroundLoad
 inline const QString kLiblistPath = QStringLiteral("../../liblist.gam");
 
 // Whether a save may change path, relative to the folder saved into: one of the twelve tiles,
-// an HD tile, or one of the three files above.
+// an HD tile, one of the three files above, or a tile of a pack's layout (isGridTilePath()).
 bool isSavedPath(const QString &path);
 
 } // namespace mirelo::background

@@ -1,9 +1,11 @@
 #include "backups.h"
 #include "folderlock_p.h"
 
+#include "background/gridtiles.h"
 #include "game/game.h"
 #include "game/hdbackground.h"
 #include "gameview/gameview.h"
+#include "gameview/tilegrid.h"
 
 #include "base/paths.h"
 
@@ -54,6 +56,83 @@ Result<std::optional<QSize>> hdOfSave(const gameview::GameView &view, const Save
     return game::hdInForce(view);
 }
 
+// The grids a save fills in the game seen in view: those of the layouts in force once it is done,
+// unless Mirelo's own HD background is written (hd), whose layouts draw its own tiles. The main
+// menu's last, so that where both name one file, it is filled for the main menu.
+QList<gameview::TileGrid> gridsOfSave(const gameview::GameView &view, bool hd, const SaveChoice &choice)
+{
+    if (!view.inGame() || hd)
+        return {};
+    const bool hdLayouts = view.hdBackground && !choice.hdOff;
+    QList<gameview::TileGrid> grids;
+    for (const gameview::Scene scene : {gameview::Scene::Loading, gameview::Scene::MainMenu}) {
+        const gameview::LayoutInForce layout =
+                hdLayouts == view.hdBackground ? view.layout(scene)
+                                               : gameview::layoutInForce(view.gameFolder, scene, hdLayouts);
+        gameview::TileGrid grid = gameview::tileGridOf(layout, view.gameFolder);
+        if (grid.fillable())
+            grids.append(std::move(grid));
+    }
+    return grids;
+}
+
+// The tiles of the grids, each framed for its layout's resolution by its rule, by their paths
+// relative to the game's background folder.
+Result<FileSet> gridFiles(const Picture &decoded, const framing::Frame &frame,
+                          const QList<gameview::TileGrid> &grids, const game::Installation &installation)
+{
+    FileSet files;
+    const QDir backgroundFolder(installation.backgroundFolder());
+    const QDir gameFolder(installation.gameFolder);
+    for (const gameview::TileGrid &grid : grids) {
+        const auto framed = framing::framePicture(decoded, frame, grid.resolution, grid.rule);
+        if (!framed)
+            return framed.error();
+        QList<background::GridArea> areas;
+        for (const gameview::GridTile &tile : grid.tiles) {
+            const QString path =
+                    QDir::cleanPath(backgroundFolder.relativeFilePath(gameFolder.filePath(tile.file)));
+            if (!background::isGridTilePath(path))
+                continue; // tileGridOf() keeps every tile inside cstrike; nothing else is written
+            areas.append({path, tile.area});
+        }
+        const auto encoded = background::encodeGridTiles(framed.value(), areas);
+        if (!encoded)
+            return encoded.error();
+        files.insert(encoded.value());
+    }
+    return files;
+}
+
+// The main menu screen while a grid of that resolution and rule holds frame's picture: composed
+// from a frame no larger than the screen shows it, drawn as one tile, which the grid's tiles make
+// up exactly.
+Result<QImage> gridScreen(const Picture &decoded, const framing::Frame &frame, const gameview::TileGrid &grid,
+                          QSize screen)
+{
+    QSize size = grid.resolution;
+    if (grid.rule == framing::Rule::Stretch) {
+        size = size.boundedTo(screen);
+    } else {
+        const double cover =
+                std::max(double(screen.width()) / size.width(), double(screen.height()) / size.height());
+        if (cover < 1.0)
+            size = QSize(std::max(1, int(std::lround(size.width() * cover))),
+                         std::max(1, int(std::lround(size.height() * cover))));
+    }
+    const auto framed = framing::framePicture(decoded, frame, size, grid.rule);
+    if (!framed)
+        return framed.error();
+    gameview::LayoutInForce layout;
+    layout.resolution = size;
+    layout.rule = grid.rule;
+    layout.layout.resolutions = {size};
+    layout.layout.entries = {{QStringLiteral("frame.tga"), QPoint(0, 0), QStringLiteral("scaled")}};
+    gameview::TileSource tiles;
+    tiles.overlay(QStringLiteral("frame.tga"), framed.value().toImage());
+    return gameview::composeScreen(layout, screen, tiles);
+}
+
 } // namespace
 
 Result<ScreenOfSave> screenOfSave(const Picture &decoded, const framing::Frame &frame,
@@ -68,6 +147,14 @@ Result<ScreenOfSave> screenOfSave(const Picture &decoded, const framing::Frame &
         return classic.error();
     ScreenOfSave made{std::move(classic).value(), QImage()};
     if (!hd.value()) {
+        const QList<gameview::TileGrid> grids = gridsOfSave(view, false, choice);
+        if (!grids.isEmpty() && grids.last().scene == gameview::Scene::MainMenu) {
+            auto shown = gridScreen(decoded, frame, grids.last(), screen);
+            if (!shown)
+                return shown.error();
+            made.screen = std::move(shown).value();
+            return made;
+        }
         gameview::TileSource tiles = gameview::TileSource::forGame(view.gameFolder);
         tiles.overlayClassicFrame(made.frame.toImage());
         made.screen = gameview::composeScreen(view.mainMenu, screen, tiles);
@@ -110,9 +197,14 @@ QImage screenAfterSave(const QString &folder, const framing::ScreenShape &shape,
 QSize largestFrame(const QString &folder, const SaveChoice &choice)
 {
     const auto target = gameOfBackgroundFolder(folder);
-    const auto hd = hdOfSave(target ? game::viewOf(target) : gameview::GameView{}, choice, folder, nullptr);
-    return hd && hd.value() ? hd.value()->expandedTo(background::kBackgroundSize)
-                            : background::kBackgroundSize;
+    const gameview::GameView view = target ? game::viewOf(target) : gameview::GameView{};
+    const auto hd = hdOfSave(view, choice, folder, nullptr);
+    QSize largest = background::kBackgroundSize;
+    if (hd && hd.value())
+        largest = largest.expandedTo(*hd.value());
+    for (const gameview::TileGrid &grid : gridsOfSave(view, hd && hd.value(), choice))
+        largest = largest.expandedTo(grid.resolution);
+    return largest;
 }
 
 Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &frame, const QString &folder,
@@ -155,6 +247,14 @@ Result<SaveReport> savePicture(const Picture &decoded, const framing::Frame &fra
         if (!removal)
             return removal.error();
         files.insert(removal.value());
+    }
+    if (target) {
+        // A pack's tiles replace the classic ones of the same names: the grid's sizes are the
+        // ones its layout draws.
+        const auto grid = gridFiles(decoded, frame, gridsOfSave(view, hd.has_value(), choice), *target);
+        if (!grid)
+            return grid.error();
+        files.insert(grid.value());
     }
     if (auto saved = saveFiles(files, folder); !saved)
         return saved.error();

@@ -2,6 +2,7 @@
 #include "manifest_p.h"
 
 #include "base/paths.h"
+#include "gameview/tilegrid.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,6 +77,39 @@ TileState readTile(const QString &path, const QRect &cell, QPainter &painter, QS
     return TileState::Whole;
 }
 
+// Where each of the twelve tiles lies when they hold the cells of a grid of another size, as the
+// stock names do in a pack's layout (183 × 137 tiles at 732 × 412): every column of one width and
+// every row of one height. Nothing when any tile is not a picture, or the sizes are the classic
+// cells' or make no such grid.
+std::optional<std::array<QRect, 12>> gridCells(const std::array<QString, 12> &paths)
+{
+    std::array<QSize, 12> sizes;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const auto information = imaging::readFileInformation(paths[i]);
+        if (!information)
+            return std::nullopt;
+        sizes[i] = information.value().size();
+    }
+    std::array<QRect, 12> cells;
+    bool classic = true;
+    for (std::size_t i = 0; i < tiles().size(); ++i) {
+        const std::size_t row = i / 4;
+        const std::size_t column = i % 4;
+        const QSize size = sizes[i];
+        if (size.isEmpty() || size.width() != sizes[column].width() ||
+            size.height() != sizes[row * 4].height())
+            return std::nullopt;
+        const int left = column == 0 ? 0 : cells[i - 1].right() + 1;
+        const int top = row == 0 ? 0 : cells[i - 4].bottom() + 1;
+        cells[i] = QRect(QPoint(left, top), size);
+        classic = classic && cells[i] == tiles()[i].area;
+    }
+    if (classic || cells.back().right() >= gameview::kMaxGridSide ||
+        cells.back().bottom() >= gameview::kMaxGridSide)
+        return std::nullopt;
+    return cells;
+}
+
 } // namespace
 
 QString keptAtText(const QDateTime &keptAt)
@@ -136,20 +170,38 @@ BackgroundPicture backgroundPicture(const ListedBackground &background)
         }
     }
 
-    QPainter painter(&result.image);
+    std::array<QString, 12> paths;
+    for (std::size_t i = 0; i < tiles().size(); ++i)
+        paths[i] = dir.filePath(tiles()[i].fileName());
+    std::array<QRect, 12> cells;
+    for (std::size_t i = 0; i < tiles().size(); ++i)
+        cells[i] = tiles()[i].area;
+    // Tiles that a pack's grid gave other sizes make the picture of that grid, shown at 800 × 600.
+    QImage grid;
+    if (std::all_of(held.begin(), held.end(), [](bool tile) { return tile; })) {
+        if (const auto gridded = gridCells(paths)) {
+            cells = *gridded;
+            grid = QImage(cells.back().right() + 1, cells.back().bottom() + 1, QImage::Format_RGB32);
+            grid.fill(Qt::black);
+        }
+    }
+    QPainter painter(grid.isNull() ? &result.image : &grid);
     for (std::size_t i = 0; i < tiles().size(); ++i) {
         if (!held[i]) {
             result.tiles[i] = TileState::Missing;
             continue;
         }
-        const QString path = dir.filePath(tiles()[i].fileName());
-        if (background.set && !QFileInfo(path).isFile()) {
+        if (background.set && !QFileInfo(paths[i]).isFile()) {
             result.tiles[i] = TileState::Damaged;
-            result.problems.append(QStringLiteral("The kept file \"%1\" is gone.").arg(shown(path)));
+            result.problems.append(QStringLiteral("The kept file \"%1\" is gone.").arg(shown(paths[i])));
             continue;
         }
-        result.tiles[i] = readTile(path, tiles()[i].area, painter, result.problems);
+        result.tiles[i] = readTile(paths[i], cells[i], painter, result.problems);
     }
+    painter.end();
+    if (!grid.isNull())
+        result.image =
+                grid.scaled(background::kBackgroundSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return result;
 }
 

@@ -2,6 +2,7 @@
 #include "keptsets_p.h"
 #include "manifest_p.h"
 
+#include "background/hdtiles.h"
 #include "base/paths.h"
 
 #include <QCryptographicHash>
@@ -10,6 +11,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QUrl>
 
 #include <algorithm>
 #include <optional>
@@ -90,10 +92,17 @@ QString detail::fullPath(const QString &folder)
     return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
 }
 
-// A kept file lies in its set under its own name: the names a save may change never share one.
+// A kept file lies in its set under its own name, which the twelve tiles and the files of the HD
+// background never share. A pack's tiles may share names across their folders: those outside the
+// background folder are kept under their whole path, encoded into one name that no other file of
+// a set starts with.
 QString detail::keptFileName(const QString &path)
 {
-    return QFileInfo(path).fileName();
+    if (!path.contains(QLatin1Char('/')) || background::isTileFileName(path) ||
+        background::isHdTileFileName(path) || path == background::kHdLayoutPath ||
+        path == background::kHdLoadingLayoutPath || path == background::kLiblistPath)
+        return QFileInfo(path).fileName();
+    return QStringLiteral("path-") + QString::fromLatin1(QUrl::toPercentEncoding(path));
 }
 
 // Named after the newest set when the clock reads earlier, so that the order of names stays the

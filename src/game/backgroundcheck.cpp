@@ -2,6 +2,7 @@
 #include "game.h"
 #include "gameview/gameview.h"
 #include "gameview/liblist.h"
+#include "gameview/tilegrid.h"
 #include "hdbackground.h"
 #include "layout.h"
 
@@ -61,8 +62,14 @@ std::optional<LayoutTrouble> checkLayout(const Installation &installation,
     const QString difference = differenceFromStandard(layout.layout);
     if (difference.isEmpty())
         return std::nullopt;
+    // A pack's grid in cstrike is filled by the save itself, at its own resolution.
+    const gameview::TileGrid grid = gameview::tileGridOf(layout, installation.gameFolder);
+    if (grid.fillable())
+        return std::nullopt;
     QString cause = QStringLiteral("Its layout \"%1\" does not draw the saved tiles at their places: %2.")
                             .arg(shown(layout.file), difference);
+    if (!grid.note.isEmpty())
+        cause += QLatin1Char(' ') + grid.note;
     if (!layout.fromValve) {
         result.repairableLayouts.append(layout.file);
     } else {

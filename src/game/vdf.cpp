@@ -24,6 +24,7 @@ struct Token
     QString text;
     int line = 1;
     bool quoted = false; // a quoted string is always a key or a value, whatever it holds
+    bool binary = false; // Damaged: binary data, which no reading makes text of
 };
 
 // Splits the text into quoted or bare strings and braces, dropping white space and // comments.
@@ -42,6 +43,7 @@ public:
         const char c = m_text.at(m_pos);
         if (c == '\0') {
             token.kind = Token::Damaged;
+            token.binary = true;
             token.text = QStringLiteral("line %1 holds binary data, not text").arg(m_line);
         } else if (c == '{') {
             ++m_pos;
@@ -118,6 +120,7 @@ private:
             ++m_pos;
         }
         token.kind = Token::Damaged;
+        token.binary = m_pos < m_text.size();
         token.text = m_pos < m_text.size()
                              ? QStringLiteral("line %1 holds binary data, not text").arg(m_line)
                              : QStringLiteral("it ends inside a quoted string that starts on line %1")
@@ -132,28 +135,49 @@ private:
 class Parser
 {
 public:
-    explicit Parser(const QByteArray &text) : m_tokens(text) { m_ahead = m_tokens.next(); }
+    // With damage, the text is read as the game reads its own files: a damaged entry is passed
+    // over, with why and where added to damage, and the rest is read.
+    explicit Parser(const QByteArray &text, QStringList *damage = nullptr) : m_tokens(text), m_damage(damage)
+    {
+        m_ahead = m_tokens.next();
+    }
+
+    enum class Outcome {
+        Closed, // by its brace
+        Ended,  // by the end of the text, or by damage that nothing after can be read past
+        Failed, // damage, read strictly
+    };
 
     // Reads entries into block until its closing brace (or the end, at the top level).
-    bool parseBlock(VdfNode &block, int depth, int openedOnLine)
+    Outcome parseBlock(VdfNode &block, int depth, int openedOnLine)
     {
         for (;;) {
             Token key = take();
             switch (key.kind) {
             case Token::Damaged:
-                return fail(key.text);
+                return damaged(key);
             case Token::End:
                 if (depth == 0)
-                    return true;
-                return fail(QStringLiteral("it ends before the block \"%1\" opened on line %2 is closed")
-                                    .arg(block.key)
-                                    .arg(openedOnLine));
+                    return Outcome::Ended;
+                return damaged(QStringLiteral("it ends before the block \"%1\" opened on line %2 is closed")
+                                       .arg(block.key)
+                                       .arg(openedOnLine));
             case Token::Close:
                 if (depth > 0)
-                    return true;
-                return fail(QStringLiteral("line %1 has a \"}\" that closes no block").arg(key.line));
-            case Token::Open:
-                return fail(QStringLiteral("line %1 opens a block that has no name").arg(key.line));
+                    return Outcome::Closed;
+                if (damaged(QStringLiteral("line %1 has a \"}\" that closes no block").arg(key.line)) ==
+                    Outcome::Failed)
+                    return Outcome::Failed;
+                continue;
+            case Token::Open: {
+                if (damaged(QStringLiteral("line %1 opens a block that has no name").arg(key.line)) ==
+                    Outcome::Failed)
+                    return Outcome::Failed;
+                VdfNode unnamed;
+                if (const Outcome inner = nested(unnamed, depth, key.line); inner != Outcome::Closed)
+                    return inner;
+                continue;
+            }
             case Token::Text:
                 break;
             }
@@ -162,21 +186,28 @@ public:
             node.key = key.text;
             Token value = take();
             if (value.kind == Token::Damaged)
-                return fail(value.text);
-            if (value.kind == Token::End || value.kind == Token::Close)
-                return fail(
+                return damaged(value);
+            if (value.kind == Token::End || value.kind == Token::Close) {
+                const Outcome outcome = damaged(
                         QStringLiteral("the key \"%1\" on line %2 has no value").arg(key.text).arg(key.line));
-            if (value.kind == Token::Open) {
-                if (depth + 1 > kMaxVdfDepth)
-                    return fail(QStringLiteral("line %1 nests blocks more than %2 deep")
-                                        .arg(value.line)
-                                        .arg(kMaxVdfDepth));
-                node.isBlock = true;
-                if (!parseBlock(node, depth + 1, value.line))
-                    return false;
-            } else {
-                node.value = value.text;
+                if (outcome == Outcome::Failed || value.kind == Token::End)
+                    return outcome;
+                if (depth > 0)
+                    return Outcome::Closed;
+                continue;
             }
+            if (value.kind == Token::Open) {
+                node.isBlock = true;
+                const Outcome inner = nested(node, depth, value.line);
+                if (inner == Outcome::Failed)
+                    return inner;
+                // What a block held up to the end stands, as the game reads it.
+                block.children.append(std::move(node));
+                if (inner == Outcome::Ended)
+                    return inner;
+                continue;
+            }
+            node.value = value.text;
             // A platform condition such as [$WIN32] may follow an entry; it is not an entry. Only a
             // bare word is one: "[$WIN32]" in quotes is the next key.
             if (m_ahead.kind == Token::Text && !m_ahead.quoted && m_ahead.text.startsWith(QLatin1Char('[')) &&
@@ -189,6 +220,15 @@ public:
     QString error() const { return m_error; }
 
 private:
+    Outcome nested(VdfNode &node, int depth, int line)
+    {
+        if (depth + 1 > kMaxVdfDepth) {
+            m_error = QStringLiteral("line %1 nests blocks more than %2 deep").arg(line).arg(kMaxVdfDepth);
+            return Outcome::Failed;
+        }
+        return parseBlock(node, depth + 1, line);
+    }
+
     Token take()
     {
         Token token = std::move(m_ahead);
@@ -196,15 +236,31 @@ private:
         return token;
     }
 
-    bool fail(const QString &why)
+    // Read strictly, damage fails the whole text; as the game reads, it is noted and reading goes
+    // on, unless it ended the text.
+    Outcome damaged(const Token &token)
+    {
+        if (token.binary) {
+            m_error = token.text;
+            return Outcome::Failed; // a binary file is no damaged text
+        }
+        return damaged(token.text);
+    }
+
+    Outcome damaged(const QString &why)
     {
         m_error = why;
-        return false;
+        if (!m_damage)
+            return Outcome::Failed;
+        m_damage->append(why);
+        return m_ahead.kind == Token::End || m_ahead.kind == Token::Damaged ? Outcome::Ended
+                                                                            : Outcome::Closed;
     }
 
     Tokenizer m_tokens;
     Token m_ahead;
     QString m_error;
+    QStringList *m_damage = nullptr;
 };
 
 // The text as UTF-8, whatever byte-order mark it starts with; empty with why set when UTF-16
@@ -231,12 +287,12 @@ QByteArray asUtf8(const QByteArray &bytes, QString *why)
 
 } // namespace
 
-VdfNode parseVdf(const QByteArray &text, QString *error)
+VdfNode parseVdf(const QByteArray &text, QString *error, QStringList *damage)
 {
     VdfNode root;
     root.isBlock = true;
-    Parser parser(text);
-    if (!parser.parseBlock(root, 0, 0)) {
+    Parser parser(text, damage);
+    if (parser.parseBlock(root, 0, 0) == Parser::Outcome::Failed) {
         if (error)
             *error = parser.error();
         return VdfNode{};
@@ -246,7 +302,7 @@ VdfNode parseVdf(const QByteArray &text, QString *error)
     return root;
 }
 
-VdfNode readVdfFile(const QString &path, QString *error, qint64 maxBytes)
+VdfNode readVdfFile(const QString &path, QString *error, qint64 maxBytes, QStringList *damage)
 {
     auto refuse = [&](const QString &why) {
         if (error)
@@ -260,7 +316,7 @@ VdfNode readVdfFile(const QString &path, QString *error, qint64 maxBytes)
     const QByteArray text = asUtf8(*bytes, &why);
     if (!why.isEmpty())
         return refuse(why);
-    VdfNode root = parseVdf(text, &why);
+    VdfNode root = parseVdf(text, &why, damage);
     if (!why.isEmpty())
         return refuse(why);
     if (error)

@@ -4,6 +4,7 @@
 
 #include "base/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -91,11 +92,17 @@ std::optional<VdfNode> readIfThere(const QString &path, QStringList &notes,
     if (!exists(path))
         return std::nullopt;
     QString why;
-    VdfNode root = game::readVdfFile(path, &why, maxBytes);
-    if (!why.isEmpty()) {
+    QStringList damage;
+    VdfNode root = game::readVdfFile(path, &why, maxBytes, &damage);
+    if (!why.isEmpty() && damage.isEmpty()) {
         notes.append(why);
         return std::nullopt;
     }
+    // The game reads past a damaged entry, and so does Mirelo: the file loses that entry only.
+    for (const QString &place : std::as_const(damage))
+        //: %1 is a file, %2 what is damaged and on which line
+        notes.append(QCoreApplication::translate("gamemenu", "Passed over a damaged entry of \"%1\": %2.")
+                             .arg(shown(path), place));
     return root;
 }
 
@@ -184,8 +191,11 @@ std::optional<QStringList> menuEntries(const QString &path, QStringList &notes)
             tooMany = true;
             break;
         }
+        // An entry whose label was damaged lost it: the game shows no such entry.
         const VdfNode *label = entry.child(QStringLiteral("label"));
-        labels.append(label ? label->value : QString());
+        if (!label)
+            continue;
+        labels.append(label->value);
     }
     if (labels.isEmpty()) {
         notes.append(QStringLiteral("Skipped \"%1\": it holds no entry of the main menu.").arg(shown(path)));

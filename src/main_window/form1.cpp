@@ -15,7 +15,9 @@
 #include "fillareadrag.h"
 #include "framingchoices.h"
 #include "game/game.h"
+#include "game/hdbackground.h"
 #include "gameview/gameview.h"
+#include "gameview/tilegrid.h"
 #include "offeredpicture.h"
 #include "questions.h"
 #include "windowjobs.h"
@@ -185,6 +187,12 @@ QSize Form1::playerScreenSize() const
     return m_choices->playerScreenSize();
 }
 
+// A pack's grid is filled at its resolution while Mirelo's own HD background is not in force.
+void Form1::showGameLayout(const gameview::GameView &view)
+{
+    m_choices->setGameLayout(game::hdInForce(view) ? std::nullopt : gameview::gridResolution(view));
+}
+
 frm_FileSelect &Form1::fileSelect()
 {
     if (!m_fileSelect)
@@ -248,6 +256,7 @@ void Form1::startLoading(const jobs::Source &source)
     const QSize display = m_Xpress1->contentsRect().size() * m_Xpress1->devicePixelRatioF();
     m_display->forgetView(); // the game may have changed since
     const gameview::GameView view = m_display->targetView();
+    showGameLayout(view);
     const backup::SaveChoice choice{m_choices->hdSize()};
     const bool started = m_work->start<jobs::Loaded>(
             [source, chosen, display, view, choice](imaging::Progress &) {
@@ -348,7 +357,7 @@ void Form1::btnSaveImage_Click()
 
     // The folder chosen may lie in another game than the one the frame was made for, or in none:
     // its rule decides the frame written.
-    m_display->viewGameOf(folder);
+    showGameLayout(m_display->viewGameOf(folder));
     backup::SaveChoice choice;
     choice.hdScreen = m_choices->hdSize();
     if (questions::askHdChoice(this, folder, choice))
@@ -424,7 +433,7 @@ void Form1::writingEnded(const QString &folder)
 {
     m_doing.saving = false;
     // What was written may have turned the HD background on or off.
-    m_display->viewGameOf(folder);
+    showGameLayout(m_display->viewGameOf(folder));
     workChanged();
 }
 

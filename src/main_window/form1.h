@@ -113,6 +113,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // The Size list names the grid a save fills in the game seen in view.
+    void showGameLayout(const gameview::GameView &view);
     frm_FileSelect &fileSelect();
     frmSaveImage &saveImage();
     // Starts loading the picture of source, superseding any load still running.

@@ -133,7 +133,7 @@ void FramingChoices::fillSizes()
     const std::optional<QSize> remembered = Settings().backgroundSize();
     const QSignalBlocker quiet(sizeBox);
     sizeBox->clear();
-    sizeBox->addItem(QStringLiteral("800 × 600"), QString());
+    sizeBox->addItem(classicCaption(m_gameLayout), QString());
     for (const QSize size : game::hdSizesFor(frame().screen, screen)) {
         QString caption = game::hdSizeCaption(size);
         if (size == screen)
@@ -142,6 +142,24 @@ void FramingChoices::fillSizes()
     }
     const int index = remembered ? sizeBox->findData(game::hdSizeKey(*remembered)) : 0;
     sizeBox->setCurrentIndex(std::max(0, index));
+}
+
+QString FramingChoices::classicCaption(std::optional<QSize> gameLayout)
+{
+    if (!gameLayout)
+        return QStringLiteral("800 × 600");
+    //: An entry of the Size list, at most about 30 characters; %1 is a size such as "1920 × 1080"
+    return tr("%1 (the game's layout)").arg(game::hdSizeCaption(*gameLayout));
+}
+
+void FramingChoices::setGameLayout(std::optional<QSize> resolution)
+{
+    if (resolution == background::kBackgroundSize)
+        resolution.reset();
+    if (resolution == m_gameLayout)
+        return;
+    m_gameLayout = resolution;
+    m_controls.cboSize->setItemText(0, classicCaption(m_gameLayout));
 }
 
 std::optional<QSize> FramingChoices::hdSize() const

@@ -46,11 +46,15 @@ public:
     // remembered, and changes no choice.
     void setZoom(double zoom);
 
-    // The HD size chosen; nothing for "800 × 600".
+    // The HD size chosen; nothing for "800 × 600" (or the game's layout).
     std::optional<QSize> hdSize() const;
     // The HD size to offer when the game shows Half-Life's HD background: the one chosen, else
     // the first of the screen's shape; nothing when there is none.
     std::optional<QSize> hdSizeToOffer() const;
+    // The resolution of the grid a pack left as the game's layout, which a save without an HD
+    // size fills (then "1920 × 1080 (the game's layout)" stands for "800 × 600"); none for the
+    // classic layout.
+    void setGameLayout(std::optional<QSize> resolution);
     // The player's screen the display stands for, in pixels: the HD size chosen, else the
     // classic screen of the chosen shape.
     QSize playerScreenSize() const;
@@ -69,12 +73,15 @@ Q_SIGNALS:
 
 private:
     void fillSizes();
+    // "800 × 600", or the game's layout's resolution when a pack's grid is filled in its place.
+    static QString classicCaption(std::optional<QSize> gameLayout);
     QSize thisScreen() const;
 
     QWidget *m_window;
     Controls m_controls;
     QPointF m_focus{0.5, 0.5};
     double m_zoom = framing::kMinZoom;
+    std::optional<QSize> m_gameLayout;
 };
 
 } // namespace mirelo

@@ -211,9 +211,10 @@ const gameview::GameView &PictureDisplay::targetView()
     return *m_view;
 }
 
-void PictureDisplay::viewGameOf(const QString &folder)
+const gameview::GameView &PictureDisplay::viewGameOf(const QString &folder)
 {
     m_view = game::viewOf(game::installationContaining(folder));
+    return *m_view;
 }
 
 void PictureDisplay::showGameMenu()

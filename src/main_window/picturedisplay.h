@@ -111,8 +111,8 @@ public:
     const gameview::GameView &targetView();
     // The game may have changed: its view is read again at the next targetView().
     void forgetView() { m_view.reset(); }
-    // The game that folder lies in (or none) is the target from now on.
-    void viewGameOf(const QString &folder);
+    // The game that folder lies in (or none) is the target from now on; its view.
+    const gameview::GameView &viewGameOf(const QString &folder);
 
 private:
     void showDraft();

@@ -80,6 +80,7 @@ private Q_SLOTS:
     void picturesOfKeptSets_data();
     void picturesOfKeptSets();
     void pictureOfTheFolderNow();
+    void pictureOfAPacksGrid();
     void setAcrossFoldersIsAllOrNothing();
     void keptSetsNameOnlyFilesASaveChanges_data();
     void keptSetsNameOnlyFilesASaveChanges();
@@ -573,6 +574,38 @@ void TestBackup::pictureOfTheFolderNow()
     QCOMPARE(QColor(now.image.pixel(300, 100)), QColor(pictureNumber(0).toImage().pixel(300, 100)));
 }
 
+// The stock names on a pack's 732 × 412 grid of 183 × 137 tiles make that grid's picture, shown
+// at 800 × 600, in the folder and in the set a save keeps of it.
+void TestBackup::pictureOfAPacksGrid()
+{
+    const QImage pack = test::gradientImage(732, 412, 40);
+    const QDir dir(m_folder);
+    for (std::size_t i = 0; i < tiles().size(); ++i) {
+        const int column = int(i % 4);
+        const int row = int(i / 4);
+        const QRect cell(column * 183, row * 137, 183, row == 2 ? 138 : 137);
+        test::writeFile(dir.filePath(tiles()[i].fileName()),
+                        Picture::fromImage(pack.copy(cell)).encodeTga().value());
+    }
+    const QImage expected = pack.scaled(800, 600, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const auto now = backup::backgroundPicture(backup::listedBackgrounds(m_folder).value().at(0));
+    QCOMPARE(now.count(backup::TileState::Whole), 12);
+    QVERIFY(now.problems.isEmpty());
+    QVERIFY2(test::psnr(now.image, expected) > 30,
+             qPrintable(QString::number(test::psnr(now.image, expected))));
+
+    QVERIFY(backup::savePicture(pictureNumber(1), {}, m_folder));
+    const auto listed = backup::listedBackgrounds(m_folder).value();
+    QCOMPARE(listed.size(), 2);
+    const auto kept = backup::backgroundPicture(listed.at(1));
+    QCOMPARE(kept.count(backup::TileState::Whole), 12);
+    QVERIFY(test::psnr(kept.image, expected) > 30);
+    // The classic set written over it is shown as it is.
+    const auto saved = backup::backgroundPicture(listed.at(0));
+    QCOMPARE(saved.count(backup::TileState::Whole), 12);
+    QVERIFY(test::psnr(saved.image, pictureNumber(1).toImage().convertToFormat(QImage::Format_RGB32)) > 40);
+}
+
 // A save of files beside and above the folder (the HD layouts, liblist.gam) is one save: when
 // one of them cannot be written, no file anywhere changes and nothing is kept; when all can,
 // restoring puts every one back, files that were missing removed again.
@@ -626,6 +659,15 @@ void TestBackup::keptSetsNameOnlyFilesASaveChanges_data()
     QTest::newRow("a path out of the game") << twelve + "../../../../etc/passwd kept\n" << false;
     QTest::newRow("another layout") << twelve + "../BackgroundLayout.txt kept\n" << false;
     QTest::newRow("a name twice") << twelve + "800_1_a_loading.tga kept\n" << false;
+    QTest::newRow("a pack's tiles in cstrike")
+            << twelve + "1024_1_1_loading.tga missing\n../../gfx_1_1.tga missing\n../1_1.TGA missing\n"
+            << true;
+    QTest::newRow("a pack's tile above cstrike") << twelve + "../../../valve/resource/x.tga missing\n"
+                                                 << false;
+    QTest::newRow("a pack's tile by a way round") << twelve + "../../gfx/../../../x.tga missing\n" << false;
+    QTest::newRow("a pack's tile by Windows' path") << twelve + "..\\..\\..\\x.tga missing\n" << false;
+    QTest::newRow("a pack's tile on a drive") << twelve + "C:/x.tga missing\n" << false;
+    QTest::newRow("a file of the game that is no tile") << twelve + "../../config.cfg kept\n" << false;
     QTest::newRow("empty") << QByteArray() << false;
 }
 

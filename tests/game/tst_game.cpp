@@ -399,6 +399,10 @@ void TestGame::checksWhatTheGameShows_data()
             "at 0 0, resource/background/pack_1_b.tga at 256 0, resource/background/pack_1_c.tga at "
             "512 0 and 2 more instead.");
 
+    // A layout in cstrike that is no grid a save fills says why.
+    const QString noGrid =
+            QStringLiteral(" Mirelo cannot fill its layout: no tile covers its place at 256 256.");
+
     QTest::newRow("stock game") << QStringList() << QByteArray() << bg << QStringList() << QStringList();
     QTest::newRow("standard layout in cstrike")
             << QStringList{"cstrike/resource/BackgroundLayout.txt"}
@@ -429,7 +433,7 @@ void TestGame::checksWhatTheGameShows_data()
             << QStringList{mainOnly +
                            "Its layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw the "
                            "saved tiles at their places: " +
-                           foreignSays}
+                           foreignSays + noGrid}
             << QStringList{"cstrike/resource/BackgroundLayout.txt"};
     QTest::newRow("foreign layouts, names in another case")
             << QStringList{"cstrike/resource/backgroundlayout.txt",
@@ -439,12 +443,12 @@ void TestGame::checksWhatTheGameShows_data()
                            "\"%H/cstrike/resource/backgroundlayout.txt\" does not draw the saved tiles at "
                            "their "
                            "places: " +
-                                   foreignSays,
+                                   foreignSays + noGrid,
                            "The loading screen will not show the new background. Its layout "
                            "\"%H/cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT\" does not draw the saved "
                            "tiles at "
                            "their places: " +
-                                   foreignSays}
+                                   foreignSays + noGrid}
             << QStringList{"cstrike/resource/backgroundlayout.txt",
                            "cstrike/resource/BACKGROUNDLOADINGLAYOUT.TXT"};
     QTest::newRow("foreign layout in valve")
@@ -461,7 +465,9 @@ void TestGame::checksWhatTheGameShows_data()
             << QStringList{mainOnly +
                            "Its layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw the "
                            "saved tiles at their places: it draws "
-                           "resource/background/800_3_d_loading.tga at 768 500 instead."}
+                           "resource/background/800_3_d_loading.tga at 768 500 instead. Mirelo cannot fill "
+                           "its "
+                           "layout: no tile covers its place at 0 500."}
             << QStringList{"cstrike/resource/BackgroundLayout.txt"};
     QByteArray eleven = test::stockLayout();
     eleven.replace("resource/background/800_2_b_loading.tga\tscaled\t256\t256\r\n", "");
@@ -476,7 +482,8 @@ void TestGame::checksWhatTheGameShows_data()
             << QStringList{"cstrike/resource/BackgroundLayout.txt"} << QByteArray("\n") << bg
             << QStringList{mainOnly +
                            "Its layout \"%H/cstrike/resource/BackgroundLayout.txt\" does not draw the "
-                           "saved tiles at their places: it draws no tiles at all."}
+                           "saved tiles at their places: it draws no tiles at all. Mirelo cannot fill its "
+                           "layout: it gives no usable resolution, or more than one."}
             << QStringList{"cstrike/resource/BackgroundLayout.txt"};
     QTest::newRow("layout that cannot be read")
             << QStringList{"+cstrike/resource/BackgroundLoadingLayout.txt"} << QByteArray() << bg

@@ -165,7 +165,29 @@ void TestGameMenu::readsTheMenu_data()
             << Files{{menu, "\"GameMenu\"\n{\n\t\"1\"\n\t{\n\t\t\"label\" \"Cut"},
                      {valveMenu, menuFile({"From Valve"})}}
             << "english" << QStringList{"From Valve"} << false
-            << QStringList{"GameMenu.res\": it ends inside a quoted string"};
+            << QStringList{"GameMenu.res\": it ends inside a quoted string that starts on line 5",
+                           "no entry of the main menu"};
+    QTest::newRow("a menu file with a damaged entry loses that entry")
+            << Files{{menu, menuFile({"Kept", "Also kept"}).chopped(2) + "\t\"3\"\n\t{\n\t\t\"label\" \"Cut"},
+                     {valveMenu, menuFile({"From Valve"})}}
+            << "english" << QStringList{"Kept", "Also kept"} << false
+            << QStringList{"GameMenu.res\": it ends inside a quoted string that starts on line 15"};
+    QTest::newRow("cstrike_english.txt with a string left open near its end")
+            << Files{{menu, ourMenu},
+                     {gameUi, english},
+                     {cstrikeText,
+                      utf16Text("\"lang\"\n{\n\"Tokens\"\n{\n\"Cstrike_Training\" \"Training Room\"\n"
+                                "\"Cstrike_Broken\" \"Left open\n}\n}\n")}}
+            << "english" << QStringList{"New Game", "Training Room", "Plain Text", "", "Quit"} << false
+            << QStringList{"cstrike_english.txt\": it ends inside a quoted string that starts on line 6"};
+    QTest::newRow("a language file with a stray brace")
+            << Files{{menu, ourMenu},
+                     {gameUi, english},
+                     {cstrikeText,
+                      utf16Text("\"lang\"\n{\n\"Tokens\"\n{\n\"Cstrike_Training\" \"Training Room\"\n"
+                                "}\n}\n}\n")}}
+            << "english" << QStringList{"New Game", "Training Room", "Plain Text", "", "Quit"} << false
+            << QStringList{"cstrike_english.txt\": line 8 has a \"}\" that closes no block"};
     QTest::newRow("a binary menu file: the stock entries")
             << Files{{menu, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)}} << "english" << stock << true
             << QStringList{"binary data"};
@@ -235,8 +257,12 @@ void TestGameMenu::readsTheScheme_data()
             << Files{{cstrike, scheme("\"MenuItemHeight\" \"-4\"\n\"GameMenuInset\" \"many\"\n"
                                       "\"MenuColor\" \"NoSuchColour\"\n")}}
             << 28 << 32 << stockColour << 3;
-    QTest::newRow("a damaged scheme in cstrike gives way to valve's")
-            << Files{{cstrike, "Scheme\n{\n\tBaseSettings\n\t{\n"},
+    QTest::newRow("a scheme in cstrike cut short is read as far as it goes")
+            << Files{{cstrike, "Scheme\n{\n\tBaseSettings\n\t{\n\t\t\"GameMenuInset\" \"48\"\n"},
+                     {valve, scheme("\"GameMenuInset\" \"64\"\n")}}
+            << 28 << 48 << stockColour << 1;
+    QTest::newRow("a binary scheme in cstrike gives way to valve's")
+            << Files{{cstrike, QByteArray("Scheme\n{\n\0\0\0", 11)},
                      {valve, scheme("\"GameMenuInset\" \"64\"\n")}}
             << 28 << 64 << stockColour << 1;
 }

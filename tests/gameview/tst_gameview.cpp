@@ -1,6 +1,9 @@
 #include "background/tileset.h"
+#include "backup/backups.h"
 #include "framing/framing.h"
+#include "game/game.h"
 #include "gameview/gameview.h"
+#include "gameview/tilegrid.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -9,6 +12,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <optional>
 
 using namespace mirelo;
@@ -21,6 +25,7 @@ using imaging::Picture;
 Q_DECLARE_METATYPE(mirelo::gameview::Rule)
 Q_DECLARE_METATYPE(mirelo::framing::Framing)
 Q_DECLARE_METATYPE(mirelo::framing::ScreenShape)
+Q_DECLARE_METATYPE(mirelo::gameview::GridFault)
 
 namespace {
 
@@ -170,6 +175,85 @@ double screenQuality(const QImage &composed, const QImage &picture, const Frame 
     return test::psnr(seen(composed), seen(expectedScreen(picture, frame, composed.size())));
 }
 
+// A pack's grid layout: columns and rows of tiles named by name(row, column) from 1, spaced by the
+// given edges, at the given resolution.
+struct PackShape
+{
+    QSize resolution;
+    QList<int> columns; // each column's left edge
+    QList<int> rows;    // each row's top edge
+    QString mode;
+    std::function<QString(int, int)> name;
+
+    QByteArray layout() const
+    {
+        QByteArray text = QStringLiteral("resolution\t%1\t%2\r\n\r\n")
+                                  .arg(resolution.width())
+                                  .arg(resolution.height())
+                                  .toUtf8();
+        for (int row = 0; row < rows.size(); ++row)
+            for (int column = 0; column < columns.size(); ++column)
+                text += QStringLiteral("%1\t%2\t%3\t%4\r\n")
+                                .arg(name(row + 1, column + 1), mode)
+                                .arg(columns.at(column))
+                                .arg(rows.at(row))
+                                .toUtf8();
+        return text;
+    }
+};
+
+QList<int> steps(int step, int side)
+{
+    QList<int> edges;
+    for (int at = 0; at < side; at += step)
+        edges.append(at);
+    return edges;
+}
+
+PackShape packOf(const QString &shape)
+{
+    const auto loading = [](const QString &prefix) {
+        return [prefix](int row, int column) {
+            return QStringLiteral("resource/background/%1_%2_%3_loading.tga")
+                    .arg(prefix)
+                    .arg(row)
+                    .arg(column);
+        };
+    };
+    const QString scaled = QStringLiteral("scaled");
+    if (shape == QLatin1String("1024"))
+        return {QSize(1024, 768), steps(256, 1024), steps(256, 768), scaled, loading(QStringLiteral("1024"))};
+    if (shape == QLatin1String("1920"))
+        return {QSize(1920, 1080), steps(256, 1920), steps(256, 1080), scaled,
+                loading(QStringLiteral("1920"))};
+    if (shape == QLatin1String("2560"))
+        return {QSize(2560, 1440), steps(256, 2560), steps(256, 1440), QStringLiteral("fit"),
+                [](int row, int column) {
+                    return QStringLiteral("resource/background/2560x1440_%1_%2.tga").arg(row).arg(column);
+                }};
+    if (shape == QLatin1String("732"))
+        return {QSize(732, 412), steps(183, 732), {0, 137, 274}, scaled, [](int row, int column) {
+                    return QStringLiteral("resource/background/800_%1_%2_loading.tga")
+                            .arg(row)
+                            .arg(QChar(QLatin1Char('a').unicode() + column - 1));
+                }};
+    // A layout whose tiles lie in valve, reached from cstrike.
+    return {QSize(800, 600), steps(256, 800), steps(256, 600), scaled, [](int row, int column) {
+                return QStringLiteral("../valve/resource/background/800_%1_%2_loading.tga")
+                        .arg(row)
+                        .arg(QChar(QLatin1Char('a').unicode() + column - 1));
+            }};
+}
+
+// A TGA tile of that size, of a colour its number gives.
+QByteArray tileFile(QSize size, int number)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(qRgb(number * 37 % 256, number * 11 % 256, 90));
+    const auto bytes = Picture::fromImage(image).encodeTga();
+    return bytes ? bytes.value() : QByteArray();
+}
+
 } // namespace
 
 class TestGameView : public QObject
@@ -189,6 +273,10 @@ private slots:
     void framesByTheRule();
     void writtenSetShowsTheFramedPicture_data();
     void writtenSetShowsTheFramedPicture();
+    void readsAPacksGrid_data();
+    void readsAPacksGrid();
+    void saveFillsThePacksGrid_data();
+    void saveFillsThePacksGrid();
 
 private:
     QTemporaryDir m_home;
@@ -512,6 +600,226 @@ void TestGameView::writtenSetShowsTheFramedPicture()
     const double before = measure(stretchFramed.value());
     qInfo("%s: %.1f dB (framed by the stretch rule: %.1f dB)", QTest::currentDataTag(), now, before);
     QVERIFY2(now >= 30.0, qPrintable(QStringLiteral("%1 dB").arg(now)));
+}
+
+void TestGameView::readsAPacksGrid_data()
+{
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<QStringList>("inCstrike"); // the tiles found in cstrike
+    QTest::addColumn<QStringList>("inValve");
+    QTest::addColumn<GridFault>("fault");
+    QTest::addColumn<QRect>("lastTile"); // of a grid: the bottom right tile's area
+    QTest::addColumn<QString>("noteNames");
+
+    const auto namesOf = [](const QByteArray &layout) {
+        QStringList names;
+        for (const LayoutEntry &entry : parseLayout(layout).entries)
+            names.append(entry.path);
+        return names;
+    };
+    const auto twoByTwo = [](const QString &last) {
+        return QStringLiteral("resolution 400 300\n"
+                              "resource/background/a.tga scaled 0 0\nresource/background/b.tga scaled 256 0\n"
+                              "resource/background/c.tga scaled 0 256\n%1\n")
+                .arg(last)
+                .toUtf8();
+    };
+    const QStringList abc{
+            QStringLiteral("resource/background/a.tga"), QStringLiteral("resource/background/b.tga"),
+            QStringLiteral("resource/background/c.tga"), QStringLiteral("resource/background/d.tga")};
+
+    const QByteArray pack1024 = packOf(QStringLiteral("1024")).layout();
+    QTest::newRow("1024 × 768, twelve 256-pixel tiles")
+            << pack1024 << namesOf(pack1024) << QStringList() << GridFault::None << QRect(768, 512, 256, 256)
+            << QString();
+    const QByteArray pack732 = packOf(QStringLiteral("732")).layout();
+    QTest::newRow("732 × 412 on a 183 × 137 grid")
+            << pack732 << namesOf(pack732) << QStringList() << GridFault::None << QRect(549, 274, 183, 138)
+            << QString();
+    QTest::newRow("any names, any case, backslashes")
+            << twoByTwo(QStringLiteral("Resource\\Background\\D.TGA scaled 256 256")) << abc << QStringList()
+            << GridFault::None << QRect(256, 256, 144, 44) << QString();
+    QTest::newRow("a tile left out") << twoByTwo(QString()) << abc << QStringList() << GridFault::Gap
+                                     << QRect() << QStringLiteral("at 256 256");
+    QTest::newRow("rows split differently")
+            << twoByTwo(QStringLiteral("resource/background/d.tga scaled 300 256")) << abc << QStringList()
+            << GridFault::Gap << QRect() << QStringLiteral("at 300 0");
+    QTest::newRow("not from 0 0") << QByteArray("resolution 400 300\nresource/background/a.tga scaled 10 0\n")
+                                  << abc << QStringList() << GridFault::Gap << QRect()
+                                  << QStringLiteral("at 0 0");
+    QTest::newRow("an overlap") << twoByTwo(QStringLiteral("resource/background/d.tga scaled 0 0")) << abc
+                                << QStringList() << GridFault::Overlap << QRect() << QStringLiteral("at 0 0");
+    QTest::newRow("one file at two places")
+            << twoByTwo(QStringLiteral("resource/background/A.tga scaled 256 256")) << abc << QStringList()
+            << GridFault::Overlap << QRect() << QStringLiteral("A.tga");
+    QTest::newRow("beyond the resolution")
+            << twoByTwo(QStringLiteral("resource/background/d.tga scaled 256 256\nresource/background/e.tga "
+                                       "scaled 400 0"))
+            << abc << QStringList() << GridFault::Outside << QRect() << QStringLiteral("at 400 0");
+    QTest::newRow("a tile in valve") << twoByTwo(QStringLiteral("resource/background/d.tga scaled 256 256"))
+                                     << abc.mid(0, 3) << abc.mid(3) << GridFault::TileInValve << QRect()
+                                     << QStringLiteral("d.tga");
+    QTest::newRow("a tile missing") << twoByTwo(QStringLiteral("resource/background/d.tga scaled 256 256"))
+                                    << abc.mid(0, 3) << QStringList() << GridFault::MissingTile << QRect()
+                                    << QStringLiteral("d.tga");
+    QTest::newRow("not a TGA") << twoByTwo(QStringLiteral("resource/background/d.bmp scaled 256 256"))
+                               << (abc.mid(0, 3) << QStringLiteral("resource/background/d.bmp"))
+                               << QStringList() << GridFault::NotTga << QRect() << QStringLiteral("d.bmp");
+    for (const QString &escape :
+         {QStringLiteral("../valve/resource/background/d.tga"), QStringLiteral("resource/../../valve/d.tga"),
+          QStringLiteral("/tmp/d.tga"), QStringLiteral("C:/d.tga"), QStringLiteral("c:d.tga"),
+          QStringLiteral("..\\valve\\d.tga")}) {
+        QTest::addRow("escapes: %s", qPrintable(escape))
+                << twoByTwo(QStringLiteral("\"%1\" scaled 256 256").arg(escape)) << abc << abc
+                << GridFault::Escapes << QRect() << QStringLiteral("outside the game's folder");
+    }
+    QByteArray many = "resolution 601 10\n";
+    for (int x = 0; x <= 600; ++x)
+        many += QStringLiteral("resource/background/t%1.tga scaled %1 0\n").arg(x).toUtf8();
+    QTest::newRow("601 tiles") << many << QStringList() << QStringList() << GridFault::TooManyTiles << QRect()
+                               << QStringLiteral("601 tiles");
+    QTest::newRow("beyond 8192 a side")
+            << QByteArray("resolution 8193 600\nresource/background/a.tga scaled 0 0\n") << abc
+            << QStringList() << GridFault::TooLarge << QRect() << QStringLiteral("8193 × 600");
+    QTest::newRow("laid out twice")
+            << QByteArray("resolution 400 300\nresolution 800 600\nresource/background/a.tga scaled 0 0\n")
+            << abc << QStringList() << GridFault::NoResolution << QRect() << QStringLiteral("resolution");
+}
+
+// A layout in cstrike is a grid to fill when its entries cover its resolution without gaps or
+// overlaps and every tile is a TGA file of the game's own folder; anything else says why not.
+void TestGameView::readsAPacksGrid()
+{
+    QFETCH(QByteArray, layout);
+    QFETCH(QStringList, inCstrike);
+    QFETCH(QStringList, inValve);
+    QFETCH(GridFault, fault);
+    QFETCH(QRect, lastTile);
+    QFETCH(QString, noteNames);
+    QTemporaryDir library;
+    const QString cstrike = test::makeFakeGame(library.path());
+    test::writeFile(QDir(cstrike).filePath(QStringLiteral("resource/BackgroundLayout.txt")), layout);
+    for (const QString &tile : inCstrike)
+        test::writeFile(QDir(cstrike).filePath(tile), tileFile(QSize(4, 4), 1));
+    for (const QString &tile : inValve)
+        test::writeFile(QDir(cstrike).filePath(QStringLiteral("../valve/") + tile), tileFile(QSize(4, 4), 2));
+
+    const LayoutInForce inForce = layoutInForce(cstrike, Scene::MainMenu, false);
+    const TileGrid grid = tileGridOf(inForce, cstrike);
+    QCOMPARE(grid.fault, fault);
+    if (fault != GridFault::None) {
+        QVERIFY(grid.tiles.isEmpty());
+        QVERIFY2(grid.note.contains(noteNames), qPrintable(grid.note));
+        return;
+    }
+    QVERIFY(grid.note.isEmpty());
+    QCOMPARE(grid.tiles.size(), inForce.layout.entries.size());
+    QCOMPARE(grid.tiles.last().area, lastTile);
+    qint64 covered = 0;
+    for (const GridTile &tile : grid.tiles) {
+        covered += qint64(tile.area.width()) * tile.area.height();
+        QVERIFY2(QFileInfo(QDir(cstrike).filePath(tile.file)).isFile(), qPrintable(tile.file));
+    }
+    QCOMPARE(covered, qint64(grid.resolution.width()) * grid.resolution.height());
+    // The one layout a pack never has: valve's own.
+    QCOMPARE(tileGridOf(layoutInForce(cstrike, Scene::Loading, false), cstrike).fault, GridFault::NotOwn);
+}
+
+void TestGameView::saveFillsThePacksGrid_data()
+{
+    QTest::addColumn<QString>("shape"); // a pack's, "stock" for none
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("1024 × 768, twelve tiles beside the stock set") << QStringLiteral("1024") << true;
+    QTest::newRow("1920 × 1080, forty tiles") << QStringLiteral("1920") << true;
+    QTest::newRow("2560 × 1440, sixty tiles, fit") << QStringLiteral("2560") << true;
+    QTest::newRow("732 × 412 on the stock tiles") << QStringLiteral("732") << true;
+    QTest::newRow("the stock install") << QStringLiteral("stock") << false;
+    QTest::newRow("a layout that leaves its folder") << QStringLiteral("escaping") << false;
+}
+
+// On a game whose pack left a grid, a save fills it at the pack's resolution by its layout's rule:
+// the screen composed from the files written shows the framed picture, the check finds nothing,
+// no layout changes, and --restore gives every old file back byte for byte. A layout that leaves
+// the game's folder is never written through.
+void TestGameView::saveFillsThePacksGrid()
+{
+    QFETCH(QString, shape);
+    QFETCH(bool, filled);
+    QTemporaryDir library;
+    const QString cstrike = test::makeFakeGame(library.path());
+    const QString halfLife = QFileInfo(cstrike).absolutePath();
+    const QString backgroundFolder = QDir(cstrike).filePath(QStringLiteral("resource/background"));
+    // The stock set, in cstrike as the game ships it.
+    QVERIFY(test::writeTiles(Picture::fromImage(test::gradientImage(800, 600)), backgroundFolder));
+    test::writeFile(QDir(halfLife).filePath(QStringLiteral("valve/resource/background/800_1_a_loading.tga")),
+                    tileFile(QSize(256, 256), 7));
+    PackShape pack;
+    if (shape != QLatin1String("stock")) {
+        pack = packOf(shape);
+        int number = 0;
+        for (int row = 0; row < pack.rows.size(); ++row) {
+            for (int column = 0; column < pack.columns.size(); ++column) {
+                const int right = column + 1 < pack.columns.size() ? pack.columns.at(column + 1)
+                                                                   : pack.resolution.width();
+                const int bottom =
+                        row + 1 < pack.rows.size() ? pack.rows.at(row + 1) : pack.resolution.height();
+                test::writeFile(QDir::cleanPath(QDir(cstrike).filePath(pack.name(row + 1, column + 1))),
+                                tileFile(QSize(right - pack.columns.at(column), bottom - pack.rows.at(row)),
+                                         ++number));
+            }
+        }
+        for (const QString &name :
+             {QStringLiteral("BackgroundLayout.txt"), QStringLiteral("BackgroundLoadingLayout.txt")})
+            test::writeFile(QDir(cstrike).filePath(QStringLiteral("resource/") + name), pack.layout());
+    }
+    const auto before = test::snapshot(library.path());
+
+    const QImage picture = wavesImage(1200, 700);
+    const Frame frame{Framing::Fill, ScreenShape{16, 9}, {0.4, 0.5}};
+    const auto saved = backup::savePicture(Picture::fromImage(picture), frame, backgroundFolder);
+    QVERIFY2(saved, qPrintable(saved ? QString() : saved.error().description));
+    const auto after = test::snapshot(library.path());
+
+    // Only tiles changed: the layouts stay, and nothing outside cstrike's tiles.
+    for (auto file = after.begin(); file != after.end(); ++file) {
+        if (before.value(file.key()) == file.value())
+            continue;
+        QVERIFY2(file.key().endsWith(QLatin1String(".tga")) &&
+                         file.key().contains(QLatin1String("/cstrike/resource/background/")),
+                 qPrintable(file.key()));
+    }
+    for (int row = 0; filled && row < pack.rows.size(); ++row)
+        for (int column = 0; column < pack.columns.size(); ++column) {
+            const QString tile = QDir::cleanPath(QDir(cstrike).filePath(pack.name(row + 1, column + 1)));
+            QVERIFY2(after.value(QDir(library.path()).relativeFilePath(tile)) !=
+                             before.value(QDir(library.path()).relativeFilePath(tile)),
+                     qPrintable(tile));
+        }
+    const game::CheckResult check = game::checkBackground(backgroundFolder);
+    if (shape == QLatin1String("escaping")) {
+        QVERIFY(!check.warnings.isEmpty());
+        QVERIFY2(check.warnings.join(QLatin1Char(' ')).contains(QLatin1String("outside the game's folder")),
+                 qPrintable(check.warnings.join(QLatin1Char('\n'))));
+    } else {
+        QVERIFY2(check.warnings.isEmpty(), qPrintable(check.warnings.join(QLatin1Char('\n'))));
+        const GameView view = viewOfFolder(cstrike);
+        QCOMPARE(view.mainMenu.resolution, filled ? pack.resolution : background::kBackgroundSize);
+        const QSize screen = composedScreenSize(frame.screen);
+        const QImage composed = composeScreen(view.mainMenu, screen, TileSource::forGame(cstrike));
+        const double quality = screenQuality(composed, picture, frame);
+        QVERIFY2(quality >= 30.0, qPrintable(QStringLiteral("%1 dB").arg(quality)));
+        // What the display and --preview show before the save is what it wrote.
+        const auto shown = backup::screenOfSave(Picture::fromImage(picture), frame, view, {}, screen);
+        QVERIFY(shown);
+        const double same = test::psnr(shown.value().screen, composed);
+        QVERIFY2(same >= 30.0, qPrintable(QStringLiteral("%1 dB").arg(same)));
+        if (filled)
+            QCOMPARE(backup::largestFrame(backgroundFolder),
+                     pack.resolution.expandedTo(background::kBackgroundSize));
+    }
+
+    QVERIFY(backup::restoreLast(backgroundFolder));
+    QCOMPARE(test::snapshot(library.path()), before);
 }
 
 QTEST_GUILESS_MAIN(TestGameView)

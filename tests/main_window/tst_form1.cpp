@@ -157,6 +157,7 @@ private Q_SLOTS:
     void hdSaveAsksFirstForEachGame();
     void displayShowsWhatAnHdSaveWrites();
     void sizesFollowTheScreenShape();
+    void sizeNamesThePacksLayout();
 
     void quit_data();
     void quit();
@@ -866,6 +867,44 @@ void TestForm1::sizesFollowTheScreenShape()
     Form1 next;
     next.cboScreen()->setCurrentIndex(next.cboScreen()->findData(QStringLiteral("16:9")));
     QCOMPARE(next.cboSize()->currentData().toString(), QStringLiteral("2560x1440"));
+}
+
+// A pack's 1024 × 768 grid in the game: Size's first entry names it, and a save with it fills
+// the pack's tiles, with no HD layout written.
+void TestForm1::sizeNamesThePacksLayout()
+{
+    const QString game =
+            test::makeFakeGame(QDir(m_home->path()).filePath(QStringLiteral(".local/share/Steam")));
+    const QString background = QDir(game).filePath(QStringLiteral("resource/background"));
+    QByteArray layout = "resolution\t1024\t768\r\n";
+    QImage old(256, 256, QImage::Format_RGB32);
+    old.fill(Qt::darkGreen);
+    const auto oldTile = imaging::Picture::fromImage(old).encodeTga();
+    QVERIFY(oldTile);
+    for (int row = 1; row <= 3; ++row) {
+        for (int column = 1; column <= 4; ++column) {
+            const QString name = QStringLiteral("1024_%1_%2_loading.tga").arg(row).arg(column);
+            layout += QStringLiteral("resource/background/%1\tscaled\t%2\t%3\r\n")
+                              .arg(name)
+                              .arg((column - 1) * 256)
+                              .arg((row - 1) * 256)
+                              .toUtf8();
+            test::writeFile(QDir(background).filePath(name), oldTile.value());
+        }
+    }
+    test::writeFile(QDir(game).filePath(QStringLiteral("resource/BackgroundLayout.txt")), layout);
+    test::writeFile(QDir(game).filePath(QStringLiteral("resource/BackgroundLoadingLayout.txt")), layout);
+
+    test::saveImage(test::gradientImage(1024, 768), m_dir->filePath(QStringLiteral("picture.png")));
+    m_form->cboSize()->setCurrentIndex(0);
+    load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
+    QCOMPARE(m_form->cboSize()->itemText(0), QStringLiteral("1024 × 768 (the game's layout)"));
+    save(*m_form, background);
+    QVERIFY(test::fileBytes(QDir(background).filePath(QStringLiteral("1024_3_4_loading.tga"))) !=
+            oldTile.value());
+    QCOMPARE(test::fileBytes(QDir(game).filePath(QStringLiteral("resource/BackgroundLayout.txt"))), layout);
+    QVERIFY(!QFile::exists(QDir(game).filePath(QStringLiteral("resource/HD_BackgroundLayout.txt"))));
+    QCOMPARE(m_form->cboSize()->itemText(0), QStringLiteral("1024 × 768 (the game's layout)"));
 }
 
 enum class FolderTrouble { Vanished, TileNameTaken, Immutable };
