@@ -2,6 +2,7 @@
 
 #include "tileset.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -44,8 +45,9 @@ Result<FileSet> encodeHdTiles(const Picture &frame)
 {
     if (frame.isNull()) {
         return Error::make(ErrorCode::NoPicture,
-                           QStringLiteral("Cannot write the HD background: no picture has "
-                                          "been loaded. Load a picture first."));
+                           QCoreApplication::translate("background",
+                                                       "Cannot write the HD background: no picture has "
+                                                       "been loaded. Load a picture first."));
     }
     FileSet files;
     for (const HdTile &tile : hdTiles(frame.size())) {
