@@ -3,6 +3,7 @@
 
 #include "base/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,11 +44,11 @@ TileState readTile(const QString &path, const QRect &cell, QPainter &painter, QS
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return trouble(TileState::Damaged,
-                       QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), file.errorString()));
+        return trouble(TileState::Damaged, cannotReadFile(path, file.errorString()));
     }
     if (file.size() == 0)
-        return trouble(TileState::Damaged, QStringLiteral("\"%1\" is empty.").arg(shown(path)));
+        return trouble(TileState::Damaged,
+                       QCoreApplication::translate("backup", "\"%1\" is empty.").arg(shown(path)));
     const bool tile = isTileHeader(file.read(18), cell.size());
     file.close();
     if (!tile) {
@@ -55,22 +56,24 @@ TileState readTile(const QString &path, const QRect &cell, QPainter &painter, QS
         if (!information)
             return trouble(TileState::Unreadable, information.error().description);
         if (information.value().size() != cell.size()) {
-            return trouble(TileState::Unreadable, QStringLiteral("\"%1\" is %2 × %3 pixels, not %4 × %5.")
-                                                          .arg(shown(path))
-                                                          .arg(information.value().width)
-                                                          .arg(information.value().height)
-                                                          .arg(cell.width())
-                                                          .arg(cell.height()));
+            return trouble(TileState::Unreadable,
+                           QCoreApplication::translate("backup", "\"%1\" is %2 × %3 pixels, not %4 × %5.")
+                                   .arg(shown(path))
+                                   .arg(information.value().width)
+                                   .arg(information.value().height)
+                                   .arg(cell.width())
+                                   .arg(cell.height()));
         }
     }
     const auto piece = imaging::Picture::load(path);
     if (!piece)
         return trouble(tile ? TileState::Damaged : TileState::Unreadable, piece.error().description);
     if (piece.value().size() != cell.size()) {
-        return trouble(TileState::Unreadable, QStringLiteral("\"%1\" is not a picture of %2 × %3 pixels.")
-                                                      .arg(shown(path))
-                                                      .arg(cell.width())
-                                                      .arg(cell.height()));
+        return trouble(TileState::Unreadable,
+                       QCoreApplication::translate("backup", "\"%1\" is not a picture of %2 × %3 pixels.")
+                               .arg(shown(path))
+                               .arg(cell.width())
+                               .arg(cell.height()));
     }
     painter.drawImage(cell.topLeft(), piece.value().toImage());
     return TileState::Whole;
@@ -83,12 +86,18 @@ QString keptAtText(const QDateTime &keptAt)
     return QLocale().toString(keptAt.toLocalTime(), QLocale::LongFormat);
 }
 
+QString nowInTheGameName()
+{
+    //: A caption under a small picture, at most about 24 characters
+    return QCoreApplication::translate("backup", "Now in the game");
+}
+
 Result<QList<ListedBackground>> listedBackgrounds(const QString &folder)
 {
     const auto sets = keptSets(folder);
     if (!sets)
         return sets.error();
-    QList<ListedBackground> listed{{QStringLiteral("Now in the game"), folder, std::nullopt}};
+    QList<ListedBackground> listed{{nowInTheGameName(), folder, std::nullopt}};
     for (const KeptSet &set : sets.value())
         listed.append({keptAtText(set.keptAt), set.path, set});
     return listed;
@@ -117,7 +126,8 @@ BackgroundPicture backgroundPicture(const ListedBackground &background)
         const auto manifest = detail::readManifest(background.set->path);
         if (!manifest) {
             result.tiles.fill(TileState::Damaged);
-            result.problems.append(QStringLiteral("The kept set \"%1\" has no readable list of its files.")
+            result.problems.append(QCoreApplication::translate(
+                                           "backup", "The kept set \"%1\" has no readable list of its files.")
                                            .arg(shown(background.set->path)));
             return result;
         }
@@ -140,7 +150,8 @@ BackgroundPicture backgroundPicture(const ListedBackground &background)
         const QString path = dir.filePath(tiles()[i].fileName());
         if (background.set && !QFileInfo(path).isFile()) {
             result.tiles[i] = TileState::Damaged;
-            result.problems.append(QStringLiteral("The kept file \"%1\" is gone.").arg(shown(path)));
+            result.problems.append(
+                    QCoreApplication::translate("backup", "The kept file \"%1\" is gone.").arg(shown(path)));
             continue;
         }
         result.tiles[i] = readTile(path, tiles()[i].area, painter, result.problems);

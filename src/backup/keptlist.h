@@ -34,6 +34,9 @@ struct ListedBackground
     std::optional<KeptSet> set; // nothing for the background in the folder now
 };
 
+// The name of the background a folder holds now, beside the kept ones.
+QString nowInTheGameName();
+
 // The background in folder now, then the sets kept for it, newest first (the last one is the
 // original).
 Result<QList<ListedBackground>> listedBackgrounds(const QString &folder);
