@@ -1,6 +1,7 @@
 #include "vdf.h"
 #include "textfile_p.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,7 +43,8 @@ public:
         const char c = m_text.at(m_pos);
         if (c == '\0') {
             token.kind = Token::Damaged;
-            token.text = QStringLiteral("line %1 holds binary data, not text").arg(m_line);
+            token.text =
+                    QCoreApplication::translate("game", "line %1 holds binary data, not text").arg(m_line);
         } else if (c == '{') {
             ++m_pos;
             token.kind = Token::Open;
@@ -119,8 +121,10 @@ private:
         }
         token.kind = Token::Damaged;
         token.text = m_pos < m_text.size()
-                             ? QStringLiteral("line %1 holds binary data, not text").arg(m_line)
-                             : QStringLiteral("it ends inside a quoted string that starts on line %1")
+                             ? QCoreApplication::translate("game", "line %1 holds binary data, not text")
+                                       .arg(m_line)
+                             : QCoreApplication::translate(
+                                       "game", "it ends inside a quoted string that starts on line %1")
                                        .arg(token.line);
     }
 
@@ -145,15 +149,18 @@ public:
             case Token::End:
                 if (depth == 0)
                     return true;
-                return fail(QStringLiteral("it ends before the block \"%1\" opened on line %2 is closed")
+                return fail(QCoreApplication::translate(
+                                    "game", "it ends before the block \"%1\" opened on line %2 is closed")
                                     .arg(block.key)
                                     .arg(openedOnLine));
             case Token::Close:
                 if (depth > 0)
                     return true;
-                return fail(QStringLiteral("line %1 has a \"}\" that closes no block").arg(key.line));
+                return fail(QCoreApplication::translate("game", "line %1 has a \"}\" that closes no block")
+                                    .arg(key.line));
             case Token::Open:
-                return fail(QStringLiteral("line %1 opens a block that has no name").arg(key.line));
+                return fail(QCoreApplication::translate("game", "line %1 opens a block that has no name")
+                                    .arg(key.line));
             case Token::Text:
                 break;
             }
@@ -164,11 +171,12 @@ public:
             if (value.kind == Token::Damaged)
                 return fail(value.text);
             if (value.kind == Token::End || value.kind == Token::Close)
-                return fail(
-                        QStringLiteral("the key \"%1\" on line %2 has no value").arg(key.text).arg(key.line));
+                return fail(QCoreApplication::translate("game", "the key \"%1\" on line %2 has no value")
+                                    .arg(key.text)
+                                    .arg(key.line));
             if (value.kind == Token::Open) {
                 if (depth + 1 > kMaxVdfDepth)
-                    return fail(QStringLiteral("line %1 nests blocks more than %2 deep")
+                    return fail(QCoreApplication::translate("game", "line %1 nests blocks more than %2 deep")
                                         .arg(value.line)
                                         .arg(kMaxVdfDepth));
                 node.isBlock = true;
@@ -215,14 +223,14 @@ QByteArray asUtf8(const QByteArray &bytes, QString *why)
     if (!littleEndian && !bytes.startsWith("\xFE\xFF"))
         return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
     if (bytes.size() % 2 != 0) {
-        *why = QStringLiteral("it ends in the middle of a UTF-16 character");
+        *why = QCoreApplication::translate("game", "it ends in the middle of a UTF-16 character");
         return {};
     }
     QStringDecoder decode(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                           QStringDecoder::Flag::Stateless);
     const QString text = decode(QByteArrayView(bytes).sliced(2));
     if (decode.hasError()) {
-        *why = QStringLiteral("it is not UTF-16 text");
+        *why = QCoreApplication::translate("game", "it is not UTF-16 text");
         return {};
     }
     // A NUL character stays a NUL byte, which the parser reports as binary data.
