@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QIcon>
 
@@ -25,12 +26,13 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-            QStringLiteral("Turns a picture into the Counter-Strike menu background."));
+            QCoreApplication::translate("app", "Turns a picture into the Counter-Strike menu background."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("picture"),
-                                 QStringLiteral("The picture to start with, loaded as \"Load Image\" does."),
-                                 QStringLiteral("[PICTURE]"));
+    parser.addPositionalArgument(
+            QStringLiteral("picture"),
+            QCoreApplication::translate("app", "The picture to start with, loaded as \"Load Image\" does."),
+            QStringLiteral("[PICTURE]"));
     parser.process(app);
 
     mirelo::Form1 window;

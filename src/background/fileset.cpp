@@ -3,6 +3,7 @@
 #include "base/diskflush.h"
 #include "base/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,13 +36,13 @@ QString reasonOf(const std::error_code &error)
 
 Error cannotWrite(const QString &path, const QString &reason)
 {
-    return Error::make(ErrorCode::CannotWrite,
-                       QStringLiteral("Cannot write \"%1\": %2.").arg(shown(path), reason));
+    return Error::make(ErrorCode::CannotWrite, cannotWriteFile(path, reason));
 }
 
 Error folderInTheWay(const QString &path)
 {
-    return cannotWrite(path, QStringLiteral("a folder of that name is in the way"));
+    return cannotWrite(path,
+                       QCoreApplication::translate("background", "a folder of that name is in the way"));
 }
 
 // One file on its way into place: its new content in a temporary file beside it, and the old
@@ -133,9 +134,7 @@ Result<FileSet> readFiles(const QStringList &paths, const QString &folder)
         if (file.open(QIODevice::ReadOnly))
             files[name] = file.readAll();
         if (file.error() != QFileDevice::NoError) {
-            return Error::make(
-                    ErrorCode::CannotOpen,
-                    QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), file.errorString()));
+            return Error::make(ErrorCode::CannotOpen, cannotReadFile(path, file.errorString()));
         }
     }
     return files;
@@ -145,9 +144,9 @@ Status checkFolder(const QString &folder)
 {
     const QFileInfo folderInfo(folder);
     if (folder.isEmpty() || !folderInfo.exists())
-        return cannotWrite(folder, QStringLiteral("the folder does not exist"));
+        return cannotWrite(folder, QCoreApplication::translate("background", "the folder does not exist"));
     if (!folderInfo.isDir())
-        return cannotWrite(folder, QStringLiteral("it is not a folder"));
+        return cannotWrite(folder, QCoreApplication::translate("background", "it is not a folder"));
     return success();
 }
 
@@ -161,7 +160,8 @@ Status writeFiles(const FileSet &files, const QString &folder)
         if (isDirectoryEntry(slot.finalPath))
             return folderInTheWay(slot.finalPath);
         if (!QFileInfo(slot.folder).isDir())
-            return cannotWrite(slot.finalPath, QStringLiteral("its folder does not exist"));
+            return cannotWrite(slot.finalPath,
+                               QCoreApplication::translate("background", "its folder does not exist"));
         pending.push_back(std::move(slot));
     }
 

@@ -3,6 +3,7 @@
 #include "gridtiles.h"
 #include "tileset.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -45,8 +46,9 @@ Result<FileSet> encodeHdTiles(const Picture &frame)
 {
     if (frame.isNull()) {
         return Error::make(ErrorCode::NoPicture,
-                           QStringLiteral("Cannot write the HD background: no picture has "
-                                          "been loaded. Load a picture first."));
+                           QCoreApplication::translate("background",
+                                                       "Cannot write the HD background: no picture has "
+                                                       "been loaded. Load a picture first."));
     }
     FileSet files;
     for (const HdTile &tile : hdTiles(frame.size())) {

@@ -2,6 +2,7 @@
 
 #include "base/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,21 +62,24 @@ Result<Picture> loadTileSetPicture(const QString &folder)
         if (const QFileInfo entry(path); !entry.exists() && !entry.isSymLink()) {
             return Error::make(
                     ErrorCode::NotFound,
-                    QStringLiteral("Cannot read the background in \"%1\": the tile \"%2\" is missing.")
+                    QCoreApplication::translate(
+                            "background", "Cannot read the background in \"%1\": the tile \"%2\" is missing.")
                             .arg(shown(folder), shown(path)));
         }
         auto piece = Picture::load(path);
         if (!piece)
             return piece.error();
         if (piece.value().size() != tile.area.size()) {
-            return Error::make(ErrorCode::Unsupported,
-                               QStringLiteral("Cannot read the background in \"%1\": the tile \"%2\" is "
-                                              "%3 × %4 pixels, not %5 × %6.")
-                                       .arg(shown(folder), shown(path))
-                                       .arg(piece.value().size().width())
-                                       .arg(piece.value().size().height())
-                                       .arg(tile.area.width())
-                                       .arg(tile.area.height()));
+            return Error::make(
+                    ErrorCode::Unsupported,
+                    QCoreApplication::translate("background",
+                                                "Cannot read the background in \"%1\": the tile \"%2\" is "
+                                                "%3 × %4 pixels, not %5 × %6.")
+                            .arg(shown(folder), shown(path))
+                            .arg(piece.value().size().width())
+                            .arg(piece.value().size().height())
+                            .arg(tile.area.width())
+                            .arg(tile.area.height()));
         }
         auto placed = whole.pasted(piece.value(), tile.area.topLeft());
         if (!placed)
@@ -90,13 +94,15 @@ Result<TileFiles> encodeTileSet(const Picture &picture)
 {
     if (picture.isNull()) {
         return Error::make(ErrorCode::NoPicture,
-                           QStringLiteral("Cannot write the background: no picture has been "
-                                          "loaded. Load a picture first."));
+                           QCoreApplication::translate("background",
+                                                       "Cannot write the background: no picture has been "
+                                                       "loaded. Load a picture first."));
     }
     if (picture.size() != kBackgroundSize) {
         return Error::make(ErrorCode::OutsidePicture,
-                           QStringLiteral("Cannot write the background: the picture is %1 × %2 "
-                                          "pixels, not 800 × 600.")
+                           QCoreApplication::translate("background",
+                                                       "Cannot write the background: the picture is %1 × %2 "
+                                                       "pixels, not 800 × 600.")
                                    .arg(picture.size().width())
                                    .arg(picture.size().height()));
     }

@@ -9,6 +9,7 @@
 
 #include "base/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -31,9 +32,10 @@ std::optional<game::Installation> gameOfBackgroundFolder(const QString &folder)
 Error needsTheGame(const QString &folder)
 {
     return Error::make(ErrorCode::CannotWrite,
-                       QStringLiteral("Cannot write the HD background into \"%1\": it goes only into "
-                                      "a Counter-Strike game's cstrike/resource/background folder. "
-                                      "Nothing was written.")
+                       QCoreApplication::translate(
+                               "backup", "Cannot write the HD background into \"%1\": it goes only into "
+                                         "a Counter-Strike game's cstrike/resource/background folder. "
+                                         "Nothing was written.")
                                .arg(shown(folder)));
 }
 
@@ -269,10 +271,12 @@ Result<bool> removeHdBackground(const QString &folder)
         return locked.error();
     const auto target = gameOfBackgroundFolder(folder);
     if (!target) {
-        return Error::make(ErrorCode::CannotWrite,
-                           QStringLiteral("\"%1\" is no Counter-Strike game's background folder, so it has "
-                                          "no HD background to take out. Nothing was changed.")
-                                   .arg(shown(folder)));
+        return Error::make(
+                ErrorCode::CannotWrite,
+                QCoreApplication::translate("backup",
+                                            "\"%1\" is no Counter-Strike game's background folder, so it has "
+                                            "no HD background to take out. Nothing was changed.")
+                        .arg(shown(folder)));
     }
     const auto files = game::hdRemovalFiles(*target);
     if (!files)

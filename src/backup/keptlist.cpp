@@ -4,6 +4,7 @@
 #include "base/paths.h"
 #include "gameview/tilegrid.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,11 +45,11 @@ TileState readTile(const QString &path, const QRect &cell, QPainter &painter, QS
     };
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return trouble(TileState::Damaged,
-                       QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), file.errorString()));
+        return trouble(TileState::Damaged, cannotReadFile(path, file.errorString()));
     }
     if (file.size() == 0)
-        return trouble(TileState::Damaged, QStringLiteral("\"%1\" is empty.").arg(shown(path)));
+        return trouble(TileState::Damaged,
+                       QCoreApplication::translate("backup", "\"%1\" is empty.").arg(shown(path)));
     const bool tile = isTileHeader(file.read(18), cell.size());
     file.close();
     if (!tile) {
@@ -56,22 +57,24 @@ TileState readTile(const QString &path, const QRect &cell, QPainter &painter, QS
         if (!information)
             return trouble(TileState::Unreadable, information.error().description);
         if (information.value().size() != cell.size()) {
-            return trouble(TileState::Unreadable, QStringLiteral("\"%1\" is %2 × %3 pixels, not %4 × %5.")
-                                                          .arg(shown(path))
-                                                          .arg(information.value().width)
-                                                          .arg(information.value().height)
-                                                          .arg(cell.width())
-                                                          .arg(cell.height()));
+            return trouble(TileState::Unreadable,
+                           QCoreApplication::translate("backup", "\"%1\" is %2 × %3 pixels, not %4 × %5.")
+                                   .arg(shown(path))
+                                   .arg(information.value().width)
+                                   .arg(information.value().height)
+                                   .arg(cell.width())
+                                   .arg(cell.height()));
         }
     }
     const auto piece = imaging::Picture::load(path);
     if (!piece)
         return trouble(tile ? TileState::Damaged : TileState::Unreadable, piece.error().description);
     if (piece.value().size() != cell.size()) {
-        return trouble(TileState::Unreadable, QStringLiteral("\"%1\" is not a picture of %2 × %3 pixels.")
-                                                      .arg(shown(path))
-                                                      .arg(cell.width())
-                                                      .arg(cell.height()));
+        return trouble(TileState::Unreadable,
+                       QCoreApplication::translate("backup", "\"%1\" is not a picture of %2 × %3 pixels.")
+                               .arg(shown(path))
+                               .arg(cell.width())
+                               .arg(cell.height()));
     }
     painter.drawImage(cell.topLeft(), piece.value().toImage());
     return TileState::Whole;
@@ -117,12 +120,18 @@ QString keptAtText(const QDateTime &keptAt)
     return QLocale().toString(keptAt.toLocalTime(), QLocale::LongFormat);
 }
 
+QString nowInTheGameName()
+{
+    //: A caption under a small picture, at most about 24 characters
+    return QCoreApplication::translate("backup", "Now in the game");
+}
+
 Result<QList<ListedBackground>> listedBackgrounds(const QString &folder)
 {
     const auto sets = keptSets(folder);
     if (!sets)
         return sets.error();
-    QList<ListedBackground> listed{{QStringLiteral("Now in the game"), folder, std::nullopt}};
+    QList<ListedBackground> listed{{nowInTheGameName(), folder, std::nullopt}};
     // The original is what most players come back for: it stands where no scrolling hides it.
     for (const KeptSet &set : sets.value())
         if (set.original)
@@ -156,7 +165,8 @@ BackgroundPicture backgroundPicture(const ListedBackground &background)
         const auto manifest = detail::readManifest(background.set->path);
         if (!manifest) {
             result.tiles.fill(TileState::Damaged);
-            result.problems.append(QStringLiteral("The kept set \"%1\" has no readable list of its files.")
+            result.problems.append(QCoreApplication::translate(
+                                           "backup", "The kept set \"%1\" has no readable list of its files.")
                                            .arg(shown(background.set->path)));
             return result;
         }
@@ -193,7 +203,8 @@ BackgroundPicture backgroundPicture(const ListedBackground &background)
         }
         if (background.set && !QFileInfo(paths[i]).isFile()) {
             result.tiles[i] = TileState::Damaged;
-            result.problems.append(QStringLiteral("The kept file \"%1\" is gone.").arg(shown(paths[i])));
+            result.problems.append(QCoreApplication::translate("backup", "The kept file \"%1\" is gone.")
+                                           .arg(shown(paths[i])));
             continue;
         }
         result.tiles[i] = readTile(paths[i], cells[i], painter, result.problems);

@@ -34,6 +34,9 @@ struct ListedBackground
     std::optional<KeptSet> set; // nothing for the background in the folder now
 };
 
+// The name of the background a folder holds now, beside the kept ones.
+QString nowInTheGameName();
+
 // The background in folder now, then the original (the first set kept for it), then the other
 // sets kept for it, newest first.
 Result<QList<ListedBackground>> listedBackgrounds(const QString &folder);

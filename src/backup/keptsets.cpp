@@ -5,6 +5,7 @@
 #include "background/hdtiles.h"
 #include "base/paths.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -184,7 +185,8 @@ Result<FileSet> readKeptFiles(const KeptSet &set)
     const auto manifest = readManifest(set.path);
     if (!manifest) {
         return Error::make(ErrorCode::Damaged,
-                           QStringLiteral("The kept set \"%1\" has no readable list of its files.")
+                           QCoreApplication::translate(
+                                   "backup", "The kept set \"%1\" has no readable list of its files.")
                                    .arg(shown(set.path)));
     }
     FileSet files;
@@ -195,7 +197,7 @@ Result<FileSet> readKeptFiles(const KeptSet &set)
         QFile file(QDir(set.path).filePath(detail::keptFileName(entry.key())));
         if (!file.open(QIODevice::ReadOnly)) {
             return Error::make(ErrorCode::CannotOpen,
-                               QStringLiteral("Cannot read the kept file \"%1\": %2.")
+                               QCoreApplication::translate("backup", "Cannot read the kept file \"%1\": %2.")
                                        .arg(shown(file.fileName()), file.errorString()));
         }
         files[entry.key()] = file.readAll();

@@ -7,6 +7,7 @@
 #include "base/diskflush.h"
 #include "base/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,9 +24,9 @@ namespace {
 Error cannotKeep(const QString &folder, const QString &where, const QString &reason)
 {
     return Error::make(ErrorCode::CannotWrite,
-                       QStringLiteral("Cannot keep a copy of the background in \"%1\" "
-                                      "before replacing it: \"%2\": %3. Nothing was "
-                                      "replaced.")
+                       QCoreApplication::translate("backup", "Cannot keep a copy of the background in \"%1\" "
+                                                             "before replacing it: \"%2\": %3. Nothing was "
+                                                             "replaced.")
                                .arg(shown(folder), shown(where), reason));
 }
 
@@ -47,7 +48,7 @@ Status PendingSet::keep(const background::FileSet &files, const QString &folder)
 {
     const QString root = keptFolderOf(folder);
     if (root.isEmpty())
-        return cannotKeep(folder, root, QStringLiteral("there is no data folder"));
+        return cannotKeep(folder, root, QCoreApplication::translate("backup", "there is no data folder"));
     // The folders made on the way, innermost first, so that undoing removes exactly them.
     for (QString path = root; !QFileInfo::exists(path) && !QFileInfo(path).isSymLink();
          path = QFileInfo(path).path()) {
@@ -56,7 +57,7 @@ Status PendingSet::keep(const background::FileSet &files, const QString &folder)
             break;
     }
     if (!QDir().mkpath(root) || !QFileInfo(root).isDir())
-        return cannotKeep(folder, root, QStringLiteral("the folder cannot be made"));
+        return cannotKeep(folder, root, QCoreApplication::translate("backup", "the folder cannot be made"));
     const QDir dir(root);
 
     const QString notePath = dir.filePath(kFolderNoteName);
@@ -98,7 +99,8 @@ Status PendingSet::keep(const background::FileSet &files, const QString &folder)
 
     const QString setPath = dir.filePath(newSetName(dir));
     if (!QDir().rename(partial.path(), setPath))
-        return cannotKeep(folder, setPath, QStringLiteral("the kept set cannot be put in place"));
+        return cannotKeep(folder, setPath,
+                          QCoreApplication::translate("backup", "the kept set cannot be put in place"));
     partial.setAutoRemove(false);
     m_setPath = setPath;
     return success();

@@ -5,6 +5,8 @@
 
 #include "base/paths.h"
 
+#include <QCoreApplication>
+
 namespace mirelo::backup {
 
 namespace {
@@ -19,8 +21,9 @@ Status restore(const QString &folder, bool original)
         return sets.error();
     if (sets.value().isEmpty()) {
         return Error::make(ErrorCode::NotFound,
-                           QStringLiteral("Nothing has been kept for \"%1\" yet, so there is "
-                                          "nothing to put back. The folder was left as it is.")
+                           QCoreApplication::translate("backup",
+                                                       "Nothing has been kept for \"%1\" yet, so there is "
+                                                       "nothing to put back. The folder was left as it is.")
                                    .arg(shown(folder)));
     }
     return restoreSet(folder, original ? sets.value().last() : sets.value().first());
@@ -39,8 +42,11 @@ Status saveFiles(const FileSet &files, const QString &folder)
     if (!current) {
         Error error = current.error();
         if (error.code() == ErrorCode::CannotOpen)
-            error.description +=
-                    QStringLiteral(" A copy of it is kept before it is replaced, so nothing was replaced.");
+            //: %1 is the sentence that says which file cannot be read and why
+            error.description =
+                    QCoreApplication::translate("backup", "%1 A copy of it is kept before it is replaced, so "
+                                                          "nothing was replaced.")
+                            .arg(error.description);
         return error;
     }
 
@@ -75,8 +81,9 @@ Status restoreSet(const QString &folder, const KeptSet &set)
     if (kept.damaged()) {
         return Error::make(
                 ErrorCode::Damaged,
-                QStringLiteral("The background kept on %1 cannot be put back, because it is damaged: "
-                               "%2 The folder \"%3\" was left as it is.")
+                QCoreApplication::translate(
+                        "backup", "The background kept on %1 cannot be put back, because it is damaged: "
+                                  "%2 The folder \"%3\" was left as it is.")
                         .arg(keptAtText(set.keptAt), kept.problems.join(QLatin1Char(' ')), shown(folder)));
     }
     // Every file the set holds comes back, the HD background's and liblist.gam included.

@@ -1,5 +1,6 @@
 #include "diskflush.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -65,7 +66,7 @@ QString flushToDisk(const std::vector<QFileDevice *> &files)
     for (QFileDevice *file : files) {
         const auto handle = reinterpret_cast<HANDLE>(::_get_osfhandle(file->handle()));
         if (handle == INVALID_HANDLE_VALUE || !::FlushFileBuffers(handle))
-            return QStringLiteral("the system could not put the file on the disk");
+            return QCoreApplication::translate("base", "the system could not put the file on the disk");
     }
 #else
     // Each file, then each folder, whose entries the renames will change.

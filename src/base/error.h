@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -56,32 +57,45 @@ struct Error
     ErrorCode code() const { return static_cast<ErrorCode>(number); }
 };
 
-// What an error number means, in a few words for a place too small for the description.
+// What an error number means, in a few words for a place too small for the description (the
+// open dialog's notice under the preview).
 inline QString errorSummary(int number)
 {
+    // Each takes the place of "Image will be Re-sized" in the open dialog, in a line whose font
+    // shrinks to fit.
     switch (static_cast<ErrorCode>(number)) {
     case ErrorCode::None:
         return QString();
     case ErrorCode::NotFound:
-        return QStringLiteral("The file is not there");
+        //: A notice in the open dialog; its font shrinks to fit about 28 characters
+        return QCoreApplication::translate("base", "The file is not there");
     case ErrorCode::CannotOpen:
-        return QStringLiteral("The file cannot be opened");
+        //: A notice in the open dialog; its font shrinks to fit about 28 characters
+        return QCoreApplication::translate("base", "The file cannot be opened");
     case ErrorCode::NotAPicture:
-        return QStringLiteral("Not a picture Mirelo reads");
+        //: A notice in the open dialog; its font shrinks to fit about 28 characters
+        return QCoreApplication::translate("base", "Not a picture Mirelo reads");
     case ErrorCode::Unsupported:
-        return QStringLiteral("A kind Mirelo cannot read");
+        //: A notice in the open dialog; its font shrinks to fit about 28 characters
+        return QCoreApplication::translate("base", "A kind Mirelo cannot read");
     case ErrorCode::Damaged:
-        return QStringLiteral("The file is damaged");
+        //: A notice in the open dialog; its font shrinks to fit about 28 characters
+        return QCoreApplication::translate("base", "The file is damaged");
     case ErrorCode::TooLarge:
-        return QStringLiteral("The picture is too large");
+        //: A notice in the open dialog; its font shrinks to fit about 28 characters
+        return QCoreApplication::translate("base", "The picture is too large");
     case ErrorCode::OutOfResources:
-        return QStringLiteral("Not enough memory to read it");
+        //: A notice in the open dialog; its font shrinks to fit about 28 characters
+        return QCoreApplication::translate("base", "Not enough memory to read it");
     case ErrorCode::IsAFolder:
-        return QStringLiteral("This is a folder");
+        //: A notice in the open dialog; its font shrinks to fit about 28 characters
+        return QCoreApplication::translate("base", "This is a folder");
     case ErrorCode::EmptyFile:
-        return QStringLiteral("The file is empty");
+        //: A notice in the open dialog; its font shrinks to fit about 28 characters
+        return QCoreApplication::translate("base", "The file is empty");
     default:
-        return QStringLiteral("The file cannot be read");
+        //: A notice in the open dialog; its font shrinks to fit about 28 characters
+        return QCoreApplication::translate("base", "The file cannot be read");
     }
 }
 

@@ -55,31 +55,33 @@ struct frm_FileSelect::Preview
 frm_FileSelect::frm_FileSelect(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frm_FileSelect"));
-    setWindowTitle(QStringLiteral("Select a Directory to Save to"));
+    setWindowTitle(tr("Select a Directory to Save to"));
     setModal(true);
     resize(twipsToPixels(8655, 9120));
 
     // Created in tab-index order.
-    m_bnt_filecancel = makeButton(this, kCancel, QStringLiteral("Cancel"));
-    m_btn_fileopen = makeButton(this, kOpen, QStringLiteral("Open"));
+    //: Button caption, at most about 16 characters
+    m_bnt_filecancel = makeButton(this, kCancel, tr("Cancel"));
+    //: Button caption, at most about 16 characters
+    m_btn_fileopen = makeButton(this, kOpen, tr("Open"));
     m_ImagXpress_Preview = placed(new ImageBox(this), kPreview);
     m_Dir1 = placed(new DirListBox(this), kDir1);
     m_Drive1 = placed(new DriveListBox(this), kDrive1);
     m_File1 = placed(new FileListBox(this), kFile1);
     m_Label1 = makeLabel(this, kLabel1);
     m_Label2 = makeLabel(this, kLabel2);
-    m_Drive1->setAccessibleName(QStringLiteral("Drive"));
-    m_Dir1->setAccessibleName(QStringLiteral("Folders"));
-    m_File1->setAccessibleName(QStringLiteral("Picture files"));
-    m_ImagXpress_Preview->setAccessibleName(QStringLiteral("Preview"));
-    m_Label1->setAccessibleName(QStringLiteral("Picture information"));
-    m_Label2->setAccessibleName(QStringLiteral("Resize notice"));
+    m_Drive1->setAccessibleName(tr("Drive"));
+    m_Dir1->setAccessibleName(tr("Folders"));
+    m_File1->setAccessibleName(tr("Picture files"));
+    m_ImagXpress_Preview->setAccessibleName(tr("Preview"));
+    m_Label1->setAccessibleName(tr("Picture information"));
+    m_Label2->setAccessibleName(tr("Resize notice"));
     QPalette red = m_Label2->palette();
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     m_Label2->setPalette(red);
     m_previewProgress = new QProgressBar(m_ImagXpress_Preview);
     m_previewProgress->setObjectName(QStringLiteral("previewProgress"));
-    m_previewProgress->setAccessibleName(QStringLiteral("Reading the picture"));
+    m_previewProgress->setAccessibleName(tr("Reading the picture"));
     m_previewProgress->setTextVisible(false);
     m_previewProgress->setGeometry(
             m_ImagXpress_Preview->rect()
@@ -179,7 +181,9 @@ void frm_FileSelect::showPreview(const QString &fileName, const Preview &preview
         colours.setColor(QPalette::WindowText, QColor(255, 0, 0));
         m_Label2->setText(values.width == 800 && values.height == 600
                                   ? QString()
-                                  : QStringLiteral("Image will be Re-sized"));
+                                  //: A red notice under the picture's information; its font shrinks to fit
+                                  //: about 28 characters
+                                  : tr("Image will be Re-sized"));
         m_Label2->setToolTip(QString());
     }
     m_Label2->setPalette(colours);

@@ -29,7 +29,8 @@ const QSize kPictureSize{240, 180};
 const QSize kIconSize{160, 120};
 const QSize kQuestionPictureSize{200, 150};
 
-const QString kNothingKept = QStringLiteral(
+const char kNothingKept[] = QT_TRANSLATE_NOOP(
+        "frmKeptBackgrounds",
         "Nothing has been kept for this folder yet. Every save keeps the background it replaces, "
         "and it is listed here.");
 
@@ -72,30 +73,27 @@ ShownBackground makeShownBackground(const backup::ListedBackground &listed)
     return shown;
 }
 
-QString tileCount(int count)
-{
-    return count == 1 ? QStringLiteral("1 tile") : QStringLiteral("%1 tiles").arg(count);
-}
-
 // The lines an entry of the list shows: its name, "The original" where it is, then what its
 // picture told.
 QStringList entryLines(const backup::ListedBackground &listed, const std::optional<ShownBackground> &shown)
 {
     QStringList lines{listed.name};
     if (listed.set && listed.set->original)
-        lines.append(QStringLiteral("The original"));
+        lines.append(frmKeptBackgrounds::tr("The original"));
     if (!shown)
         return lines;
     const backup::BackgroundPicture &tiles = shown->tiles;
     if (tiles.damaged())
-        lines.append(QStringLiteral("Damaged: it cannot be brought back"));
+        lines.append(frmKeptBackgrounds::tr("Damaged: it cannot be brought back"));
     const int missing = tiles.count(backup::TileState::Missing);
     if (missing == int(background::tiles().size()))
-        lines.append(QStringLiteral("No tiles"));
+        lines.append(frmKeptBackgrounds::tr("No tiles"));
     else if (missing > 0)
-        lines.append(QStringLiteral("%1 missing").arg(tileCount(missing)));
+        lines.append(missing == 1 ? frmKeptBackgrounds::tr("1 tile missing")
+                                  : frmKeptBackgrounds::tr("%n tiles missing", nullptr, missing));
     if (const int unreadable = tiles.count(backup::TileState::Unreadable))
-        lines.append(QStringLiteral("%1 not shown").arg(tileCount(unreadable)));
+        lines.append(unreadable == 1 ? frmKeptBackgrounds::tr("1 tile not shown")
+                                     : frmKeptBackgrounds::tr("%n tiles not shown", nullptr, unreadable));
     return lines;
 }
 
@@ -112,27 +110,31 @@ frmKeptBackgrounds::frmKeptBackgrounds(const QString &folder, QWidget *parent)
     : QDialog(parent), m_folder(QDir::fromNativeSeparators(folder))
 {
     setObjectName(QStringLiteral("frmKeptBackgrounds"));
-    setWindowTitle(QStringLiteral("Kept backgrounds"));
+    setWindowTitle(tr("Kept backgrounds"));
     setModal(true);
     resize(twipsToPixels(9600, 7200));
 
     // Created in tab order.
-    m_lblFolder = makeLabel(this, kLblFolder,
-                            QStringLiteral("Backgrounds of \"%1\"").arg(QDir::toNativeSeparators(m_folder)));
+    //: %1 is a folder; the line's font shrinks to fit
+    m_lblFolder =
+            makeLabel(this, kLblFolder, tr("Backgrounds of \"%1\"").arg(QDir::toNativeSeparators(m_folder)));
     m_lblFolder->setAccessibleName(m_lblFolder->text());
     fitText(m_lblFolder);
     m_lstBackgrounds = placed(new QListWidget(this), kLstBackgrounds);
-    m_lstBackgrounds->setAccessibleName(QStringLiteral("Backgrounds"));
+    m_lstBackgrounds->setAccessibleName(tr("Backgrounds"));
     m_lstBackgrounds->setIconSize(kIconSize);
     m_lstBackgrounds->setSpacing(2);
     m_lstBackgrounds->setWordWrap(true);
     m_lstBackgrounds->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lstBackgrounds->installEventFilter(this);
     m_lblNote = makeLabel(this, kLblNote);
-    m_lblNote->setAccessibleName(QStringLiteral("Note"));
-    m_btnBringBack = makeButton(this, kBtnBringBack, QStringLiteral("Bring back"));
-    m_btnOpen = makeButton(this, kBtnOpen, QStringLiteral("Open"));
-    m_btnClose = makeButton(this, kBtnClose, QStringLiteral("Close"));
+    m_lblNote->setAccessibleName(tr("Note"));
+    //: Button caption, at most about 13 characters
+    m_btnBringBack = makeButton(this, kBtnBringBack, tr("Bring back"));
+    //: Button caption, at most about 13 characters
+    m_btnOpen = makeButton(this, kBtnOpen, tr("Open"));
+    //: Button caption, at most about 13 characters
+    m_btnClose = makeButton(this, kBtnClose, tr("Close"));
 
     connect(m_btnBringBack, &QPushButton::clicked, this, &frmKeptBackgrounds::btnBringBack_Click);
     connect(m_btnOpen, &QPushButton::clicked, this, &frmKeptBackgrounds::btnOpen_Click);
@@ -233,7 +235,7 @@ void frmKeptBackgrounds::entryChanged()
     if (!m_listFailure.isEmpty())
         note = m_listFailure;
     else if (m_listed.size() <= 1)
-        note = kNothingKept;
+        note = tr(kNothingKept);
     else if (row >= 0 && m_shown[row] && !m_shown[row]->tiles.problems.isEmpty())
         note = m_shown[row]->tiles.problems.join(QLatin1Char(' '));
     m_lblNote->setText(note);
@@ -260,7 +262,9 @@ bool frmKeptBackgrounds::askBringBack(int row)
         painter.setPen(palette().color(QPalette::WindowText));
         painter.setFont(font());
         const std::pair<const ShownBackground *, QString> sides[] = {
-                {&now, QStringLiteral("Now in the game")}, {&kept, QStringLiteral("Brought back")}};
+                {&now, backup::nowInTheGameName()},
+                {&kept,
+                 /*: A caption under a small picture, at most about 24 characters */ tr("Brought back")}};
         int left = 0;
         for (const auto &[shown, caption] : sides) {
             painter.drawImage(QRect(QPoint(left, 0), size), shown->picture);
@@ -273,11 +277,15 @@ bool frmKeptBackgrounds::askBringBack(int row)
     Message question;
     question.icon = QMessageBox::Question;
     question.name = QStringLiteral("bringBackQuestion");
-    question.text =
-            QStringLiteral("Bring back the background kept on %1%2?\n\nOn the left the one in the "
-                           "game now, on the right the one brought back. The one in the game now "
-                           "is kept first, so it can be brought back in turn.")
-                    .arg(listed.name, listed.set->original ? QStringLiteral(" (the original)") : QString());
+    //: %1 is the date and time it was kept
+    const QString keptOn = tr("Bring back the background kept on %1?\n\nOn the left the one in the "
+                              "game now, on the right the one brought back. The one in the game now "
+                              "is kept first, so it can be brought back in turn.");
+    //: %1 is the date and time it was kept
+    const QString original = tr("Bring back the background kept on %1 (the original)?\n\nOn the left the "
+                                "one in the game now, on the right the one brought back. The one in the "
+                                "game now is kept first, so it can be brought back in turn.");
+    question.text = (listed.set->original ? original : keptOn).arg(listed.name);
     question.buttons = QMessageBox::Yes | QMessageBox::No;
     question.preferred = QMessageBox::Yes;
     // The pictures take the place of the icon.

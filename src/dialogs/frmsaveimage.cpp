@@ -19,7 +19,9 @@ const Placement kSave{"btnSaveImage", 240, 7680, 1575, 615};
 const Placement kCancel{"btn_SaveCancel", 3000, 7680, 1575, 615};
 const Placement kLabel1{"Label1", 360, 5040, 4095, 2415};
 
-const QString kInstruction = QStringLiteral(
+//: The save dialog's instructions, shown in a box of about 30 characters by 10 lines
+const char kInstruction[] = QT_TRANSLATE_NOOP(
+        "frmSaveImage",
         "Select a dir to output your background file to. For the background to be displayed it must "
         "be saved to (or copied to) the CS sub dir resource\\background. eg "
         "c:\\Program Files\\steam\\steamApp\\<your_email>\\counter-strike "
@@ -31,19 +33,22 @@ const QString kInstruction = QStringLiteral(
 frmSaveImage::frmSaveImage(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSaveImage"));
-    setWindowTitle(QStringLiteral("Form2"));
+    //: The save dialog's window title
+    setWindowTitle(tr("Form2"));
     setModal(true);
     resize(twipsToPixels(4680, 8445));
 
     // Created in tab-index order.
     m_Dir1 = placed(new DirListBox(this), kDir1);
     m_Drive1 = placed(new DriveListBox(this), kDrive1);
-    m_btnSaveImage = makeButton(this, kSave, QStringLiteral("Save"));
-    m_btn_SaveCancel = makeButton(this, kCancel, QStringLiteral("Cancel"));
-    m_Label1 = makeLabel(this, kLabel1, QStringLiteral("Note: Save to your CS Dir"));
-    m_Dir1->setAccessibleName(QStringLiteral("Folders"));
-    m_Drive1->setAccessibleName(QStringLiteral("Drive"));
-    m_Label1->setAccessibleName(QStringLiteral("Instructions"));
+    //: Button caption, at most about 13 characters
+    m_btnSaveImage = makeButton(this, kSave, tr("Save"));
+    //: Button caption, at most about 13 characters
+    m_btn_SaveCancel = makeButton(this, kCancel, tr("Cancel"));
+    m_Label1 = makeLabel(this, kLabel1, tr("Note: Save to your CS Dir"));
+    m_Dir1->setAccessibleName(tr("Folders"));
+    m_Drive1->setAccessibleName(tr("Drive"));
+    m_Label1->setAccessibleName(tr("Instructions"));
 
     connect(m_Drive1, &DriveListBox::changed, this, &frmSaveImage::Drive1_Change);
     connect(m_btnSaveImage, &QPushButton::clicked, this, &frmSaveImage::btnSaveImage_Click);
@@ -60,7 +65,7 @@ void frmSaveImage::Form_Load()
     m_Dir1->setPath(saveStartFolder());
     m_Drive1->setDrive(driveOf(m_Dir1->path()));
     m_Dir1->refresh();
-    m_Label1->setText(kInstruction);
+    m_Label1->setText(tr(kInstruction));
     fitText(m_Label1);
 }
 

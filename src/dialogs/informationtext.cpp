@@ -1,5 +1,7 @@
 #include "informationtext.h"
 
+#include <QCoreApplication>
+
 namespace mirelo {
 
 namespace {
@@ -16,17 +18,18 @@ QString generalNumber(double value, QLocale locale)
 QString informationText(const QString &fileName, const imaging::FileInformation &info, qint16 errorCode,
                         const QLocale &locale)
 {
+    // The dialog's own words for each value; the label's font shrinks until the longest line fits.
     const QStringList lines{
-            QStringLiteral("FileName: ") + fileName,
-            QStringLiteral("Width: ") + QString::number(info.width),
-            QStringLiteral("Height: ") + QString::number(info.height),
-            QStringLiteral("BPP: ") + QString::number(info.bitsPerPixel),
-            QStringLiteral("Format: ") + QString::number(info.format),
-            QStringLiteral("FileSize ") + QString::number(info.fileSize),
-            QStringLiteral("ResUnits: ") + QString::number(info.resolutionUnit),
-            QStringLiteral("ResX: ") + generalNumber(info.xResolution, locale),
-            QStringLiteral("ResY: ") + generalNumber(info.yResolution, locale),
-            QStringLiteral("Error: ") + QString::number(errorCode),
+            QCoreApplication::translate("dialogs", "FileName: %1").arg(fileName),
+            QCoreApplication::translate("dialogs", "Width: %1").arg(QString::number(info.width)),
+            QCoreApplication::translate("dialogs", "Height: %1").arg(QString::number(info.height)),
+            QCoreApplication::translate("dialogs", "BPP: %1").arg(QString::number(info.bitsPerPixel)),
+            QCoreApplication::translate("dialogs", "Format: %1").arg(QString::number(info.format)),
+            QCoreApplication::translate("dialogs", "FileSize %1").arg(QString::number(info.fileSize)),
+            QCoreApplication::translate("dialogs", "ResUnits: %1").arg(QString::number(info.resolutionUnit)),
+            QCoreApplication::translate("dialogs", "ResX: %1").arg(generalNumber(info.xResolution, locale)),
+            QCoreApplication::translate("dialogs", "ResY: %1").arg(generalNumber(info.yResolution, locale)),
+            QCoreApplication::translate("dialogs", "Error: %1").arg(QString::number(errorCode)),
     };
     return lines.join(QLatin1Char('\n'));
 }

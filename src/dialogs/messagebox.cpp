@@ -5,12 +5,11 @@
 
 namespace mirelo {
 
-namespace {
-
-// The message as rich text in which nothing quoted is ever broken across lines.
 QString withQuotedNamesWhole(const QString &plain)
 {
-    static const QRegularExpression quoted(QStringLiteral("\"[^\"\n]*\""));
+    // Translations quote a path as their language quotes: "…", «…» (French with spaces inside),
+    // „…“ and „…” (German, Polish) or “…”.
+    static const QRegularExpression quoted(QStringLiteral("\"[^\"\n]*\"|«[^»\n]*»|„[^“”\n]*[“”]|“[^”\n]*”"));
     QString html;
     qsizetype from = 0;
     for (auto it = quoted.globalMatch(plain); it.hasNext();) {
@@ -22,8 +21,6 @@ QString withQuotedNamesWhole(const QString &plain)
     html += plain.mid(from).toHtmlEscaped();
     return html.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }
-
-} // namespace
 
 QMessageBox::StandardButton showMessage(QWidget *parent, const Message &message)
 {

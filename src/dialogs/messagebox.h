@@ -23,6 +23,9 @@ struct Message
     QPixmap picture;
 };
 
+// The plain text as rich text in which nothing quoted (a path) is ever broken across lines.
+QString withQuotedNamesWhole(const QString &plain);
+
 // Shows the message over parent and waits for the answer: the button pressed.
 QMessageBox::StandardButton showMessage(QWidget *parent, const Message &message);
 

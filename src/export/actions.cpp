@@ -11,6 +11,7 @@
 #include "request.h"
 #include "target.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -53,11 +54,40 @@ Result<imaging::Picture> loadSource(const Request &request, QSize largest, const
     console.warn(loaded.value().warnings());
     // The tiles of a background are the game's frame already; framing them again would lose it.
     if (loaded.value().isFinishedFrame() && request.framingGiven) {
-        console.warn({QStringLiteral("\"%1\" holds a whole background, which is the game's frame already: "
-                                     "--frame, --screen and --focus do not apply to it and are ignored.")
+        console.warn({QCoreApplication::translate(
+                              "export", "\"%1\" holds a whole background, which is the game's frame already: "
+                                        "--frame, --screen and --focus do not apply to it and are ignored.")
                               .arg(shown(source))});
     }
     return loaded;
+}
+
+// One line of the list of kept sets: when, its name, how many tiles and other files it holds, and
+// whether it is the original; each case a whole line.
+QString keptSetLine(const backup::KeptSet &set)
+{
+    const int others = set.otherFileCount;
+    QString line;
+    //: %1 is when it was kept, %2 its name, %3 how many tiles it holds; keep the leading spaces
+    if (others > 0 && set.original) {
+        line = QCoreApplication::translate(
+                "export",
+                "  %1  %2  %3 of 12 tiles, %n files of the HD background, the original, kept for good\n",
+                nullptr, others);
+    } else if (others > 0) {
+        //: %1 is when it was kept, %2 its name, %3 how many tiles it holds; keep the leading spaces
+        line = QCoreApplication::translate(
+                "export", "  %1  %2  %3 of 12 tiles, %n files of the HD background\n", nullptr, others);
+    } else if (set.original) {
+        //: %1 is when it was kept, %2 its name, %3 how many tiles it holds; keep the leading spaces
+        line = QCoreApplication::translate("export",
+                                           "  %1  %2  %3 of 12 tiles, the original, kept for good\n");
+    } else {
+        //: %1 is when it was kept, %2 its name, %3 how many tiles it holds; keep the leading spaces
+        line = QCoreApplication::translate("export", "  %1  %2  %3 of 12 tiles\n");
+    }
+    return line.arg(set.keptAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'")), set.name,
+                    QString::number(set.fileCount));
 }
 
 } // namespace
@@ -91,7 +121,7 @@ int previewScreen(const Request &request, const Console &console)
 {
     // Drawing the menu's text needs the fonts, which only a GUI application offers.
     if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return console.fail(QStringLiteral("the preview cannot draw text here."));
+        return console.fail(QCoreApplication::translate("export", "the preview cannot draw text here."));
     // The HD background needs a game, as a save of it does.
     const auto target = resolveTarget(request, request.hdScreen ? Scope::Game : Scope::ShownGame, console);
     if (!target)
@@ -116,11 +146,13 @@ int previewScreen(const Request &request, const Console &console)
     QSaveFile file(request.previewFile);
     if (file.open(QIODevice::WriteOnly) && screen.save(&file, "PNG", kPreviewPngQuality) && file.commit())
         return ExportOk;
-    const QString why = file.errorString().isEmpty() ? QStringLiteral("the picture cannot be encoded")
-                                                     : file.errorString();
+    const QString why = file.errorString().isEmpty()
+                                ? QCoreApplication::translate("export", "the picture cannot be encoded")
+                                : file.errorString();
     return console.fail(
-            Error::make(ErrorCode::CannotWrite, QStringLiteral("The preview \"%1\" cannot be written: %2.")
-                                                        .arg(shown(request.previewFile), why)));
+            Error::make(ErrorCode::CannotWrite,
+                        QCoreApplication::translate("export", "The preview \"%1\" cannot be written: %2.")
+                                .arg(shown(request.previewFile), why)));
 }
 
 int checkFolder(const Request &request, const Console &console)
@@ -157,20 +189,12 @@ int listBackups(const Request &request, const Console &console)
     const auto sets = backup::keptSets(folder);
     if (!sets)
         return console.fail(sets.error());
-    console.print(
-            QStringLiteral("Kept for %1 in %2:\n").arg(shown(folder), shown(backup::keptFolderOf(folder))));
+    console.print(QCoreApplication::translate("export", "Kept for %1 in %2:\n")
+                          .arg(shown(folder), shown(backup::keptFolderOf(folder))));
     if (sets.value().isEmpty())
-        console.print(QStringLiteral("  nothing yet\n"));
-    for (const backup::KeptSet &set : sets.value()) {
-        console.print(
-                QStringLiteral("  %1  %2  %3 of 12 tiles%4%5\n")
-                        .arg(set.keptAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss 'UTC'")), set.name)
-                        .arg(set.fileCount)
-                        .arg(set.otherFileCount > 0 ? QStringLiteral(", %1 files of the HD background")
-                                                              .arg(set.otherFileCount)
-                                                    : QString())
-                        .arg(set.original ? QStringLiteral(", the original, kept for good") : QString()));
-    }
+        console.print(QCoreApplication::translate("export", "  nothing yet\n"));
+    for (const backup::KeptSet &set : sets.value())
+        console.print(keptSetLine(set));
     return ExportOk;
 }
 
@@ -186,10 +210,11 @@ int removeHd(const Request &request, const Console &console)
     if (removed.value())
         reportDone(request, folder, backup::SaveKind::HdTakenOut, console);
     else if (!request.quiet)
-        console.print(
-                QStringLiteral("The game of \"%1\" has no HD background of Mirelo's to take out; nothing "
-                               "was changed.\n")
-                        .arg(shown(folder)));
+        console.print(QCoreApplication::translate(
+                              "export",
+                              "The game of \"%1\" has no HD background of Mirelo's to take out; nothing "
+                              "was changed.\n")
+                              .arg(shown(folder)));
     warnOfCheck(folder, console);
     return ExportOk;
 }

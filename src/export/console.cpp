@@ -2,6 +2,8 @@
 
 #include "exportcommand.h"
 
+#include <QCoreApplication>
+
 namespace mirelo::exporter {
 
 namespace {
@@ -21,12 +23,14 @@ void Console::print(const QString &text) const
 
 void Console::warn(const QStringList &warnings) const
 {
-    lines(QStringLiteral("warning: "), warnings);
+    //: A warning printed after the program's name; %1 is what is wrong
+    lines(QCoreApplication::translate("export", "warning: %1"), warnings);
 }
 
 void Console::note(const QStringList &notes) const
 {
-    lines(QStringLiteral("note: "), notes);
+    //: A note printed after the program's name
+    lines(QCoreApplication::translate("export", "note: %1"), notes);
 }
 
 int Console::fail(const QString &why) const
@@ -37,20 +41,23 @@ int Console::fail(const QString &why) const
 
 int Console::fail(const Error &error) const
 {
-    return fail(QStringLiteral("error %1: %2").arg(error.number).arg(error.description));
+    //: %1 is the error's number, %2 what went wrong
+    return fail(
+            QCoreApplication::translate("export", "error %1: %2").arg(error.number).arg(error.description));
 }
 
 int Console::refuse(const QString &why) const
 {
-    write(m_err,
-          QStringLiteral("mirelo-export: %1\nTry 'mirelo-export --help' for more information.\n").arg(why));
+    write(m_err, QStringLiteral("mirelo-export: %1\n%2\n")
+                         .arg(why, QCoreApplication::translate(
+                                           "export", "Try 'mirelo-export --help' for more information.")));
     return ExportUsage;
 }
 
-void Console::lines(const QString &lead, const QStringList &lines) const
+void Console::lines(const QString &format, const QStringList &lines) const
 {
     for (const QString &line : lines)
-        write(m_err, QStringLiteral("mirelo-export: %1%2\n").arg(lead, line));
+        write(m_err, QStringLiteral("mirelo-export: %1\n").arg(format.arg(line)));
 }
 
 } // namespace mirelo::exporter

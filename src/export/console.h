@@ -28,7 +28,8 @@ public:
     int refuse(const QString &why) const;
 
 private:
-    void lines(const QString &lead, const QStringList &lines) const;
+    // Each line put into format, at its %1.
+    void lines(const QString &format, const QStringList &lines) const;
 
     std::FILE *m_out;
     std::FILE *m_err;

@@ -11,7 +11,10 @@ namespace mirelo::exporter {
 
 namespace {
 
-const char kUsage[] =
+//: mirelo-export --help. Option names, values such as stretch or off, words in capitals and file
+//: names stay as they are; keep lines within 80 characters
+const char kUsage[] = QT_TRANSLATE_NOOP(
+        "export",
         "Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]\n"
         "       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]\n"
         "       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]\n"
@@ -79,7 +82,7 @@ const char kUsage[] =
         "\n"
         "Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no\n"
         "single game was found or nothing is kept to put back, 2 wrong usage. Warnings do not\n"
-        "change it.\n";
+        "change it.\n");
 
 // The options that name the action; giving two different ones is a mistake.
 std::optional<Action> actionOption(const QString &argument)
@@ -118,7 +121,7 @@ Request only(Action action)
 
 UsageError cannotCombine(const QString &option)
 {
-    return {QStringLiteral("'%1' cannot be combined with another action").arg(option)};
+    return {QCoreApplication::translate("export", "'%1' cannot be combined with another action").arg(option)};
 }
 
 // Reads one argument after another into a request; what one argument cannot say wrong alone
@@ -154,7 +157,8 @@ std::variant<Request, UsageError> Parser::parse(const QStringList &arguments)
         } else if (takesValue(option)) {
             const bool joined = argument.contains(QLatin1Char('='));
             if (!joined && i + 1 == arguments.size())
-                return UsageError{QStringLiteral("option '%1' needs a value").arg(option)};
+                return UsageError{
+                        QCoreApplication::translate("export", "option '%1' needs a value").arg(option)};
             const QString value = joined ? argument.section(QLatin1Char('='), 1) : arguments.at(++i);
             if (auto wrong = takeValue(option, value))
                 return *std::move(wrong);
@@ -169,7 +173,7 @@ std::variant<Request, UsageError> Parser::parse(const QStringList &arguments)
         } else if (argument == QLatin1String("--version")) {
             return only(Action::Version);
         } else {
-            return UsageError{QStringLiteral("unknown option '%1'").arg(argument)};
+            return UsageError{QCoreApplication::translate("export", "unknown option '%1'").arg(argument)};
         }
     }
     return finish();
@@ -179,13 +183,13 @@ std::optional<UsageError> Parser::takeValue(const QString &option, const QString
 {
     if (option == QLatin1String("--game")) {
         if (value.isEmpty())
-            return UsageError{QStringLiteral("option '--game' needs a DIR")};
+            return UsageError{QCoreApplication::translate("export", "option '--game' needs a DIR")};
         m_request.gameDir = value;
         return std::nullopt;
     }
     if (option == QLatin1String("--preview")) {
         if (value.isEmpty())
-            return UsageError{QStringLiteral("option '--preview' needs a FILE")};
+            return UsageError{QCoreApplication::translate("export", "option '--preview' needs a FILE")};
         if (m_request.action != Action::Export && m_request.action != Action::Preview)
             return cannotCombine(option);
         m_request.action = Action::Preview;
@@ -197,8 +201,9 @@ std::optional<UsageError> Parser::takeValue(const QString &option, const QString
         m_hdOff = value == QLatin1String("off");
         m_request.hdScreen = game::parseHdSize(value);
         if (!m_hdOff && !m_request.hdScreen)
-            return UsageError{QStringLiteral("invalid value '%1' for option '--hd': expected WxH in whole "
-                                             "numbers, at least 640x480, or off")
+            return UsageError{QCoreApplication::translate(
+                                      "export", "invalid value '%1' for option '--hd': expected WxH in whole "
+                                                "numbers, at least 640x480, or off")
                                       .arg(value)};
         return std::nullopt;
     }
@@ -213,12 +218,15 @@ std::optional<UsageError> Parser::takeFrameValue(const QString &option, const QS
     if (option == QLatin1String("--frame")) {
         const auto framing = framing::parseFraming(value);
         frame.framing = framing.value_or(frame.framing);
-        expected = framing ? QString() : QStringLiteral("expected stretch, fill or fit");
+        expected =
+                framing ? QString() : QCoreApplication::translate("export", "expected stretch, fill or fit");
     } else if (option == QLatin1String("--screen")) {
         m_screenGiven = true;
         const auto screen = framing::parseScreenShape(value);
         frame.screen = screen.value_or(frame.screen);
-        expected = screen ? QString() : QStringLiteral("expected W:H in whole numbers, from 1:4 to 4:1");
+        expected = screen ? QString()
+                          : QCoreApplication::translate("export",
+                                                        "expected W:H in whole numbers, from 1:4 to 4:1");
     } else if (option == QLatin1String("--zoom")) {
         m_zoomGiven = true;
         const auto zoom = framing::parseZoom(value);
@@ -228,11 +236,13 @@ std::optional<UsageError> Parser::takeFrameValue(const QString &option, const QS
         m_focusGiven = true;
         const auto focus = framing::parseFocus(value);
         frame.focus = focus.value_or(frame.focus);
-        expected = focus ? QString() : QStringLiteral("expected X,Y, each from 0 to 1");
+        expected =
+                focus ? QString() : QCoreApplication::translate("export", "expected X,Y, each from 0 to 1");
     }
     if (expected.isEmpty())
         return std::nullopt;
-    return UsageError{QStringLiteral("invalid value '%1' for option '%2': %3").arg(value, option, expected)};
+    return UsageError{QCoreApplication::translate("export", "invalid value '%1' for option '%2': %3")
+                              .arg(value, option, expected)};
 }
 
 std::variant<Request, UsageError> Parser::finish()
@@ -240,7 +250,8 @@ std::variant<Request, UsageError> Parser::finish()
     Request &request = m_request;
     // Only Fill has a point to centre on; a focus that would be ignored is a mistake to say.
     if (m_focusGiven && request.frame.framing != framing::Framing::Fill)
-        return UsageError{QStringLiteral("'--focus' needs '--frame fill': only fill centres on a point")};
+        return UsageError{QCoreApplication::translate(
+                "export", "'--focus' needs '--frame fill': only fill centres on a point")};
     if (m_zoomGiven && request.frame.framing != framing::Framing::Fill)
         return UsageError{QCoreApplication::translate(
                 "export", "'--zoom' needs '--frame fill': only fill zooms into the picture")};
@@ -252,7 +263,8 @@ std::variant<Request, UsageError> Parser::finish()
         if (m_screenGiven && qint64(shape.width) * request.frame.screen.height !=
                                      qint64(shape.height) * request.frame.screen.width)
             return UsageError{
-                    QStringLiteral("'--screen %1' disagrees with '--hd %2', whose shape it is")
+                    QCoreApplication::translate("export",
+                                                "'--screen %1' disagrees with '--hd %2', whose shape it is")
                             .arg(request.frame.screen.toString(), game::hdSizeKey(*request.hdScreen))};
         request.frame.screen = shape;
     }
@@ -264,28 +276,33 @@ std::variant<Request, UsageError> Parser::finish()
     switch (request.action) {
     case Action::ListGames:
         if (names > 0 || !request.gameDir.isEmpty())
-            return UsageError{QStringLiteral("'--list-games' takes no names and no other option")};
+            return UsageError{QCoreApplication::translate(
+                    "export", "'--list-games' takes no names and no other option")};
         return request;
     case Action::Export:
     case Action::Preview:
         if (names < 1 || names > 2)
-            return UsageError{
-                    QStringLiteral("expected a PICTURE and at most one FOLDER, got %1 name(s)").arg(names)};
+            return UsageError{QCoreApplication::translate(
+                    "export", "expected a PICTURE and at most one FOLDER, got %n name(s)", nullptr,
+                    int(names))};
         request.picture = m_names.first();
         break;
     case Action::RemoveHd:
         if (names > 1)
-            return UsageError{QStringLiteral("'--hd off' takes at most one FOLDER, got %1 names").arg(names)};
+            return UsageError{QCoreApplication::translate(
+                    "export", "'--hd off' takes at most one FOLDER, got %n names", nullptr, int(names))};
         break;
     default:
         if (names > 1)
-            return UsageError{QStringLiteral("expected at most one FOLDER, got %1 names").arg(names)};
+            return UsageError{QCoreApplication::translate(
+                    "export", "expected at most one FOLDER, got %n names", nullptr, int(names))};
         break;
     }
     if (const qsizetype folderAt = takesPicture ? 1 : 0; names > folderAt)
         request.folder = m_names.at(folderAt);
     if (request.folder && !request.gameDir.isEmpty())
-        return UsageError{QStringLiteral("name either a FOLDER or the game with '--game', not both")};
+        return UsageError{QCoreApplication::translate(
+                "export", "name either a FOLDER or the game with '--game', not both")};
     return request;
 }
 
@@ -298,7 +315,7 @@ std::variant<Request, UsageError> parseCommandLine(const QStringList &arguments)
 
 QString helpText()
 {
-    return QString::fromLatin1(kUsage);
+    return QCoreApplication::translate("export", kUsage);
 }
 
 } // namespace mirelo::exporter

@@ -4,6 +4,8 @@
 #include "console.h"
 #include "request.h"
 
+#include <QCoreApplication>
+
 namespace mirelo::exporter {
 
 namespace {
@@ -21,7 +23,8 @@ std::optional<Target> gameWithoutFolder(const Request &request, Scope scope, con
         const auto named = game::installationAt(request.gameDir);
         if (!named) {
             console.fail(
-                    QStringLiteral(
+                    QCoreApplication::translate(
+                            "export",
                             "\"%1\" is no Counter-Strike game folder: name the cstrike folder that holds "
                             "liblist.gam, or the Half-Life folder above it.")
                             .arg(shown(request.gameDir)));
@@ -33,16 +36,20 @@ std::optional<Target> gameWithoutFolder(const Request &request, Scope scope, con
     if (scope == Scope::ShownGame || search.installations.size() == 1)
         return targetOf(search.first());
     if (search.installations.isEmpty()) {
-        console.fail(noGameFound(search) +
-                     QStringLiteral("\nName the FOLDER, or the game folder with --game DIR."));
+        //: %1 says that no game was found and where Steam was looked for
+        console.fail(QCoreApplication::translate("export",
+                                                 "%1\nName the FOLDER, or the game folder with --game DIR.")
+                             .arg(noGameFound(search)));
         return std::nullopt;
     }
     QStringList folders;
     for (const game::Installation &installation : search.installations)
         folders.append(shown(installation.gameFolder));
-    console.fail(QStringLiteral("found %1 Counter-Strike installations:\n  %2\n"
-                                "Name the FOLDER, or pick one with --game DIR.")
-                         .arg(folders.size())
+    //: %1 lists the games' folders, one a line
+    console.fail(QCoreApplication::translate("export",
+                                             "found %n Counter-Strike installations:\n  %1\n"
+                                             "Name the FOLDER, or pick one with --game DIR.",
+                                             nullptr, int(folders.size()))
                          .arg(folders.join(QStringLiteral("\n  "))));
     return std::nullopt;
 }
@@ -61,8 +68,11 @@ std::optional<Target> resolveTarget(const Request &request, Scope scope, const C
         return targetOf(game);
     if (scope == Scope::ShownGame)
         return gameWithoutFolder(request, scope, console);
-    console.fail(
-            QStringLiteral("'--hd' needs a game, and %1 Nothing was written.").arg(liesInNoGame(folder)));
+    console.fail(QCoreApplication::translate("export",
+                                             "'--hd' needs a game, and \"%1\" lies in no Counter-Strike "
+                                             "installation: there is no cstrike folder holding "
+                                             "liblist.gam in it or above it. Nothing was written.")
+                         .arg(shown(folder)));
     return std::nullopt;
 }
 
@@ -75,14 +85,17 @@ game::Search searchGames(const Console &console)
 
 QString noGameFound(const game::Search &search)
 {
-    return QStringLiteral("no Counter-Strike installation found. Steam was looked for in:\n  %1")
+    return QCoreApplication::translate("export",
+                                       "no Counter-Strike installation found. Steam was looked for in:\n  %1")
             .arg(search.steamRoots.join(QStringLiteral("\n  ")));
 }
 
 QString liesInNoGame(const QString &folder)
 {
-    return QStringLiteral("\"%1\" lies in no Counter-Strike installation: there is no cstrike folder holding "
-                          "liblist.gam in it or above it.")
+    return QCoreApplication::translate(
+                   "export",
+                   "\"%1\" lies in no Counter-Strike installation: there is no cstrike folder holding "
+                   "liblist.gam in it or above it.")
             .arg(shown(folder));
 }
 

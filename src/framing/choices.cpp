@@ -1,5 +1,6 @@
 #include "choices.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -111,9 +112,16 @@ QString stretchHint(QSize picture, const Frame &frame)
     const double change = frame.screen.ratio() / ratio;
     if (std::abs(change - 1.0) <= kStretchTolerance)
         return QString();
-    return QStringLiteral("This picture is %1 and the screen %2: Stretch %3 it; Fill or Fit keep its shape")
-            .arg(shapeName(picture), frame.screen.toString(),
-                 change > 1.0 ? QStringLiteral("widens") : QStringLiteral("narrows"));
+    //: %1 and %2 are shapes such as 4:3; Stretch, Fill and Fit are the Framing choices' captions.
+    //: A line above the choices, with room for about 80 characters
+    const QString widens = QCoreApplication::translate(
+            "framing", "This picture is %1 and the screen %2: Stretch widens it; Fill or Fit keep its shape");
+    //: %1 and %2 are shapes such as 4:3; Stretch, Fill and Fit are the Framing choices' captions.
+    //: A line above the choices, with room for about 80 characters
+    const QString narrows = QCoreApplication::translate(
+            "framing",
+            "This picture is %1 and the screen %2: Stretch narrows it; Fill or Fit keep its shape");
+    return (change > 1.0 ? widens : narrows).arg(shapeName(picture), frame.screen.toString());
 }
 
 ScreenShape exactShape(QSize screen)

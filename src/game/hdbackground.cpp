@@ -4,6 +4,7 @@
 #include "gameview/gameview.h"
 #include "gameview/liblist.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,8 +61,10 @@ Result<gameview::Liblist> usableLiblist(const Installation &installation)
     if (!liblist.usable) {
         return Error::make(
                 ErrorCode::CannotOpen,
-                liblist.note +
-                        QStringLiteral(" The HD background needs it changed, so nothing was written."));
+                //: %1 says why liblist.gam cannot be read or changed
+                QCoreApplication::translate("game", "%1 The HD background needs it changed, so nothing was "
+                                                    "written.")
+                        .arg(liblist.note));
     }
     return liblist;
 }
@@ -93,8 +96,9 @@ HdResolution hdResolutionFor(QSize screen)
                      std::max(1, int(std::floor(screen.height() * factor))));
     }
     return {size,
-            QStringLiteral("The game draws HD backgrounds of at most %1 × %2 pixels, so the HD background "
-                           "is made at %3 × %4 for the %5 × %6 screen; the game scales it up.")
+            QCoreApplication::translate(
+                    "game", "The game draws HD backgrounds of at most %1 × %2 pixels, so the HD background "
+                            "is made at %3 × %4 for the %5 × %6 screen; the game scales it up.")
                     .arg(kHdLimit.width())
                     .arg(kHdLimit.height())
                     .arg(size.width())

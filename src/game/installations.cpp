@@ -4,6 +4,7 @@
 
 #include "base/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -49,13 +50,13 @@ QString kindName(Kind kind)
     case Kind::Folder:
         break;
     }
-    return QStringLiteral("a copy outside Steam");
+    return QCoreApplication::translate("game", "a copy outside Steam");
 }
 
 QString kindDescription(const Installation &installation)
 {
     if (installation.kind == Kind::Wine && !installation.prefix.isEmpty())
-        return QStringLiteral("Wine (prefix %1)").arg(shown(installation.prefix));
+        return QCoreApplication::translate("game", "Wine (prefix %1)").arg(shown(installation.prefix));
     return kindName(installation.kind);
 }
 
@@ -67,9 +68,9 @@ QString engineName(Engine engine)
     case Engine::Xash3D:
         return QStringLiteral("Xash3D FWGS");
     case Engine::OldGoldSrc:
-        return QStringLiteral("an older Half-Life engine");
+        return QCoreApplication::translate("game", "an older Half-Life engine");
     }
-    return QStringLiteral("Half-Life's engine");
+    return QCoreApplication::translate("game", "Half-Life's engine");
 }
 
 QString canonicalOrClean(const QString &path)
@@ -247,7 +248,8 @@ QStringList librariesOf(const QString &root, QStringList &notes, const LibraryPa
     const VdfNode *list = document.child(QStringLiteral("libraryfolders"));
     if (!list || !list->isBlock) {
         notes.append(
-                QStringLiteral("Skipped \"%1\": it holds no \"libraryfolders\" block.").arg(shown(listPath)));
+                QCoreApplication::translate("game", "Skipped \"%1\": it holds no \"libraryfolders\" block.")
+                        .arg(shown(listPath)));
         return libraries;
     }
     for (const VdfNode &entry : list->children) {
@@ -397,10 +399,11 @@ QString makeBackgroundFolder(const Installation &installation)
     if (info.isDir())
         return QString();
     if (info.exists())
-        return QStringLiteral("Cannot create the folder \"%1\": a file of that name is in the way.")
+        return QCoreApplication::translate(
+                       "game", "Cannot create the folder \"%1\": a file of that name is in the way.")
                 .arg(shown(folder));
     if (!QDir().mkpath(folder))
-        return QStringLiteral("Cannot create the folder \"%1\".").arg(shown(folder));
+        return QCoreApplication::translate("game", "Cannot create the folder \"%1\".").arg(shown(folder));
     return QString();
 }
 

@@ -1,7 +1,10 @@
 #include "layout.h"
 
 #include "background/tileset.h"
+#include "base/wordlist.h"
 #include "game.h"
+
+#include <QCoreApplication>
 
 namespace mirelo::game {
 
@@ -23,19 +26,6 @@ bool drawsTileAtItsPlace(const LayoutEntry &entry, const background::Tile &tile)
 
 } // namespace
 
-QString shortList(const QStringList &items)
-{
-    constexpr int shownItems = 3;
-    if (items.size() <= shownItems + 1) {
-        if (items.size() <= 1)
-            return items.join(QString());
-        return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-               items.last();
-    }
-    return items.mid(0, shownItems).join(QStringLiteral(", ")) +
-           QStringLiteral(" and %1 more").arg(items.size() - shownItems);
-}
-
 QString differenceFromStandard(const Layout &layout)
 {
     QStringList parts;
@@ -44,15 +34,20 @@ QString differenceFromStandard(const Layout &layout)
         QStringList sizes;
         for (const QSize size : layout.resolutions)
             sizes.append(QStringLiteral("%1 × %2").arg(size.width()).arg(size.height()));
-        parts.append(QStringLiteral("it is laid out for %1, not 800 × 600").arg(shortList(sizes)));
+        parts.append(QCoreApplication::translate("game", "it is laid out for %1, not 800 × 600")
+                             .arg(shortListInWords(sizes)));
     }
     QStringList foreign;
     for (const LayoutEntry &entry : layout.entries) {
         bool ours = false;
         for (const background::Tile &tile : background::tiles())
             ours = ours || drawsTileAtItsPlace(entry, tile);
+        //: A file the layout draws: %1 is its path in the game, %2 and %3 where its top left corner is
         if (!ours)
-            foreign.append(QStringLiteral("%1 at %2 %3").arg(entry.path).arg(entry.at.x()).arg(entry.at.y()));
+            foreign.append(QCoreApplication::translate("game", "%1 at %2 %3")
+                                   .arg(entry.path)
+                                   .arg(entry.at.x())
+                                   .arg(entry.at.y()));
     }
     QStringList missing;
     for (const background::Tile &tile : background::tiles()) {
@@ -62,15 +57,21 @@ QString differenceFromStandard(const Layout &layout)
         if (drawn == 0)
             missing.append(tile.fileName());
         else if (drawn > 1)
-            foreign.append(QStringLiteral("%1 a second time").arg(tilePath(tile)));
+            //: %1 is a tile's path in the game, drawn twice by the layout
+            foreign.append(QCoreApplication::translate("game", "%1 a second time").arg(tilePath(tile)));
     }
     if (layout.entries.isEmpty())
-        parts.append(QStringLiteral("it draws no tiles at all"));
+        parts.append(QCoreApplication::translate("game", "it draws no tiles at all"));
     else if (!foreign.isEmpty())
-        parts.append(QStringLiteral("it draws %1 instead").arg(shortList(foreign)));
+        parts.append(
+                QCoreApplication::translate("game", "it draws %1 instead").arg(shortListInWords(foreign)));
     else if (!missing.isEmpty())
-        parts.append(QStringLiteral("it leaves out %1").arg(shortList(missing)));
-    return parts.join(QStringLiteral("; "));
+        parts.append(QCoreApplication::translate("game", "it leaves out %1").arg(shortListInWords(missing)));
+    if (parts.size() == 2) {
+        //: Two things wrong with a layout file, each a clause such as "it draws no tiles at all"
+        return QCoreApplication::translate("game", "%1; %2").arg(parts[0], parts[1]);
+    }
+    return parts.value(0);
 }
 
 QByteArray standardLayout()

@@ -22,7 +22,4 @@ using gameview::parseLayout;
 // else what it draws instead, in words.
 QString differenceFromStandard(const Layout &layout);
 
-// "a, b, c and 4 more": at most three items, so that a message stays readable.
-QString shortList(const QStringList &items);
-
 } // namespace mirelo::game

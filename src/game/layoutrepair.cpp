@@ -1,7 +1,9 @@
 #include "game.h"
 
 #include "base/paths.h"
+#include "base/wordlist.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,18 +49,18 @@ QString keepBackup(const QString &path, QString *error)
             return QString();
         }
     }
-    *error = QStringLiteral("every backup name is taken");
+    *error = QCoreApplication::translate("game", "every backup name is taken");
     return QString();
 }
 
 QString quotedList(const QStringList &paths)
 {
     QStringList quoted;
-    for (const QString &path : paths)
-        quoted.append(QStringLiteral("\"%1\"").arg(shown(path)));
-    return quoted.size() <= 1 ? quoted.join(QString())
-                              : quoted.mid(0, quoted.size() - 1).join(QStringLiteral(", ")) +
-                                        QStringLiteral(" and ") + quoted.last();
+    for (const QString &path : paths) {
+        //: A file's path in quotes, as the language quotes a path in a sentence
+        quoted.append(QCoreApplication::translate("game", "\"%1\"").arg(shown(path)));
+    }
+    return listInWords(quoted);
 }
 
 } // namespace
@@ -68,12 +70,20 @@ QString repairQuestion(const CheckResult &check)
     QStringList backups;
     for (const QString &path : check.repairableLayouts)
         backups.append(nextBackupName(path));
-    const bool one = check.repairableLayouts.size() == 1;
-    return QStringLiteral(
-                   "Mirelo can replace %1 with the standard layout, which draws the twelve tiles at their "
-                   "places, and keep the old %2 as %3. Replace %4?")
-            .arg(quotedList(check.repairableLayouts), one ? QStringLiteral("file") : QStringLiteral("files"),
-                 quotedList(backups), one ? QStringLiteral("it") : QStringLiteral("them"));
+    if (check.repairableLayouts.size() == 1) {
+        //: %1 is a layout file's path, %2 the name its old content is kept under
+        return QCoreApplication::translate("game",
+                                           "Mirelo can replace %1 with the standard layout, which draws "
+                                           "the twelve tiles at their places, and keep the old file as "
+                                           "%2. Replace it?")
+                .arg(quotedList(check.repairableLayouts), quotedList(backups));
+    }
+    //: %1 lists layout files, %2 the names their old contents are kept under, in the same order
+    return QCoreApplication::translate("game",
+                                       "Mirelo can replace %1 with the standard layout, which draws the "
+                                       "twelve tiles at their places, and keep the old files as %2. "
+                                       "Replace them?")
+            .arg(quotedList(check.repairableLayouts), quotedList(backups));
 }
 
 QString repairLayouts(const CheckResult &check)
@@ -83,7 +93,8 @@ QString repairLayouts(const CheckResult &check)
         QString why;
         const QString backup = keepBackup(path, &why);
         if (backup.isEmpty()) {
-            failures.append(QStringLiteral("Cannot keep a copy of \"%1\": %2. It was left as it was.")
+            failures.append(QCoreApplication::translate(
+                                    "game", "Cannot keep a copy of \"%1\": %2. It was left as it was.")
                                     .arg(shown(path), why));
             continue;
         }
@@ -92,8 +103,9 @@ QString repairLayouts(const CheckResult &check)
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(standardLayout()) != standardLayout().size() ||
             !file.commit()) {
-            failures.append(QStringLiteral("Cannot replace \"%1\": %2. It was left as it was.")
-                                    .arg(shown(path), file.errorString()));
+            failures.append(
+                    QCoreApplication::translate("game", "Cannot replace \"%1\": %2. It was left as it was.")
+                            .arg(shown(path), file.errorString()));
             QFile::remove(backup);
         }
     }

@@ -3,6 +3,7 @@
 #include "vdf.h"
 #include "winregistry.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -16,9 +17,6 @@ namespace {
 // list, never this large.
 constexpr qint64 kMaxLocalConfigBytes = 16 * 1024 * 1024;
 constexpr int kLargestSide = 16384;
-
-const QString kLaunchOptions = QStringLiteral("the launch options");
-const QString kSettings = QStringLiteral("the game's settings");
 
 // What one place says of the two sides; a side it does not say is left open.
 struct Sides
@@ -250,9 +248,12 @@ GameResolution gameResolution(const Installation &installation)
     resolution.size = QSize(*width, *height);
     const bool fromLaunch = launch.width && launch.height;
     const bool fromSettings = !launch.width && !launch.height;
-    resolution.source = fromLaunch     ? kLaunchOptions
-                        : fromSettings ? kSettings
-                                       : QStringLiteral("%1 and %2").arg(kLaunchOptions, kSettings);
+    //: Where the game's resolution was read
+    resolution.source =
+            fromLaunch ? QCoreApplication::translate("game", "the launch options")
+            : fromSettings
+                    ? QCoreApplication::translate("game", "the game's settings")
+                    : QCoreApplication::translate("game", "the launch options and the game's settings");
     resolution.file = fromSettings ? settings.file : launch.file;
     return resolution;
 }

@@ -1,6 +1,7 @@
 #include "vdf.h"
 #include "textfile_p.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +45,8 @@ public:
         if (c == '\0') {
             token.kind = Token::Damaged;
             token.binary = true;
-            token.text = QStringLiteral("line %1 holds binary data, not text").arg(m_line);
+            token.text =
+                    QCoreApplication::translate("game", "line %1 holds binary data, not text").arg(m_line);
         } else if (c == '{') {
             ++m_pos;
             token.kind = Token::Open;
@@ -122,8 +124,10 @@ private:
         token.kind = Token::Damaged;
         token.binary = m_pos < m_text.size();
         token.text = m_pos < m_text.size()
-                             ? QStringLiteral("line %1 holds binary data, not text").arg(m_line)
-                             : QStringLiteral("it ends inside a quoted string that starts on line %1")
+                             ? QCoreApplication::translate("game", "line %1 holds binary data, not text")
+                                       .arg(m_line)
+                             : QCoreApplication::translate(
+                                       "game", "it ends inside a quoted string that starts on line %1")
                                        .arg(token.line);
     }
 
@@ -159,19 +163,20 @@ public:
             case Token::End:
                 if (depth == 0)
                     return Outcome::Ended;
-                return damaged(QStringLiteral("it ends before the block \"%1\" opened on line %2 is closed")
+                return damaged(QCoreApplication::translate(
+                                       "game", "it ends before the block \"%1\" opened on line %2 is closed")
                                        .arg(block.key)
                                        .arg(openedOnLine));
             case Token::Close:
                 if (depth > 0)
                     return Outcome::Closed;
-                if (damaged(QStringLiteral("line %1 has a \"}\" that closes no block").arg(key.line)) ==
-                    Outcome::Failed)
+                if (damaged(QCoreApplication::translate("game", "line %1 has a \"}\" that closes no block")
+                                    .arg(key.line)) == Outcome::Failed)
                     return Outcome::Failed;
                 continue;
             case Token::Open: {
-                if (damaged(QStringLiteral("line %1 opens a block that has no name").arg(key.line)) ==
-                    Outcome::Failed)
+                if (damaged(QCoreApplication::translate("game", "line %1 opens a block that has no name")
+                                    .arg(key.line)) == Outcome::Failed)
                     return Outcome::Failed;
                 VdfNode unnamed;
                 if (const Outcome inner = nested(unnamed, depth, key.line); inner != Outcome::Closed)
@@ -188,8 +193,10 @@ public:
             if (value.kind == Token::Damaged)
                 return damaged(value);
             if (value.kind == Token::End || value.kind == Token::Close) {
-                const Outcome outcome = damaged(
-                        QStringLiteral("the key \"%1\" on line %2 has no value").arg(key.text).arg(key.line));
+                const Outcome outcome =
+                        damaged(QCoreApplication::translate("game", "the key \"%1\" on line %2 has no value")
+                                        .arg(key.text)
+                                        .arg(key.line));
                 if (outcome == Outcome::Failed || value.kind == Token::End)
                     return outcome;
                 if (depth > 0)
@@ -271,14 +278,14 @@ QByteArray asUtf8(const QByteArray &bytes, QString *why)
     if (!littleEndian && !bytes.startsWith("\xFE\xFF"))
         return bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
     if (bytes.size() % 2 != 0) {
-        *why = QStringLiteral("it ends in the middle of a UTF-16 character");
+        *why = QCoreApplication::translate("game", "it ends in the middle of a UTF-16 character");
         return {};
     }
     QStringDecoder decode(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                           QStringDecoder::Flag::Stateless);
     const QString text = decode(QByteArrayView(bytes).sliced(2));
     if (decode.hasError()) {
-        *why = QStringLiteral("it is not UTF-16 text");
+        *why = QCoreApplication::translate("game", "it is not UTF-16 text");
         return {};
     }
     // A NUL character stays a NUL byte, which the parser reports as binary data.

@@ -4,6 +4,7 @@
 
 #include "base/paths.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
@@ -61,12 +62,19 @@ DriveFinds searchDrive(const QString &prefix, QStringList &notes)
     int folders = 0;
     while (!queue.isEmpty()) {
         if (deadline.hasExpired() || folders == kScanFolders) {
-            notes.append(
-                    QStringLiteral("Stopped looking for the game in \"%1\" after %2: it holds more than "
-                                   "Mirelo searches. A copy of the game there can be named outright.")
-                            .arg(shown(drive), deadline.hasExpired()
-                                                       ? QStringLiteral("%1 seconds").arg(kScanSeconds)
-                                                       : QStringLiteral("%1 folders").arg(kScanFolders)));
+            //: %1 is the Wine prefix's drive_c folder
+            const QString afterTime = QCoreApplication::translate(
+                    "game",
+                    "Stopped looking for the game in \"%1\" after %n seconds: it holds more than Mirelo "
+                    "searches. A copy of the game there can be named outright.",
+                    nullptr, kScanSeconds);
+            //: %1 is the Wine prefix's drive_c folder
+            const QString afterFolders = QCoreApplication::translate(
+                    "game",
+                    "Stopped looking for the game in \"%1\" after %n folders: it holds more than Mirelo "
+                    "searches. A copy of the game there can be named outright.",
+                    nullptr, kScanFolders);
+            notes.append((deadline.hasExpired() ? afterTime : afterFolders).arg(shown(drive)));
             break;
         }
         const auto [folder, depth] = queue.dequeue();

@@ -1,6 +1,7 @@
 #include "winregistry.h"
 #include "textfile_p.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace mirelo::game {
@@ -39,14 +40,14 @@ QString decodedText(const QByteArray &bytes, QString *why)
     const bool littleEndian = bytes.startsWith("\xFF\xFE");
     if (littleEndian || bytes.startsWith("\xFE\xFF")) {
         if (bytes.size() % 2 != 0) {
-            *why = QStringLiteral("it ends in the middle of a UTF-16 character");
+            *why = QCoreApplication::translate("game", "it ends in the middle of a UTF-16 character");
             return {};
         }
         QStringDecoder decode(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
                               QStringDecoder::Flag::Stateless);
         QString text = decode(QByteArrayView(bytes).sliced(2));
         if (decode.hasError()) {
-            *why = QStringLiteral("it is not UTF-16 text");
+            *why = QCoreApplication::translate("game", "it is not UTF-16 text");
             return {};
         }
         return text;
@@ -264,7 +265,8 @@ Registry parseRegistry(const QByteArray &bytes, QString *error, const QStringLis
     const QList<QStringView> lines = QStringView(text).split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines.at(i).contains(QChar(0)))
-            return fail(QStringLiteral("line %1 holds binary data, not text").arg(i + 1));
+            return fail(
+                    QCoreApplication::translate("game", "line %1 holds binary data, not text").arg(i + 1));
     }
 
     Registry registry;
@@ -285,9 +287,10 @@ Registry parseRegistry(const QByteArray &bytes, QString *error, const QStringLis
             continue;
         if (!headerSeen) {
             if (!isHeader(trimmed, &wine))
-                return fail(QStringLiteral("it is not a registry file (it does not start with \"WINE "
-                                           "REGISTRY Version 2\", \"REGEDIT4\" or \"Windows Registry "
-                                           "Editor Version 5.00\")"));
+                return fail(QCoreApplication::translate(
+                        "game", "it is not a registry file (it does not start with \"WINE "
+                                "REGISTRY Version 2\", \"REGEDIT4\" or \"Windows Registry "
+                                "Editor Version 5.00\")"));
             headerSeen = true;
             continue;
         }
@@ -316,7 +319,7 @@ Registry parseRegistry(const QByteArray &bytes, QString *error, const QStringLis
         }
     }
     if (!headerSeen)
-        return fail(QStringLiteral("it is empty"));
+        return fail(QCoreApplication::translate("game", "it is empty"));
     if (error)
         error->clear();
     return registry;

@@ -2,6 +2,7 @@
 #include "installations_p.h"
 #include "textfile_p.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -135,7 +136,7 @@ QHash<QString, QString> cfgVariables(const QString &path, QStringList *notes)
     QString why;
     const std::optional<QByteArray> bytes = readBoundedFile(path, kMaxCfgBytes, &why);
     if (bytes && bytes->contains('\0'))
-        why = QStringLiteral("it holds binary data, not text");
+        why = QCoreApplication::translate("game", "it holds binary data, not text");
     if (!why.isEmpty()) {
         if (notes)
             notes->append(skippedNote(path, why));

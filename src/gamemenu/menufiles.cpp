@@ -157,7 +157,9 @@ private:
         const VdfNode *lang = topBlock(*root);
         const VdfNode *tokens = lang ? lang->child(QStringLiteral("Tokens")) : nullptr;
         if (!tokens || !tokens->isBlock) {
-            m_notes.append(QStringLiteral("Skipped \"%1\": it holds no Tokens block.").arg(shown(file.path)));
+            m_notes.append(
+                    QCoreApplication::translate("gamemenu", "Skipped \"%1\": it holds no Tokens block.")
+                            .arg(shown(file.path)));
             return;
         }
         for (const VdfNode &entry : tokens->children) {
@@ -198,11 +200,14 @@ std::optional<QStringList> menuEntries(const QString &path, QStringList &notes)
         labels.append(label->value);
     }
     if (labels.isEmpty()) {
-        notes.append(QStringLiteral("Skipped \"%1\": it holds no entry of the main menu.").arg(shown(path)));
+        notes.append(
+                QCoreApplication::translate("gamemenu", "Skipped \"%1\": it holds no entry of the main menu.")
+                        .arg(shown(path)));
         return std::nullopt;
     }
     if (tooMany)
-        notes.append(QStringLiteral("\"%1\" holds more than %2 menu entries; the rest are left out.")
+        notes.append(QCoreApplication::translate(
+                             "gamemenu", "\"%1\" holds more than %2 menu entries; the rest are left out.")
                              .arg(shown(path))
                              .arg(kMaxMenuEntries));
     return labels;
@@ -227,8 +232,9 @@ QList<MenuFont> menuFonts(const VdfNode &scheme, const QString &path, QStringLis
         const VdfNode *tall = entry.child(QStringLiteral("tall"));
         const auto pixels = tall ? wholeNumber(tall->value, 1, kMaxFontTall) : std::nullopt;
         if (!pixels) {
-            notes.append(QStringLiteral("\"%1\" gives the MenuLarge font no height from 1 to %2 pixels; "
-                                        "that size is left out.")
+            notes.append(QCoreApplication::translate(
+                                 "gamemenu", "\"%1\" gives the MenuLarge font no height from 1 to %2 pixels; "
+                                             "that size is left out.")
                                  .arg(shown(path))
                                  .arg(kMaxFontTall));
             continue;
@@ -268,10 +274,8 @@ MenuStyle menuStyle(const game::Installation &installation, QStringList &notes)
         return style;
     const VdfNode *base = scheme->child(QStringLiteral("BaseSettings"));
     const VdfNode *colours = scheme->child(QStringLiteral("Colors"));
-    auto wrong = [&](const QString &key, const QString &value, const QString &expected, const QString &kept) {
-        notes.append(QStringLiteral("\"%1\" gives %2 \"%3\", which is no %4; the stock %5 is drawn.")
-                             .arg(shown(path), key, value.left(40), expected, kept));
-    };
+    // Values are cut short, so that a binary file does not fill the note.
+    const auto shownValue = [](const QString &value) { return value.left(40); };
     if (base) {
         for (const auto &[key, member, maximum] :
              {std::tuple{QStringLiteral("MenuItemHeight"), &style.itemHeight, kMaxItemHeight},
@@ -282,10 +286,15 @@ MenuStyle menuStyle(const game::Installation &installation, QStringList &notes)
             const int minimum = member == &style.itemHeight ? 1 : 0;
             if (const auto value = wholeNumber(node->value, minimum, maximum))
                 *member = *value;
-            else
-                wrong(key, node->value,
-                      QStringLiteral("number of pixels from %1 to %2").arg(minimum).arg(maximum),
-                      QString::number(*member));
+            else {
+                //: %1 is a file, %2 a setting's name, %3 its value; %4 to %5 the range it must lie in,
+                //: %6 the stock value drawn instead
+                notes.append(QCoreApplication::translate("gamemenu",
+                                                         "\"%1\" gives %2 \"%3\", which is no number "
+                                                         "of pixels from %4 to %5; the stock %6 is drawn.")
+                                     .arg(shown(path), key, shownValue(node->value), QString::number(minimum),
+                                          QString::number(maximum), QString::number(*member)));
+            }
         }
         if (const VdfNode *node = findValue(*base, QStringLiteral("MenuColor"))) {
             // A colour is given as "R G B A" or by the name of one of the scheme's colours.
@@ -293,9 +302,14 @@ MenuStyle menuStyle(const game::Installation &installation, QStringList &notes)
             const auto colour = colourValue(named && !named->isBlock ? named->value : node->value);
             if (colour)
                 style.colour = *colour;
-            else
-                wrong(QStringLiteral("MenuColor"), node->value, QStringLiteral("colour"),
-                      style.colour.name(QColor::HexArgb));
+            else {
+                //: %1 is a file, %2 a setting's name, %3 its value; %4 the stock colour drawn instead
+                notes.append(QCoreApplication::translate("gamemenu",
+                                                         "\"%1\" gives %2 \"%3\", which is no colour; "
+                                                         "the stock %4 is drawn.")
+                                     .arg(shown(path), QStringLiteral("MenuColor"), shownValue(node->value),
+                                          style.colour.name(QColor::HexArgb)));
+            }
         }
     }
     if (const QList<MenuFont> fonts = menuFonts(*scheme, path, notes); !fonts.isEmpty())
@@ -328,8 +342,11 @@ MenuFont MenuStyle::fontFor(int screenHeight) const
 GameMenu stockMenu()
 {
     GameMenu menu;
-    menu.labels = {QStringLiteral("New Game"), QStringLiteral("Find Servers"), QStringLiteral("Options"),
-                   QStringLiteral("Quit")};
+    //: The game's own main menu entries, as the game words them in this language
+    menu.labels = {QCoreApplication::translate("gamemenu", "New Game"),
+                   QCoreApplication::translate("gamemenu", "Find Servers"),
+                   QCoreApplication::translate("gamemenu", "Options"),
+                   QCoreApplication::translate("gamemenu", "Quit")};
     menu.stock = true;
     return menu;
 }

@@ -4,6 +4,7 @@
 
 #include "background/tileset.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,11 +36,6 @@ QString layoutFileName(Scene scene, bool hd)
     const QString name = scene == Scene::Loading ? QStringLiteral("BackgroundLoadingLayout.txt")
                                                  : QStringLiteral("BackgroundLayout.txt");
     return hd ? QStringLiteral("HD_") + name : name;
-}
-
-QString screenDescription(Scene scene)
-{
-    return scene == Scene::Loading ? QStringLiteral("loading screen") : QStringLiteral("main menu");
 }
 
 bool LayoutInForce::drawable() const
@@ -84,7 +80,7 @@ LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd)
         return inForce; // no layout anywhere: the stock one stands in
     QFile file(inForce.file);
     if (QFileInfo(inForce.file).isDir()) {
-        inForce.unreadable = QStringLiteral("it is a folder");
+        inForce.unreadable = QCoreApplication::translate("gameview", "it is a folder");
         return inForce;
     }
     if (!file.open(QIODevice::ReadOnly)) {
@@ -107,17 +103,33 @@ GameView viewOfFolder(const QString &gameFolder)
     if (!view.inGame())
         return view;
     for (const LayoutInForce *layout : {&view.mainMenu, &view.loading}) {
-        const QString description = screenDescription(layout->scene);
-        if (layout->isStock())
-            view.notes.append(QStringLiteral("The game has no layout \"%1\" for its %2.")
-                                      .arg(layout->name, description));
-        else if (!layout->unreadable.isEmpty())
+        const bool menu = layout->scene == Scene::MainMenu;
+        if (layout->isStock()) {
+            //: %1 is a layout file's name
             view.notes.append(
-                    QStringLiteral("The %1 layout \"%2\" cannot be read (%3).")
-                            .arg(description, QDir::toNativeSeparators(layout->file), layout->unreadable));
-        else if (!layout->drawable())
-            view.notes.append(QStringLiteral("The %1 layout \"%2\" gives no usable resolution.")
-                                      .arg(description, QDir::toNativeSeparators(layout->file)));
+                    (menu ? QCoreApplication::translate("gameview",
+                                                        "The game has no layout \"%1\" for its main menu.")
+                          : QCoreApplication::translate(
+                                    "gameview", "The game has no layout \"%1\" for its loading screen."))
+                            .arg(layout->name));
+        } else if (!layout->unreadable.isEmpty()) {
+            //: %1 is a layout file's path, %2 why it cannot be read
+            view.notes.append(
+                    (menu ? QCoreApplication::translate("gameview",
+                                                        "The main menu layout \"%1\" cannot be read (%2).")
+                          : QCoreApplication::translate(
+                                    "gameview", "The loading screen layout \"%1\" cannot be read (%2)."))
+                            .arg(QDir::toNativeSeparators(layout->file), layout->unreadable));
+        } else if (!layout->drawable()) {
+            //: %1 is a layout file's path
+            view.notes.append(
+                    (menu ? QCoreApplication::translate(
+                                    "gameview", "The main menu layout \"%1\" gives no usable resolution.")
+                          : QCoreApplication::translate(
+                                    "gameview",
+                                    "The loading screen layout \"%1\" gives no usable resolution."))
+                            .arg(QDir::toNativeSeparators(layout->file)));
+        }
     }
     return view;
 }

@@ -16,8 +16,6 @@ enum class Scene {
 
 // "BackgroundLayout.txt", "HD_BackgroundLoadingLayout.txt", ...: the file's name in resource/.
 QString layoutFileName(Scene scene, bool hd);
-// "main menu", "loading screen" (start-up and loading): the screen in words.
-QString screenDescription(Scene scene);
 
 // The layout the game uses for one screen.
 struct LayoutInForce

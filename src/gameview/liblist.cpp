@@ -3,6 +3,7 @@
 #include "gametext.h"
 #include "gameview.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -128,30 +129,33 @@ Liblist readLiblist(const QString &gameFolder)
     const QString shown = QDir::toNativeSeparators(liblist.path);
     const QFileInfo info(liblist.path);
     if (!info.isFile()) {
-        liblist.note = QStringLiteral("\"%1\" is missing.").arg(shown);
+        liblist.note = QCoreApplication::translate("gameview", "\"%1\" is missing.").arg(shown);
         return liblist;
     }
     if (info.size() > kLiblistLimit) {
         liblist.note =
-                QStringLiteral("\"%1\" is larger than %2 KiB, which no liblist.gam is; it was not read.")
+                QCoreApplication::translate(
+                        "gameview", "\"%1\" is larger than %2 KiB, which no liblist.gam is; it was not read.")
                         .arg(shown)
                         .arg(kLiblistLimit / 1024);
         return liblist;
     }
     QFile file(liblist.path);
     if (!file.open(QIODevice::ReadOnly)) {
-        liblist.note = QStringLiteral("\"%1\" cannot be read: %2.").arg(shown, file.errorString());
+        liblist.note = QCoreApplication::translate("gameview", "\"%1\" cannot be read: %2.")
+                               .arg(shown, file.errorString());
         return liblist;
     }
     // Read one byte past the limit, so that a file that grew since it was measured still shows it.
     const QByteArray text = file.read(kLiblistLimit + 1);
     if (file.error() != QFileDevice::NoError || text.size() > kLiblistLimit) {
-        liblist.note = QStringLiteral("\"%1\" cannot be read whole.").arg(shown);
+        liblist.note = QCoreApplication::translate("gameview", "\"%1\" cannot be read whole.").arg(shown);
         return liblist;
     }
     if (text.contains('\0')) {
-        liblist.note = QStringLiteral("\"%1\" holds binary data, not the text a liblist.gam is; it was "
-                                      "left as it is.")
+        liblist.note = QCoreApplication::translate(
+                               "gameview", "\"%1\" holds binary data, not the text a liblist.gam is; it was "
+                                           "left as it is.")
                                .arg(shown);
         return liblist;
     }

@@ -1,5 +1,7 @@
 #include "picture_p.h"
 
+#include <QCoreApplication>
+
 #include "pixels/pixelmemory.h"
 
 #include <algorithm>
@@ -52,7 +54,8 @@ bool isCancelled()
 
 Error cancelled()
 {
-    return Error::make(ErrorCode::Cancelled, QStringLiteral("The work was cancelled."));
+    return Error::make(ErrorCode::Cancelled,
+                       QCoreApplication::translate("imaging", "The work was cancelled."));
 }
 
 void initialiseLibrary()

@@ -148,9 +148,10 @@ public:
 private:
     struct Data;
     explicit Picture(std::shared_ptr<const Data> data);
-    // A copy of this picture changed by change, which works on the library's own picture.
+    // A copy of this picture changed by change, which works on the library's own picture;
+    // failure is the sentence for when it fails, %1 the reason.
     template<typename Change>
-    Result<Picture> changedCopy(const QString &what, Change change) const;
+    Result<Picture> changedCopy(const QString &failure, Change change) const;
     std::shared_ptr<const Data> m_data;
 };
 

@@ -59,7 +59,8 @@ public:
 // The reason a library exception gives, without the library's framing.
 QString reasonOf(const Magick::Exception &e);
 
-Error noPicture(const QString &what);
+// The error for work asked of a picture that is not there; sentence says which work.
+Error noPicture(const QString &sentence);
 
 // The error for a file whose decoder refused it with these words, sorted by the cause they
 // name: damage (5, the default), a variant Mirelo cannot read (4) or a size beyond what it

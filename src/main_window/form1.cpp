@@ -74,51 +74,104 @@ W *makeControl(QWidget *parent, const Placement &placement, const QString &capti
 Form1::Form1(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Mirelo v0.1 Beta - CS Background Changer"));
+    setWindowTitle(tr("Mirelo v0.1 Beta - CS Background Changer"));
     resize(twipsToPixels(12600, 10395));
 
     // In tab order: Tab goes from each control but the labels and the progress bar to the next.
     const Control controls[] = {
-            {&m_btnSaveImage, {"btnSaveImage", 2400, 9480, 2175, 735}, "Save to Directory...."},
-            {&m_tempooo, {"tempooo", 7680, 9240, 1695, 1095}, "", "Last tile written"},
-            {&m_Xpress1, {"Xpress1", 0, 0, 11895, 7815}, "", "Picture"},
+            {&m_btnSaveImage,
+             {"btnSaveImage", 2400, 9480, 2175, 735},
+             /*: Button caption, at most about 21 characters */ QT_TR_NOOP("Save to Directory....")},
+            {&m_tempooo,
+             {"tempooo", 7680, 9240, 1695, 1095},
+             "",
+             /*: Name a screen reader says for the small picture of the last tile written; not shown */
+             QT_TR_NOOP("Last tile written")},
+            {&m_Xpress1,
+             {"Xpress1", 0, 0, 11895, 7815},
+             "",
+             /*: Name a screen reader says for the picture display; not shown */ QT_TR_NOOP("Picture")},
             // The framing choices, in the band between the display and the buttons, and the size
             // of the background to save: the classic 800 × 600, or an HD size of the screen's
             // shape.
-            {&m_lblFraming, {"lblFraming", 120, 8160, 960, 255}, "Framing"},
-            {&m_cboFraming, {"cboFraming", 1080, 8100, 2175, 375}, "", "Framing"},
-            {&m_lblScreen, {"lblScreen", 3480, 8160, 840, 255}, "Screen"},
-            {&m_cboScreen, {"cboScreen", 4320, 8100, 2775, 375}, "", "Screen"},
-            {&m_lblSize, {"lblSize", 7320, 8160, 480, 255}, "Size"},
-            {&m_cboSize, {"cboSize", 7800, 8100, 3255, 375}, "", "Size"},
+            {&m_lblFraming,
+             {"lblFraming", 120, 8160, 960, 255},
+             /*: Label, at most about 8 characters */ QT_TR_NOOP("Framing")},
+            {&m_cboFraming,
+             {"cboFraming", 1080, 8100, 2175, 375},
+             "",
+             /*: Name a screen reader says for the Framing list; not shown */ QT_TR_NOOP("Framing")},
+            {&m_lblScreen,
+             {"lblScreen", 3480, 8160, 840, 255},
+             /*: Label, at most about 7 characters */ QT_TR_NOOP("Screen")},
+            {&m_cboScreen,
+             {"cboScreen", 4320, 8100, 2775, 375},
+             "",
+             /*: Name a screen reader says for the Screen list; not shown */ QT_TR_NOOP("Screen")},
+            {&m_lblSize,
+             {"lblSize", 7320, 8160, 480, 255},
+             /*: Label, at most about 4 characters */ QT_TR_NOOP("Size")},
+            {&m_cboSize,
+             {"cboSize", 7800, 8100, 3255, 375},
+             "",
+             /*: Name a screen reader says for the Size list; not shown */ QT_TR_NOOP("Size")},
             // Whether the display draws the game's menu over the picture, and the note that it is
             // approximate.
-            {&m_chkShowMenu, {"chkShowMenu", 120, 8535, 3135, 375}, "Show the game's menu"},
-            {&m_lblMenuNote, {"lblMenuNote", 3480, 8595, 3615, 255}, "The menu is drawn approximately."},
-            {&m_btnKeptBackgrounds, {"btnKeptBackgrounds", 7320, 8535, 2175, 375}, "Kept backgrounds..."},
+            {&m_chkShowMenu,
+             {"chkShowMenu", 120, 8535, 3135, 375},
+             /*: Check box caption, at most about 24 characters */ QT_TR_NOOP("Show the game's menu")},
+            {&m_lblMenuNote,
+             {"lblMenuNote", 3480, 8595, 3615, 255} /*: Label, at most about 32 characters */,
+             QT_TR_NOOP("The menu is drawn approximately.")},
+            {&m_btnKeptBackgrounds,
+             {"btnKeptBackgrounds", 7320, 8535, 2175, 375} /*: Button caption, at most about 21 characters */,
+             QT_TR_NOOP("Kept backgrounds...")},
             // Shown only while work runs: Cancel for a load, the progress for any work (made after
             // the status line, whose end it covers).
-            {&m_cmdCancel, {"cmdCancel", 9720, 8535, 2175, 375}, "Cancel"},
+            {&m_cmdCancel,
+             {"cmdCancel", 9720, 8535, 2175, 375},
+             /*: Button caption, at most about 21 characters */ QT_TR_NOOP("Cancel")},
             // One line above the choices about them (a picture Stretch distorts, a background that
             // is a frame already), and one below them saying what the last save or restore did.
-            {&m_lblFramingNote, {"lblFramingNote", 120, 7830, 11655, 255}, "", "Framing note"},
-            {&m_lblStatus, {"lblStatus", 120, 8970, 11655, 255}, "", "Save status"},
-            {&m_prgWork, {"prgWork", 7320, 8970, 4575, 255}, "", "Progress"},
-            {&m_cmdQuit, {"cmdQuit", 9720, 9480, 2175, 735}, "Quit"},
-            {&m_cmdSHow, {"cmdSHow", 120, 9480, 2175, 735}, "Load Image"},
-            {&m_Label1, {"Label1", 4800, 9480, 2775, 255}, "Mirelo - CS Background Changer"},
-            {&m_Label2, {"Label2", 4800, 9840, 2775, 375}, "Play on cs.mirelo.example"},
+            {&m_lblFramingNote,
+             {"lblFramingNote", 120, 7830, 11655, 255},
+             "",
+             /*: Name a screen reader says for the line about the framing; not shown */
+             QT_TR_NOOP("Framing note")},
+            {&m_lblStatus,
+             {"lblStatus", 120, 8970, 11655, 255},
+             "",
+             /*: Name a screen reader says for the line that says what the last save did; not shown */
+             QT_TR_NOOP("Save status")},
+            {&m_prgWork,
+             {"prgWork", 7320, 8970, 4575, 255},
+             "",
+             /*: Name a screen reader says for the progress bar; not shown */ QT_TR_NOOP("Progress")},
+            {&m_cmdQuit,
+             {"cmdQuit", 9720, 9480, 2175, 735},
+             /*: Button caption, at most about 21 characters */ QT_TR_NOOP("Quit")},
+            {&m_cmdSHow,
+             {"cmdSHow", 120, 9480, 2175, 735},
+             /*: Button caption, at most about 21 characters */ QT_TR_NOOP("Load Image")},
+            {&m_Label1,
+             {"Label1", 4800, 9480, 2775, 255},
+             /*: Caption line under the title; its font shrinks to fit, so about 30 characters at most */
+             QT_TR_NOOP("Mirelo - CS Background Changer")},
+            {&m_Label2,
+             {"Label2", 4800, 9840, 2775, 375},
+             /*: Second caption line; its font shrinks to fit, so about 30 characters at most */
+             QT_TR_NOOP("Play on cs.mirelo.example")},
     };
     QList<QWidget *> tabStops;
     for (const Control &control : controls) {
-        const QString caption = QString::fromUtf8(control.caption);
+        const QString caption = *control.caption ? tr(control.caption) : QString();
         QWidget *made = std::visit(
                 [&](auto **widget) -> QWidget * {
                     using W = std::remove_pointer_t<std::remove_reference_t<decltype(*widget)>>;
                     return *widget = makeControl<W>(this, control.placement, caption);
                 },
                 control.widget);
-        made->setAccessibleName(control.accessibleName ? QString::fromUtf8(control.accessibleName) : caption);
+        made->setAccessibleName(control.accessibleName ? tr(control.accessibleName) : caption);
         if (made->focusPolicy() & Qt::TabFocus)
             tabStops.append(made);
     }
@@ -343,9 +396,9 @@ void Form1::showNote()
 void Form1::btnSaveImage_Click()
 {
     if (m_display->framedPicture().isNull()) {
-        showError(this, Error::make(ErrorCode::NoPicture, QStringLiteral("There is no picture to save yet. "
-                                                                         "Load a picture first with \"Load "
-                                                                         "Image\".")));
+        showError(this, Error::make(ErrorCode::NoPicture, tr("There is no picture to save yet. "
+                                                             "Load a picture first with \"Load "
+                                                             "Image\".")));
         return;
     }
     frmSaveImage &dialog = saveImage();

@@ -24,6 +24,13 @@ const QScreen *screenOf(const QWidget *window)
     return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
 
+// A list entry marked as the shape or size of the screen Mirelo runs on.
+QString thisScreenCaption(const QString &caption)
+{
+    //: %1 is a screen shape such as 16:9 or a size such as 2560 × 1440; the list is about 20 characters wide
+    return FramingChoices::tr("%1 (this screen)").arg(caption);
+}
+
 } // namespace
 
 FramingChoices::FramingChoices(QWidget *window, const Controls &controls)
@@ -38,10 +45,11 @@ FramingChoices::FramingChoices(QWidget *window, const Controls &controls)
     // The list that opens is a window of its own to a screen reader, which would announce it
     // unnamed.
     framingBox->view()->setAccessibleName(framingBox->accessibleName());
-    for (const auto &[caption, framing] :
-         {std::pair{"Stretch", framing::Framing::Stretch}, std::pair{"Fill", framing::Framing::Fill},
-          std::pair{"Fit", framing::Framing::Fit}}) {
-        framingBox->addItem(QLatin1String(caption), framing::framingName(framing));
+    //: The Framing choices, in a list about 14 characters wide
+    for (const auto &[caption, framing] : {std::pair{QT_TR_NOOP("Stretch"), framing::Framing::Stretch},
+                                           std::pair{QT_TR_NOOP("Fill"), framing::Framing::Fill},
+                                           std::pair{QT_TR_NOOP("Fit"), framing::Framing::Fit}}) {
+        framingBox->addItem(tr(caption), framing::framingName(framing));
     }
     framingBox->setCurrentIndex(framingBox->findData(framing::framingName(settings.framing())));
 
@@ -55,25 +63,24 @@ FramingChoices::FramingChoices(QWidget *window, const Controls &controls)
     if (std::find(shapes.begin(), shapes.end(), thisShape) == shapes.end())
         shapes.push_back(thisShape);
     for (const framing::ScreenShape &shape : shapes) {
-        const QString caption = shape == thisShape ? QStringLiteral("%1 (this screen)").arg(shape.toString())
-                                                   : shape.toString();
+        const QString caption = shape == thisShape ? thisScreenCaption(shape.toString()) : shape.toString();
         screenBox->addItem(caption, shape.toString());
     }
     const int remembered = screenBox->findData(settings.screen().value_or(thisShape).toString());
     screenBox->setCurrentIndex(remembered >= 0 ? remembered : screenBox->findData(thisShape.toString()));
 
-    framingBox->setToolTip(QStringLiteral("How the picture meets the player's screen"));
-    const char *const framingTips[] = {
-            "Stretch: the whole picture, stretched to the screen's shape; a picture of another shape "
-            "looks wider or narrower",
-            "Fill: the largest part of the picture that has the screen's shape; drag the picture to "
-            "choose the part",
-            "Fit: the whole picture in its own shape, with black bars to the screen's shape",
+    framingBox->setToolTip(tr("How the picture meets the player's screen"));
+    const QString framingTips[] = {
+            tr("Stretch: the whole picture, stretched to the screen's shape; a picture of another shape "
+               "looks wider or narrower"),
+            tr("Fill: the largest part of the picture that has the screen's shape; drag the picture to "
+               "choose the part"),
+            tr("Fit: the whole picture in its own shape, with black bars to the screen's shape"),
     };
     for (int i = 0; i < framingBox->count(); ++i)
-        framingBox->setItemData(i, QLatin1String(framingTips[i]), Qt::ToolTipRole);
-    screenBox->setToolTip(QStringLiteral("The shape of the player's screen: the game stretches its menu "
-                                         "background over all of it"));
+        framingBox->setItemData(i, framingTips[i], Qt::ToolTipRole);
+    screenBox->setToolTip(tr("The shape of the player's screen: the game stretches its menu "
+                             "background over all of it"));
 
     m_controls.lblSize->setBuddy(m_controls.cboSize);
     m_controls.cboSize->view()->setAccessibleName(m_controls.cboSize->accessibleName());
@@ -137,7 +144,7 @@ void FramingChoices::fillSizes()
     for (const QSize size : game::hdSizesFor(frame().screen, screen)) {
         QString caption = game::hdSizeCaption(size);
         if (size == screen)
-            caption += QStringLiteral(" (this screen)");
+            caption = thisScreenCaption(caption);
         sizeBox->addItem(caption, game::hdSizeKey(size));
     }
     const int index = remembered ? sizeBox->findData(game::hdSizeKey(*remembered)) : 0;
@@ -190,8 +197,9 @@ void FramingChoices::showNote(const imaging::Picture &decoded, QSize whole, fram
           static_cast<QWidget *>(m_controls.lblScreen), static_cast<QWidget *>(m_controls.cboScreen)})
         choice->setEnabled(!finished);
     QString note =
-            finished ? QStringLiteral("This background is put together from its tiles, the game's frame "
-                                      "already: it is saved as it is, whatever Framing and Screen say.")
+            //: Framing and Screen are the captions of the two choices
+            finished ? tr("This background is put together from its tiles, the game's frame "
+                          "already: it is saved as it is, whatever Framing and Screen say.")
                      : framing::stretchHint(decoded.size(), frame());
     // An HD size has the screen's shape: its frame is shown whole whatever the rule.
     const std::optional<QSize> hd = hdSize();

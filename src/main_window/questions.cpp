@@ -6,6 +6,7 @@
 #include "game/hdbackground.h"
 #include "settings/settings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -35,9 +36,11 @@ bool askLoadWholeBackground(QWidget *parent, const QString &path)
     const QFileInfo file(path);
     if (!background::isTileFileName(file.fileName()) || !background::holdsTileSet(file.path()))
         return false;
-    return ask(parent, QStringLiteral("wholeBackgroundQuestion"),
-               QStringLiteral("This file is one tile of a menu background. Load the whole background?"),
-               QMessageBox::Yes);
+    return ask(
+            parent, QStringLiteral("wholeBackgroundQuestion"),
+            QCoreApplication::translate(
+                    "main_window", "This file is one tile of a menu background. Load the whole background?"),
+            QMessageBox::Yes);
 }
 
 bool askHdChoice(QWidget *parent, const QString &folder, backup::SaveChoice &choice)
@@ -50,13 +53,14 @@ bool askHdChoice(QWidget *parent, const QString &folder, backup::SaveChoice &cho
         if (settings.hdAllowed(installation->gameFolder))
             return true;
         const QString liblist = QDir(installation->gameFolder).filePath(QStringLiteral("liblist.gam"));
-        const QString text =
-                QStringLiteral("An HD background of %1 × %2 is drawn only when the game's \"%3\" says "
-                               "hd_background \"1\". Mirelo adds that line (and keeps the file as it "
-                               "was first, so that it can be put back). Change it?")
-                        .arg(choice.hdScreen->width())
-                        .arg(choice.hdScreen->height())
-                        .arg(QDir::toNativeSeparators(liblist));
+        const QString text = QCoreApplication::translate(
+                                     "main_window",
+                                     "An HD background of %1 × %2 is drawn only when the game's \"%3\" says "
+                                     "hd_background \"1\". Mirelo adds that line (and keeps the file as it "
+                                     "was first, so that it can be put back). Change it?")
+                                     .arg(choice.hdScreen->width())
+                                     .arg(choice.hdScreen->height())
+                                     .arg(QDir::toNativeSeparators(liblist));
         if (!ask(parent, QStringLiteral("hdQuestion"), text, QMessageBox::No, true))
             return false;
         settings.setHdAllowed(installation->gameFolder);
@@ -66,10 +70,11 @@ bool askHdChoice(QWidget *parent, const QString &folder, backup::SaveChoice &cho
     if (!inForce || !installation->isBackgroundFolder(folder))
         return true;
     const QString text =
-            QStringLiteral("Mirelo's HD background of %1 × %2 is in force in this game. Take it out "
-                           "again (its tiles, its layouts and the hd_background line of liblist.gam, "
-                           "all kept first), so that the game shows the 800 × 600 background? With "
-                           "No, the HD background is saved again too.")
+            QCoreApplication::translate(
+                    "main_window", "Mirelo's HD background of %1 × %2 is in force in this game. Take it out "
+                                   "again (its tiles, its layouts and the hd_background line of liblist.gam, "
+                                   "all kept first), so that the game shows the 800 × 600 background? With "
+                                   "No, the HD background is saved again too.")
                     .arg(inForce->width())
                     .arg(inForce->height());
     choice.hdOff = ask(parent, QStringLiteral("hdOffQuestion"), text, QMessageBox::No);
@@ -84,7 +89,8 @@ game::CheckResult reportGameCheck(QWidget *parent, const QString &folder)
     Message message;
     message.icon = QMessageBox::Warning;
     message.name = QStringLiteral("gameCheckMessage");
-    message.text = QStringLiteral("The tiles were saved, but the game may not show them:\n\n%1")
+    message.text = QCoreApplication::translate("main_window",
+                                               "The tiles were saved, but the game may not show them:\n\n%1")
                            .arg(check.warnings.join(QStringLiteral("\n\n")));
     message.quotedNamesWhole = true;
     if (check.canRepair()) {
@@ -106,10 +112,12 @@ std::optional<HdSave> offerHdSave(QWidget *parent, const game::CheckResult &chec
     if (!check.hdFromValve || !check.installation || !hdSize)
         return std::nullopt;
     const QString text =
-            QStringLiteral("The game shows Half-Life's HD background, not these tiles. Save the picture "
-                           "as Mirelo's HD background of %1 × %2 too? Mirelo then writes its own HD "
-                           "layouts into cstrike and sets hd_background \"1\" in its liblist.gam, "
-                           "keeping every file it replaces.")
+            QCoreApplication::translate(
+                    "main_window",
+                    "The game shows Half-Life's HD background, not these tiles. Save the picture "
+                    "as Mirelo's HD background of %1 × %2 too? Mirelo then writes its own HD "
+                    "layouts into cstrike and sets hd_background \"1\" in its liblist.gam, "
+                    "keeping every file it replaces.")
                     .arg(hdSize->width())
                     .arg(hdSize->height());
     if (!ask(parent, QStringLiteral("hdOffer"), text, QMessageBox::No))
@@ -129,7 +137,8 @@ void showLoadWarnings(QWidget *parent, const QStringList &warnings)
     Message message;
     message.icon = QMessageBox::Warning;
     message.name = QStringLiteral("loadWarning");
-    message.text = QStringLiteral("The picture was loaded, but part of it is damaged:\n\n%1")
+    message.text = QCoreApplication::translate("main_window",
+                                               "The picture was loaded, but part of it is damaged:\n\n%1")
                            .arg(warnings.join(QStringLiteral("\n\n")));
     message.quotedNamesWhole = true;
     showMessage(parent, message);

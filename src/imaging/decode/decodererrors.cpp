@@ -1,5 +1,7 @@
 #include "decodererrors.h"
 
+#include <QCoreApplication>
+
 #include "base/paths.h"
 
 namespace mirelo::imaging {
@@ -19,7 +21,7 @@ QString reasonOf(const Magick::Exception &e)
         text.chop(3);
     text = text.trimmed();
     if (text.isEmpty())
-        text = QStringLiteral("the imaging library gave no reason");
+        text = QCoreApplication::translate("imaging", "the imaging library gave no reason");
     return text;
 }
 
@@ -32,14 +34,15 @@ struct Cause
 {
     const char *words; // lower case, found anywhere in the decoder's message
     ErrorCode code;
-    const char *plain;
+    const char *plain; // translated where it is shown
 };
 
-const char kBroken[] = "the file is damaged: its picture data is broken";
-const char kCutShort[] = "the file is damaged: it ends before the picture does";
-const char kStructure[] = "the file is damaged: its structure is broken";
-const char kVariant[] = "the picture is stored in a way that Mirelo cannot read";
-const char kTooLarge[] = "the picture is larger than Mirelo can read";
+const char kBroken[] = QT_TRANSLATE_NOOP("imaging", "the file is damaged: its picture data is broken");
+const char kCutShort[] = QT_TRANSLATE_NOOP("imaging", "the file is damaged: it ends before the picture does");
+const char kStructure[] = QT_TRANSLATE_NOOP("imaging", "the file is damaged: its structure is broken");
+const char kVariant[] =
+        QT_TRANSLATE_NOOP("imaging", "the picture is stored in a way that Mirelo cannot read");
+const char kTooLarge[] = QT_TRANSLATE_NOOP("imaging", "the picture is larger than Mirelo can read");
 
 const Cause kCauses[] = {
         {"unsupported marker", ErrorCode::Damaged, kStructure},
@@ -70,7 +73,8 @@ QString refused(const QString &path, const QString &plain, const QString &decode
     QString words = decoderWords.trimmed();
     while (words.endsWith(QLatin1Char('.')))
         words.chop(1);
-    return QStringLiteral("Cannot read \"%1\": %2 (%3).").arg(shown(path), plain, words);
+    return QCoreApplication::translate("imaging", "Cannot read \"%1\": %2 (%3).")
+            .arg(shown(path), plain, words);
 }
 
 } // namespace
@@ -86,18 +90,22 @@ Error readError(const Magick::Exception &e, const QString &path)
         dynamic_cast<const Magick::WarningResourceLimit *>(&e)) {
         // The library blames the disk, since it would page out if we let it.
         return Error::make(ErrorCode::OutOfResources,
-                           QStringLiteral("Cannot read \"%1\": it needs more memory than the %2 MiB "
-                                          "that Mirelo uses for pictures.")
+                           QCoreApplication::translate(
+                                   "imaging", "Cannot read \"%1\": it needs more memory than the %2 MiB "
+                                              "that Mirelo uses for pictures.")
                                    .arg(shown(path))
                                    .arg(kMaxPixelMemoryBytes / (1024 * 1024)));
     }
     if (dynamic_cast<const Magick::ErrorFileOpen *>(&e))
-        return Error::make(ErrorCode::CannotOpen,
-                           refused(path, QStringLiteral("the file cannot be opened"), reason));
-    if (dynamic_cast<const Magick::ErrorMissingDelegate *>(&e)) {
         return Error::make(
-                ErrorCode::NotAPicture,
-                refused(path, QStringLiteral("it is not a picture of a type that Mirelo reads"), reason));
+                ErrorCode::CannotOpen,
+                refused(path, QCoreApplication::translate("imaging", "the file cannot be opened"), reason));
+    if (dynamic_cast<const Magick::ErrorMissingDelegate *>(&e)) {
+        return Error::make(ErrorCode::NotAPicture,
+                           refused(path,
+                                   QCoreApplication::translate(
+                                           "imaging", "it is not a picture of a type that Mirelo reads"),
+                                   reason));
     }
     return decoderError(path, reason);
 }
@@ -107,9 +115,11 @@ Error decoderError(const QString &path, const QString &decoderWords)
     const QString lower = decoderWords.toLower();
     for (const Cause &cause : kCauses) {
         if (lower.contains(QLatin1String(cause.words)))
-            return Error::make(cause.code, refused(path, QLatin1String(cause.plain), decoderWords));
+            return Error::make(cause.code, refused(path, QCoreApplication::translate("imaging", cause.plain),
+                                                   decoderWords));
     }
-    return Error::make(ErrorCode::Damaged, refused(path, QLatin1String(kBroken), decoderWords));
+    return Error::make(ErrorCode::Damaged,
+                       refused(path, QCoreApplication::translate("imaging", kBroken), decoderWords));
 }
 
 bool isHarmlessWarning(const Magick::Warning &w)

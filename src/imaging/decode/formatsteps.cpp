@@ -1,5 +1,7 @@
 #include "formatsteps.h"
 
+#include <QCoreApplication>
+
 #include "jpegrows.h"
 #include "pngchunks.h"
 
@@ -17,8 +19,9 @@ std::optional<Error> refuseDamagedPngHeader(const QByteArray &bytes, const QStri
     if (bytes.mid(12, 4) != "IHDR" || pngHeaderIntact(bytes))
         return std::nullopt;
     return Error::make(ErrorCode::Damaged,
-                       QStringLiteral("Cannot read \"%1\": the picture's header is damaged "
-                                      "(its checksum does not match).")
+                       QCoreApplication::translate("imaging",
+                                                   "Cannot read \"%1\": the picture's header is damaged "
+                                                   "(its checksum does not match).")
                                .arg(shown(path)));
 }
 
@@ -81,12 +84,15 @@ std::optional<Error> weighJpegWarning(const QByteArray &bytes, const QString &pa
     if (!check.complete) {
         return Error::make(
                 ErrorCode::Damaged,
-                QStringLiteral("Cannot read \"%1\": the file is damaged: it ends before the picture does.")
+                QCoreApplication::translate(
+                        "imaging",
+                        "Cannot read \"%1\": the file is damaged: it ends before the picture does.")
                         .arg(shown(path)));
     }
     if (!check.damage.isEmpty() && warnings) {
-        warnings->append(QStringLiteral("The picture \"%1\" is damaged in part, so some of it may show "
-                                        "shifted, repeated or grey blocks (%2).")
+        warnings->append(QCoreApplication::translate(
+                                 "imaging", "The picture \"%1\" is damaged in part, so some of it may show "
+                                            "shifted, repeated or grey blocks (%2).")
                                  .arg(shown(path), check.damage));
     }
     return std::nullopt;

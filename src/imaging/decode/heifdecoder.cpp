@@ -1,6 +1,7 @@
 #include "../file/picturefile.h"
 #include "directdecoding.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 #include <libheif/heif.h>
@@ -57,23 +58,25 @@ bool hasTopLevelBox(const QByteArray &bytes, const char (&type)[5])
 Error failure(const heif_error &error)
 {
     ErrorCode code = ErrorCode::Damaged;
-    QString reason = QStringLiteral("the HEIF data is damaged");
+    QString reason = QCoreApplication::translate("imaging", "the HEIF data is damaged");
     switch (error.code) {
     case heif_error_Unsupported_filetype:
     case heif_error_Unsupported_feature:
         code = ErrorCode::Unsupported;
-        reason = QStringLiteral("it uses a HEIF variant that Mirelo does not read");
+        reason = QCoreApplication::translate("imaging", "it uses a HEIF variant that Mirelo does not read");
         break;
     case heif_error_Memory_allocation_error:
         code = error.subcode == heif_suberror_Security_limit_exceeded ? ErrorCode::TooLarge
                                                                       : ErrorCode::OutOfResources;
-        reason = code == ErrorCode::TooLarge ? QStringLiteral("the picture is larger than Mirelo accepts")
-                                             : QStringLiteral("out of memory");
+        reason = code == ErrorCode::TooLarge
+                         ? QCoreApplication::translate("imaging", "the picture is larger than Mirelo accepts")
+                         : QCoreApplication::translate("imaging", "out of memory");
         break;
     case heif_error_Decoder_plugin_error:
         if (error.subcode == heif_suberror_Unsupported_codec) {
             code = ErrorCode::Unsupported;
-            reason = QStringLiteral("its pictures are coded in a way that Mirelo does not read");
+            reason = QCoreApplication::translate("imaging",
+                                                 "its pictures are coded in a way that Mirelo does not read");
         }
         break;
     default:
@@ -89,7 +92,8 @@ Result<Context> contextOf(const QByteArray &bytes, const DecodeLimits &limits)
 {
     Context context(heif_context_alloc());
     if (!context)
-        return Error::make(ErrorCode::OutOfResources, QStringLiteral("out of memory"));
+        return Error::make(ErrorCode::OutOfResources,
+                           QCoreApplication::translate("imaging", "out of memory"));
     heif_context_set_maximum_image_size_limit(context.get(), limits.maxSide);
     const heif_error error = heif_context_read_from_memory_without_copy(context.get(), bytes.constData(),
                                                                         size_t(bytes.size()), nullptr);
@@ -99,8 +103,9 @@ Result<Context> contextOf(const QByteArray &bytes, const DecodeLimits &limits)
         if (heifBrandOf(bytes) != HeifBrand::None && hasTopLevelBox(bytes, "moov") &&
             !hasTopLevelBox(bytes, "meta")) {
             return Error::make(ErrorCode::Unsupported,
-                               QStringLiteral("it is an image sequence without a still picture, which "
-                                              "Mirelo does not read"));
+                               QCoreApplication::translate(
+                                       "imaging", "it is an image sequence without a still picture, which "
+                                                  "Mirelo does not read"));
         }
         return failure(error);
     }
@@ -124,7 +129,8 @@ Result<Handle> primaryOf(heif_context *context, const DecodeLimits &limits, Dire
     const int codedWidth = heif_image_handle_get_ispe_width(handle.get());
     const int codedHeight = heif_image_handle_get_ispe_height(handle.get());
     if (header.size.isEmpty())
-        return Error::make(ErrorCode::Damaged, QStringLiteral("the file gives the picture no size"));
+        return Error::make(ErrorCode::Damaged,
+                           QCoreApplication::translate("imaging", "the file gives the picture no size"));
     if (!withinLimits(header.size.width(), header.size.height(), limits))
         return pictureTooLarge(header.size, limits);
     if (!withinLimits(std::max(codedWidth, 1), std::max(codedHeight, 1), limits))
@@ -266,7 +272,8 @@ Result<DirectPicture> decodeHeif(const QByteArray &bytes, QSize, const DecodeLim
             error.code != heif_error_Ok)
             return failure(error);
     } catch (const std::bad_alloc &) {
-        return Error::make(ErrorCode::OutOfResources, QStringLiteral("out of memory"));
+        return Error::make(ErrorCode::OutOfResources,
+                           QCoreApplication::translate("imaging", "out of memory"));
     }
     const std::shared_ptr<heif_image> decoded(raw, ImageReleaser());
     // The decoded picture may differ from what the header said (a layer of another size): its
@@ -276,7 +283,8 @@ Result<DirectPicture> decodeHeif(const QByteArray &bytes, QSize, const DecodeLim
     int stride = 0;
     uint8_t *plane = heif_image_get_plane(decoded.get(), heif_channel_interleaved, &stride);
     if (!plane || size.isEmpty())
-        return Error::make(ErrorCode::Damaged, QStringLiteral("the HEIF file holds no picture"));
+        return Error::make(ErrorCode::Damaged,
+                           QCoreApplication::translate("imaging", "the HEIF file holds no picture"));
     if (!withinLimits(size.width(), size.height(), limits))
         return pictureTooLarge(size, limits);
     const int channels = alpha ? 4 : 3;
@@ -285,7 +293,8 @@ Result<DirectPicture> decodeHeif(const QByteArray &bytes, QSize, const DecodeLim
                               16)
                  : 8;
     if (qint64(stride) < qint64(size.width()) * channels * (deep ? 2 : 1))
-        return Error::make(ErrorCode::Damaged, QStringLiteral("the HEIF data is damaged"));
+        return Error::make(ErrorCode::Damaged,
+                           QCoreApplication::translate("imaging", "the HEIF data is damaged"));
     normalise(plane, stride, size, channels, sampleBits,
               alpha && heif_image_is_premultiplied_alpha(decoded.get()));
 

@@ -1,5 +1,7 @@
 #include "directdecoding.h"
 
+#include <QCoreApplication>
+
 #include <jxl/decode.h>
 
 #include <cstddef>
@@ -61,7 +63,7 @@ struct JxlRun
     std::vector<uint8_t> bytes;
 };
 
-Error damaged(const QString &why = QStringLiteral("the JPEG XL data is damaged"))
+Error damaged(const QString &why = QCoreApplication::translate("imaging", "the JPEG XL data is damaged"))
 {
     return Error::make(ErrorCode::Damaged, why);
 }
@@ -70,7 +72,8 @@ Error failed(const JxlRun &run)
 {
     if (run.memory.exceeded) {
         return Error::make(ErrorCode::OutOfResources,
-                           QStringLiteral("decoding it needs more than the %1 MiB that Mirelo allows")
+                           QCoreApplication::translate(
+                                   "imaging", "decoding it needs more than the %1 MiB that Mirelo allows")
                                    .arg(run.memory.limit / (1024 * 1024)));
     }
     return damaged();
@@ -96,7 +99,8 @@ Result<DirectHeader> run(JxlRun &state, const QByteArray &bytes, const DecodeLim
     state.decoder.reset(JxlDecoderCreate(&state.memory.manager));
     JxlDecoder *decoder = state.decoder.get();
     if (!decoder)
-        return Error::make(ErrorCode::OutOfResources, QStringLiteral("out of memory"));
+        return Error::make(ErrorCode::OutOfResources,
+                           QCoreApplication::translate("imaging", "out of memory"));
     int events = JXL_DEC_BASIC_INFO;
     if (pixels)
         events |= JXL_DEC_COLOR_ENCODING | JXL_DEC_FULL_IMAGE;
@@ -123,7 +127,7 @@ Result<DirectHeader> run(JxlRun &state, const QByteArray &bytes, const DecodeLim
             header.size =
                     QSize(int(std::min<qint64>(width, INT_MAX)), int(std::min<qint64>(height, INT_MAX)));
             if (header.size.isEmpty())
-                return damaged(QStringLiteral("the file gives the picture no size"));
+                return damaged(QCoreApplication::translate("imaging", "the file gives the picture no size"));
             if (!withinLimits(width, height, limits))
                 return pictureTooLarge(header.size, limits);
             header.alpha = info.alpha_bits > 0;
@@ -134,8 +138,9 @@ Result<DirectHeader> run(JxlRun &state, const QByteArray &bytes, const DecodeLim
                 if (JxlDecoderGetExtraChannelInfo(decoder, i, &extra) == JXL_DEC_SUCCESS &&
                     extra.type == JXL_CHANNEL_BLACK) {
                     return Error::make(ErrorCode::Unsupported,
-                                       QStringLiteral("it is a JPEG XL picture of CMYK inks, which "
-                                                      "Mirelo does not read"));
+                                       QCoreApplication::translate(
+                                               "imaging", "it is a JPEG XL picture of CMYK inks, which "
+                                                          "Mirelo does not read"));
                 }
             }
             if (!pixels)
@@ -175,9 +180,11 @@ Result<DirectHeader> run(JxlRun &state, const QByteArray &bytes, const DecodeLim
                 needed != expected)
                 return failed(state);
             if (qint64(needed) > limits.maxMemoryBytes - state.memory.used)
-                return Error::make(ErrorCode::OutOfResources,
-                                   QStringLiteral("decoding it needs more than the %1 MiB that Mirelo allows")
-                                           .arg(limits.maxMemoryBytes / (1024 * 1024)));
+                return Error::make(
+                        ErrorCode::OutOfResources,
+                        QCoreApplication::translate(
+                                "imaging", "decoding it needs more than the %1 MiB that Mirelo allows")
+                                .arg(limits.maxMemoryBytes / (1024 * 1024)));
             state.bytes.resize(needed);
             if (JxlDecoderSetImageOutBuffer(decoder, &format, state.bytes.data(), needed) != JXL_DEC_SUCCESS)
                 return failed(state);
@@ -195,9 +202,9 @@ Result<DirectHeader> run(JxlRun &state, const QByteArray &bytes, const DecodeLim
             return header;
         }
         case JXL_DEC_NEED_MORE_INPUT:
-            return damaged(QStringLiteral("the picture data is cut short"));
+            return damaged(QCoreApplication::translate("imaging", "the picture data is cut short"));
         case JXL_DEC_SUCCESS:
-            return damaged(QStringLiteral("the file holds no picture"));
+            return damaged(QCoreApplication::translate("imaging", "the file holds no picture"));
         default:
             return failed(state);
         }
@@ -221,7 +228,8 @@ Result<DirectPicture> decodeJxl(const QByteArray &bytes, QSize, const DecodeLimi
         if (!header)
             return header.error();
     } catch (const std::bad_alloc &) {
-        return Error::make(ErrorCode::OutOfResources, QStringLiteral("out of memory"));
+        return Error::make(ErrorCode::OutOfResources,
+                           QCoreApplication::translate("imaging", "out of memory"));
     }
     state->decoder.reset(); // its working memory goes; the pixels stay
     picture.owner = state;

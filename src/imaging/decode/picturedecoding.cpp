@@ -1,5 +1,7 @@
 #include "../picture_p.h"
 
+#include <QCoreApplication>
+
 #include "../file/picturefile.h"
 #include "../stream/shrinkpipe.h"
 #include "decodererrors.h"
@@ -78,7 +80,8 @@ std::optional<Error> decodeFile(Magick::Image &image, const QByteArray &bytes, c
             if (image.columns() == 0 || image.rows() == 0) {
                 return Error::make(
                         ErrorCode::Damaged,
-                        QStringLiteral("Cannot read \"%1\": the file is damaged: it holds no picture.")
+                        QCoreApplication::translate(
+                                "imaging", "Cannot read \"%1\": the file is damaged: it holds no picture.")
                                 .arg(shown(path)));
             }
             if (steps.finishPixels)
@@ -90,7 +93,8 @@ std::optional<Error> decodeFile(Magick::Image &image, const QByteArray &bytes, c
         return readError(e, path);
     } catch (const std::bad_alloc &) {
         return Error::make(ErrorCode::OutOfResources,
-                           QStringLiteral("Cannot read \"%1\": out of memory.").arg(shown(path)));
+                           QCoreApplication::translate("imaging", "Cannot read \"%1\": out of memory.")
+                                   .arg(shown(path)));
     }
     return std::nullopt;
 }
@@ -98,9 +102,10 @@ std::optional<Error> decodeFile(Magick::Image &image, const QByteArray &bytes, c
 Error tooLarge(const QString &path, QSize size)
 {
     return Error::make(ErrorCode::TooLarge,
-                       QStringLiteral("Cannot read \"%1\": the picture is %2 × %3 pixels, more "
-                                      "than the %4 megapixels (at most %5 pixels a side) that "
-                                      "Mirelo accepts.")
+                       QCoreApplication::translate("imaging",
+                                                   "Cannot read \"%1\": the picture is %2 × %3 pixels, more "
+                                                   "than the %4 megapixels (at most %5 pixels a side) that "
+                                                   "Mirelo accepts.")
                                .arg(shown(path))
                                .arg(size.width())
                                .arg(size.height())
@@ -139,7 +144,8 @@ Result<Pinged> ping(const QString &path)
     if (columns <= 0 || rows <= 0) {
         return Error::make(
                 ErrorCode::Damaged,
-                QStringLiteral("Cannot read \"%1\": the file is damaged: it gives the picture no size.")
+                QCoreApplication::translate(
+                        "imaging", "Cannot read \"%1\": the file is damaged: it gives the picture no size.")
                         .arg(shown(path)));
     }
     if (columns > kMaxPictureSide || rows > kMaxPictureSide || columns * rows > kMaxPicturePixels)

@@ -1,6 +1,9 @@
 #include "../picture_p.h"
+
 #include "../stream/boxshrinker.h"
 #include "directdecoding.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <climits>
@@ -34,8 +37,7 @@ Result<DirectPicture> decodePicture(const QByteArray &bytes, const QString &type
 
 Error named(const Error &error, const QString &path)
 {
-    return Error::make(error.code(),
-                       QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), error.description));
+    return Error::make(error.code(), cannotReadFile(path, error.description));
 }
 
 } // namespace
@@ -128,11 +130,11 @@ std::optional<Error> decodeDirect(Magick::Image &image, const QByteArray &bytes,
                     size_t(picture.colourProfile.size()));
         }
     } catch (const Magick::Exception &e) {
-        return Error::make(ErrorCode::OutOfResources,
-                           QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), reasonOf(e)));
+        return Error::make(ErrorCode::OutOfResources, cannotReadFile(path, reasonOf(e)));
     } catch (const std::bad_alloc &) {
         return Error::make(ErrorCode::OutOfResources,
-                           QStringLiteral("Cannot read \"%1\": out of memory.").arg(shown(path)));
+                           QCoreApplication::translate("imaging", "Cannot read \"%1\": out of memory.")
+                                   .arg(shown(path)));
     }
     return std::nullopt;
 }
@@ -146,8 +148,9 @@ bool withinLimits(qint64 width, qint64 height, const DecodeLimits &limits)
 Error pictureTooLarge(QSize size, const DecodeLimits &limits)
 {
     return Error::make(ErrorCode::TooLarge,
-                       QStringLiteral("the picture is %1 × %2 pixels, more than the %3 megapixels (at "
-                                      "most %4 pixels a side) that Mirelo accepts")
+                       QCoreApplication::translate(
+                               "imaging", "the picture is %1 × %2 pixels, more than the %3 megapixels (at "
+                                          "most %4 pixels a side) that Mirelo accepts")
                                .arg(size.width())
                                .arg(size.height())
                                .arg(limits.maxPixels / 1'000'000)

@@ -4,6 +4,7 @@
 
 #include "base/paths.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -51,8 +52,9 @@ Result<QString> pictureType(const QByteArray &bytes, const QString &path)
         type = QStringLiteral("TGA");
     if (type.isEmpty() || !isDecodable(type)) {
         return Error::make(ErrorCode::NotAPicture,
-                           QStringLiteral("Cannot read \"%1\": it is not a picture of a "
-                                          "type that Mirelo reads.")
+                           QCoreApplication::translate("imaging",
+                                                       "Cannot read \"%1\": it is not a picture of a "
+                                                       "type that Mirelo reads.")
                                    .arg(shown(path)));
     }
     return type;

@@ -1,5 +1,7 @@
 #include "directdecoding.h"
 
+#include <QCoreApplication>
+
 #include <webp/decode.h>
 #include <webp/demux.h>
 
@@ -30,7 +32,8 @@ struct DecodedBuffer
 
 Error damaged()
 {
-    return Error::make(ErrorCode::Damaged, QStringLiteral("the WebP data is damaged or cut short"));
+    return Error::make(ErrorCode::Damaged,
+                       QCoreApplication::translate("imaging", "the WebP data is damaged or cut short"));
 }
 
 WebPData dataOf(const QByteArray &bytes)
@@ -153,7 +156,8 @@ Result<DirectPicture> decodeWebp(const QByteArray &bytes, QSize atLeast, const D
             result = std::move(picture);
         }
     } catch (const std::bad_alloc &) {
-        return Error::make(ErrorCode::OutOfResources, QStringLiteral("out of memory"));
+        return Error::make(ErrorCode::OutOfResources,
+                           QCoreApplication::translate("imaging", "out of memory"));
     }
     if (result)
         result.value().colourProfile = parsed.colourProfile;

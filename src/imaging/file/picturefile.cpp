@@ -4,6 +4,7 @@
 
 #include "base/paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,7 +17,7 @@ namespace {
 
 Error cannotRead(ErrorCode code, const QString &path, const QString &reason)
 {
-    return Error::make(code, QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), reason));
+    return Error::make(code, cannotReadFile(path, reason));
 }
 
 } // namespace
@@ -24,20 +25,25 @@ Error cannotRead(ErrorCode code, const QString &path, const QString &reason)
 Result<QByteArray> readPictureFile(const QString &path)
 {
     if (path.isEmpty())
-        return cannotRead(ErrorCode::NotFound, path, QStringLiteral("no file was named"));
+        return cannotRead(ErrorCode::NotFound, path,
+                          QCoreApplication::translate("imaging", "no file was named"));
     const QFileInfo info(path);
     if (!info.exists())
-        return cannotRead(ErrorCode::NotFound, path, QStringLiteral("the file does not exist"));
+        return cannotRead(ErrorCode::NotFound, path,
+                          QCoreApplication::translate("imaging", "the file does not exist"));
     if (info.isDir())
-        return cannotRead(ErrorCode::IsAFolder, path, QStringLiteral("it is a folder, not a file"));
+        return cannotRead(ErrorCode::IsAFolder, path,
+                          QCoreApplication::translate("imaging", "it is a folder, not a file"));
     if (!info.isFile()) {
         // Opening a pipe or a device could block for ever or never end.
-        return cannotRead(ErrorCode::CannotOpen, path, QStringLiteral("it is not a regular file"));
+        return cannotRead(ErrorCode::CannotOpen, path,
+                          QCoreApplication::translate("imaging", "it is not a regular file"));
     }
     if (info.size() > kMaxPictureFileBytes) {
-        return cannotRead(ErrorCode::TooLarge, path,
-                          QStringLiteral("the file is larger than the %1 MiB that Mirelo reads")
-                                  .arg(kMaxPictureFileBytes / (1024 * 1024)));
+        return cannotRead(
+                ErrorCode::TooLarge, path,
+                QCoreApplication::translate("imaging", "the file is larger than the %1 MiB that Mirelo reads")
+                        .arg(kMaxPictureFileBytes / (1024 * 1024)));
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -51,11 +57,13 @@ Result<QByteArray> readPictureFile(const QString &path)
         return cannotRead(ErrorCode::CannotOpen, path, file.errorString());
     bytes.truncate(got);
     if (bytes.isEmpty())
-        return cannotRead(ErrorCode::EmptyFile, path, QStringLiteral("the file is empty"));
+        return cannotRead(ErrorCode::EmptyFile, path,
+                          QCoreApplication::translate("imaging", "the file is empty"));
     if (bytes.size() > kMaxPictureFileBytes) {
-        return cannotRead(ErrorCode::TooLarge, path,
-                          QStringLiteral("the file is larger than the %1 MiB that Mirelo reads")
-                                  .arg(kMaxPictureFileBytes / (1024 * 1024)));
+        return cannotRead(
+                ErrorCode::TooLarge, path,
+                QCoreApplication::translate("imaging", "the file is larger than the %1 MiB that Mirelo reads")
+                        .arg(kMaxPictureFileBytes / (1024 * 1024)));
     }
     return bytes;
 }

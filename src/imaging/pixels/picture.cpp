@@ -1,5 +1,7 @@
 #include "../picture_p.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace mirelo::imaging {
@@ -74,10 +76,9 @@ void weighColoursByAlpha(Magick::Image &image, bool weigh)
     });
 }
 
-Error noPicture(const QString &what)
+Error noPicture(const QString &sentence)
 {
-    return Error::make(ErrorCode::NoPicture,
-                       QStringLiteral("Cannot %1: no picture has been loaded.").arg(what));
+    return Error::make(ErrorCode::NoPicture, sentence);
 }
 
 Picture::Picture() = default;
@@ -145,7 +146,7 @@ bool Picture::hasAlpha() const
 }
 
 template<typename Change>
-Result<Picture> Picture::changedCopy(const QString &what, Change change) const
+Result<Picture> Picture::changedCopy(const QString &failure, Change change) const
 {
     auto data = std::make_shared<Data>();
     try {
@@ -155,10 +156,10 @@ Result<Picture> Picture::changedCopy(const QString &what, Change change) const
         // store that offset.
         data->image.page(Magick::Geometry(0, 0, 0, 0));
     } catch (const Magick::Exception &e) {
-        return Error::make(ErrorCode::OutOfResources,
-                           QStringLiteral("Cannot %1: %2.").arg(what, reasonOf(e)));
+        return Error::make(ErrorCode::OutOfResources, failure.arg(reasonOf(e)));
     } catch (const std::bad_alloc &) {
-        return Error::make(ErrorCode::OutOfResources, QStringLiteral("Cannot %1: out of memory.").arg(what));
+        return Error::make(ErrorCode::OutOfResources,
+                           failure.arg(QCoreApplication::translate("imaging", "out of memory")));
     }
     return Picture(std::move(data));
 }
@@ -167,57 +168,68 @@ Result<Picture> Picture::resized(QSize target) const
 {
     const LibraryLock lock(libraryLock());
     if (!m_data)
-        return noPicture(QStringLiteral("resize"));
+        return noPicture(
+                QCoreApplication::translate("imaging", "Cannot resize: no picture has been loaded."));
     if (target.isEmpty()) {
-        return Error::make(
-                ErrorCode::OutsidePicture,
-                QStringLiteral("Cannot resize to %1 × %2 pixels.").arg(target.width()).arg(target.height()));
+        return Error::make(ErrorCode::OutsidePicture,
+                           QCoreApplication::translate("imaging", "Cannot resize to %1 × %2 pixels.")
+                                   .arg(target.width())
+                                   .arg(target.height()));
     }
-    return changedCopy(QStringLiteral("resize the picture"), [&](Magick::Image &image) {
-        convertToSrgb(image);
-        const bool weighed = image.matte();
-        if (weighed)
-            weighColoursByAlpha(image, true);
-        image.resize(exactly(target), MagickLib::LanczosFilter, 1.0);
-        if (weighed)
-            weighColoursByAlpha(image, false);
-    });
+    //: %1 is why, for example "out of memory"
+    return changedCopy(QCoreApplication::translate("imaging", "Cannot resize the picture: %1."),
+                       [&](Magick::Image &image) {
+                           convertToSrgb(image);
+                           const bool weighed = image.matte();
+                           if (weighed)
+                               weighColoursByAlpha(image, true);
+                           image.resize(exactly(target), MagickLib::LanczosFilter, 1.0);
+                           if (weighed)
+                               weighColoursByAlpha(image, false);
+                       });
 }
 
 Result<Picture> Picture::shrunk(QSize target) const
 {
     const LibraryLock lock(libraryLock());
     if (!m_data)
-        return noPicture(QStringLiteral("shrink"));
+        return noPicture(
+                QCoreApplication::translate("imaging", "Cannot shrink: no picture has been loaded."));
     if (target.isEmpty() || target.width() > size().width() || target.height() > size().height()) {
         return Error::make(ErrorCode::OutsidePicture,
-                           QStringLiteral("Cannot shrink the picture of %1 × %2 pixels to %3 × %4.")
+                           QCoreApplication::translate(
+                                   "imaging", "Cannot shrink the picture of %1 × %2 pixels to %3 × %4.")
                                    .arg(size().width())
                                    .arg(size().height())
                                    .arg(target.width())
                                    .arg(target.height()));
     }
-    return changedCopy(QStringLiteral("shrink the picture"), [&](Magick::Image &image) {
-        // Each new pixel averages the old ones; with alpha, their colours weighed by it, as the
-        // streaming shrink does, so that what is transparent does not tint what shows.
-        const bool weighed = image.matte();
-        if (weighed)
-            weighColoursByAlpha(image, true);
-        image.scale(exactly(target));
-        if (weighed)
-            weighColoursByAlpha(image, false);
-    });
+    //: %1 is why, for example "out of memory"
+    return changedCopy(QCoreApplication::translate("imaging", "Cannot shrink the picture: %1."),
+                       [&](Magick::Image &image) {
+                           // Each new pixel averages the old ones; with alpha, their colours weighed by it,
+                           // as the streaming shrink does, so that what is transparent does not tint what
+                           // shows.
+                           const bool weighed = image.matte();
+                           if (weighed)
+                               weighColoursByAlpha(image, true);
+                           image.scale(exactly(target));
+                           if (weighed)
+                               weighColoursByAlpha(image, false);
+                       });
 }
 
 Result<Picture> Picture::copyArea(const QRect &area) const
 {
     const LibraryLock lock(libraryLock());
     if (!m_data)
-        return noPicture(QStringLiteral("copy an area"));
+        return noPicture(
+                QCoreApplication::translate("imaging", "Cannot copy an area: no picture has been loaded."));
     if (area.isEmpty() || !QRect(QPoint(0, 0), size()).contains(area)) {
         return Error::make(ErrorCode::OutsidePicture,
-                           QStringLiteral("Cannot copy the area from (%1, %2) to (%3, %4): it "
-                                          "does not lie within the picture of %5 × %6 pixels.")
+                           QCoreApplication::translate("imaging",
+                                                       "Cannot copy the area from (%1, %2) to (%3, %4): it "
+                                                       "does not lie within the picture of %5 × %6 pixels.")
                                    .arg(area.left())
                                    .arg(area.top())
                                    .arg(area.left() + area.width())
@@ -225,50 +237,60 @@ Result<Picture> Picture::copyArea(const QRect &area) const
                                    .arg(size().width())
                                    .arg(size().height()));
     }
-    return changedCopy(QStringLiteral("copy an area of the picture"), [&](Magick::Image &image) {
-        convertToSrgb(image);
-        image.crop(Magick::Geometry(unsigned(area.width()), unsigned(area.height()), area.x(), area.y()));
-    });
+    //: %1 is why, for example "out of memory"
+    return changedCopy(QCoreApplication::translate("imaging", "Cannot copy an area of the picture: %1."),
+                       [&](Magick::Image &image) {
+                           convertToSrgb(image);
+                           image.crop(Magick::Geometry(unsigned(area.width()), unsigned(area.height()),
+                                                       area.x(), area.y()));
+                       });
 }
 
 Result<Picture> Picture::framedArea(const QRect &area) const
 {
     const LibraryLock lock(libraryLock());
     if (!m_data)
-        return noPicture(QStringLiteral("frame the picture"));
+        return noPicture(QCoreApplication::translate(
+                "imaging", "Cannot frame the picture: no picture has been loaded."));
     const QRect whole(QPoint(0, 0), size());
     if (area == whole)
         return *this;
     if (area.isEmpty() || qint64(area.width()) * area.height() > kMaxPicturePixels) {
-        return Error::make(ErrorCode::OutsidePicture,
-                           QStringLiteral("Cannot frame the picture to %1 × %2 pixels.")
-                                   .arg(area.width())
-                                   .arg(area.height()));
+        return Error::make(
+                ErrorCode::OutsidePicture,
+                QCoreApplication::translate("imaging", "Cannot frame the picture to %1 × %2 pixels.")
+                        .arg(area.width())
+                        .arg(area.height()));
     }
     if (whole.contains(area))
         return copyArea(area);
-    return changedCopy(QStringLiteral("frame the picture"), [&](Magick::Image &image) {
-        convertToSrgb(image);
-        Magick::Image canvas(Magick::Geometry(unsigned(area.width()), unsigned(area.height())),
-                             Magick::Color(0, 0, 0));
-        // Laid over black, so that the bars and any transparent pixels read alike: black, as the
-        // tiles store them.
-        canvas.composite(image, -area.x(), -area.y(), MagickLib::OverCompositeOp);
-        canvas.matte(false);
-        image = canvas;
-    });
+    //: %1 is why, for example "out of memory"
+    return changedCopy(QCoreApplication::translate("imaging", "Cannot frame the picture: %1."),
+                       [&](Magick::Image &image) {
+                           convertToSrgb(image);
+                           Magick::Image canvas(
+                                   Magick::Geometry(unsigned(area.width()), unsigned(area.height())),
+                                   Magick::Color(0, 0, 0));
+                           // Laid over black, so that the bars and any transparent pixels read alike: black,
+                           // as the tiles store them.
+                           canvas.composite(image, -area.x(), -area.y(), MagickLib::OverCompositeOp);
+                           canvas.matte(false);
+                           image = canvas;
+                       });
 }
 
 Result<Picture> Picture::pasted(const Picture &piece, QPoint at) const
 {
     const LibraryLock lock(libraryLock());
     if (!m_data || !piece.m_data)
-        return noPicture(QStringLiteral("put a picture into another"));
+        return noPicture(QCoreApplication::translate(
+                "imaging", "Cannot put a picture into another: no picture has been loaded."));
     const QRect area(at, piece.size());
     if (!QRect(QPoint(0, 0), size()).contains(area)) {
         return Error::make(ErrorCode::OutsidePicture,
-                           QStringLiteral("Cannot put a picture of %1 × %2 pixels at (%3, %4): it "
-                                          "does not lie within the picture of %5 × %6 pixels.")
+                           QCoreApplication::translate(
+                                   "imaging", "Cannot put a picture of %1 × %2 pixels at (%3, %4): it "
+                                              "does not lie within the picture of %5 × %6 pixels.")
                                    .arg(piece.size().width())
                                    .arg(piece.size().height())
                                    .arg(at.x())
@@ -276,17 +298,19 @@ Result<Picture> Picture::pasted(const Picture &piece, QPoint at) const
                                    .arg(size().width())
                                    .arg(size().height()));
     }
-    return changedCopy(QStringLiteral("put a picture into another"), [&](Magick::Image &image) {
-        // Copying takes the piece's opacity too; a picture without alpha may hold any opacity
-        // values, so both sides are given real ones first when either has alpha.
-        convertToSrgb(image);
-        Magick::Image source = inSrgb(piece.m_data->image);
-        if (source.matte() && !image.matte())
-            image.matte(true);
-        else if (image.matte() && !source.matte())
-            source.matte(true);
-        image.composite(source, at.x(), at.y(), MagickLib::CopyCompositeOp);
-    });
+    //: %1 is why, for example "out of memory"
+    return changedCopy(QCoreApplication::translate("imaging", "Cannot put a picture into another: %1."),
+                       [&](Magick::Image &image) {
+                           // Copying takes the piece's opacity too; a picture without alpha may hold any
+                           // opacity values, so both sides are given real ones first when either has alpha.
+                           convertToSrgb(image);
+                           Magick::Image source = inSrgb(piece.m_data->image);
+                           if (source.matte() && !image.matte())
+                               image.matte(true);
+                           else if (image.matte() && !source.matte())
+                               source.matte(true);
+                           image.composite(source, at.x(), at.y(), MagickLib::CopyCompositeOp);
+                       });
 }
 
 QImage Picture::toImage() const

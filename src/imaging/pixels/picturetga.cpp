@@ -1,5 +1,7 @@
 #include "../picture_p.h"
 
+#include <QCoreApplication>
+
 namespace mirelo::imaging {
 
 namespace {
@@ -12,7 +14,8 @@ Result<QByteArray> Picture::encodeTga() const
 {
     const LibraryLock lock(libraryLock());
     if (!m_data)
-        return noPicture(QStringLiteral("write a TGA file"));
+        return noPicture(QCoreApplication::translate("imaging",
+                                                     "Cannot write a TGA file: no picture has been loaded."));
     try {
         Magick::Image out = inSrgb(m_data->image);
         if (out.matte()) {
@@ -29,8 +32,9 @@ Result<QByteArray> Picture::encodeTga() const
         const int height = pixels.height();
         if (width > 0xffff || height > 0xffff) {
             return Error::make(ErrorCode::CannotWrite,
-                               QStringLiteral("Cannot encode the picture as TGA: it is larger "
-                                              "than 65535 pixels a side."));
+                               QCoreApplication::translate("imaging",
+                                                           "Cannot encode the picture as TGA: it is larger "
+                                                           "than 65535 pixels a side."));
         }
         QByteArray tga(kTgaHeaderBytes + qsizetype(width) * height * 3, '\0');
         tga[2] = 2;
@@ -51,10 +55,12 @@ Result<QByteArray> Picture::encodeTga() const
         return tga;
     } catch (const Magick::Exception &e) {
         return Error::make(ErrorCode::CannotWrite,
-                           QStringLiteral("Cannot encode the picture as TGA: %1.").arg(reasonOf(e)));
+                           QCoreApplication::translate("imaging", "Cannot encode the picture as TGA: %1.")
+                                   .arg(reasonOf(e)));
     } catch (const std::bad_alloc &) {
-        return Error::make(ErrorCode::OutOfResources,
-                           QStringLiteral("Cannot encode the picture as TGA: out of memory."));
+        return Error::make(
+                ErrorCode::OutOfResources,
+                QCoreApplication::translate("imaging", "Cannot encode the picture as TGA: out of memory."));
     }
 }
 

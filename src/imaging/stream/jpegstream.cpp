@@ -2,6 +2,7 @@
 #include "picturestream.h"
 #include "shrinkpipe.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <algorithm>
@@ -285,10 +286,12 @@ StreamResult decodeJpegStream(QIODevice &file, const ShrinkPlan &plan)
         return std::nullopt;
     const bool headerRead = readHeader(*d);
     if (d->markers.overflowed) {
-        return StreamResult::refused(ErrorCode::TooLarge,
-                                     QStringLiteral("it carries more than the %1 MiB of EXIF data and colour "
-                                                    "profile that Mirelo reads")
-                                             .arg(kMaxMarkerBytes / (1024 * 1024)));
+        return StreamResult::refused(
+                ErrorCode::TooLarge,
+                QCoreApplication::translate("imaging",
+                                            "it carries more than the %1 MiB of EXIF data and colour "
+                                            "profile that Mirelo reads")
+                        .arg(kMaxMarkerBytes / (1024 * 1024)));
     }
     if (!headerRead || d->errors.warned)
         return std::nullopt;

@@ -3,6 +3,7 @@
 #include "../picture_p.h"
 #include "picturestream.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -62,10 +63,11 @@ std::optional<QSize> shrinkSize(QSize stored, QSize wanted)
 
 StreamResult needsTooMuchMemory()
 {
-    return StreamResult::refused(ErrorCode::TooLarge,
-                                 QStringLiteral("reading it would take more than the %1 MiB that Mirelo "
-                                                "decodes a picture in")
-                                         .arg(kMaxStreamBytes / (1024 * 1024)));
+    return StreamResult::refused(
+            ErrorCode::TooLarge,
+            QCoreApplication::translate("imaging", "reading it would take more than the %1 MiB that Mirelo "
+                                                   "decodes a picture in")
+                    .arg(kMaxStreamBytes / (1024 * 1024)));
 }
 
 Result<std::optional<Magick::Image>> loadStreamed(const QString &path, QSize atLeast)
@@ -90,9 +92,7 @@ Result<std::optional<Magick::Image>> loadStreamed(const QString &path, QSize atL
         StreamResult shrunk =
                 decode(file, [&](const StreamHeader &header) { return shrinkTarget(header, atLeast); });
         if (const auto &refusal = shrunk.refusal()) {
-            return Error::make(
-                    refusal->code(),
-                    QStringLiteral("Cannot read \"%1\": %2.").arg(shown(path), refusal->description));
+            return Error::make(refusal->code(), cannotReadFile(path, refusal->description));
         }
         if (!shrunk)
             return notStreamed;

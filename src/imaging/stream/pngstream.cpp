@@ -4,6 +4,7 @@
 #include "picturestream.h"
 #include "shrinkpipe.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <spng.h>
@@ -77,10 +78,12 @@ StreamResult decodePngStream(QIODevice &file, const ShrinkPlan &plan)
     if (const int status = spng_get_ihdr(png, &header); status != 0) {
         // The header is sound but larger than ours: that is the truth to tell.
         if (status == SPNG_EUSER_WIDTH || status == SPNG_EUSER_HEIGHT) {
-            return StreamResult::refused(ErrorCode::TooLarge,
-                                         QStringLiteral("the picture is more than the %1 pixels a side that "
-                                                        "Mirelo accepts")
-                                                 .arg(kMaxPictureSide));
+            return StreamResult::refused(
+                    ErrorCode::TooLarge,
+                    QCoreApplication::translate("imaging",
+                                                "the picture is more than the %1 pixels a side that "
+                                                "Mirelo accepts")
+                            .arg(kMaxPictureSide));
         }
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 #include "picturestream.h"
 #include "shrinkpipe.h"
 
+#include <QCoreApplication>
 #include <QIODevice>
 
 #include <tiffio.h>
@@ -248,8 +249,9 @@ StreamResult decodeTiffStream(QIODevice &file, const ShrinkPlan &plan)
         if (!tileFits(tileWidth, width) || !tileFits(tileHeight, height)) {
             return StreamResult::refused(
                     ErrorCode::Damaged,
-                    QStringLiteral("its tiles of %1 × %2 pixels are larger than its picture "
-                                   "of %3 × %4")
+                    QCoreApplication::translate("imaging",
+                                                "its tiles of %1 × %2 pixels are larger than its picture "
+                                                "of %3 × %4")
                             .arg(tileWidth)
                             .arg(tileHeight)
                             .arg(width)
@@ -268,8 +270,9 @@ StreamResult decodeTiffStream(QIODevice &file, const ShrinkPlan &plan)
     void *profile = nullptr;
     if (TIFFGetField(tiff, TIFFTAG_ICCPROFILE, &profileBytes, &profile) && profile && profileBytes > 0) {
         if (qint64(profileBytes) > file.size())
-            return StreamResult::refused(ErrorCode::Damaged,
-                                         QStringLiteral("its colour profile is larger than the file"));
+            return StreamResult::refused(
+                    ErrorCode::Damaged,
+                    QCoreApplication::translate("imaging", "its colour profile is larger than the file"));
         if (!budget.take({profileBytes}))
             return needsTooMuchMemory();
         result.colourProfile = QByteArray(static_cast<const char *>(profile), qsizetype(profileBytes));
