@@ -322,12 +322,6 @@ bool setImmutable(const QString &, bool)
 }
 #endif
 
-bool translationsFilled()
-{
-    QFile source(QStringLiteral(MIRELO_SOURCE_ROOT "/src/i18n/mirelo_ru.ts"));
-    return source.open(QIODevice::ReadOnly) && source.readAll().contains("<message");
-}
-
 QString corpusDir()
 {
     return QDir::cleanPath(QStringLiteral(MIRELO_CORPUS_DIR));

@@ -88,8 +88,6 @@ QByteArray pngChunk(const char *type, const QByteArray &data);
 bool setImmutable(const QString &path, bool on);
 
 QString corpusDir();
-// Whether the translation sources in src/i18n hold translated texts yet.
-bool translationsFilled();
 QString corpusFile(const QString &relativePath);
 
 // One row of the corpus manifest.

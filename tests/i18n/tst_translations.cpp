@@ -153,8 +153,6 @@ void TestTranslations::languageFollowsTheEnvironment()
 // removed in the code without its translations shows as an unfinished or obsolete entry.
 void TestTranslations::everyTranslationIsComplete()
 {
-    if (!test::translationsFilled())
-        QSKIP("The texts are not yet in the translation sources (see src/i18n/drafts).");
     QTemporaryDir scratch;
     QVERIFY(scratch.isValid());
     const QDir sources(QStringLiteral(MIRELO_SOURCE_DIR "/i18n"));
@@ -201,8 +199,6 @@ void TestTranslations::everyTranslationIsComplete()
 // they are written in the code.
 void TestTranslations::exporterSpeaksThePlayersLanguage()
 {
-    if (!test::translationsFilled())
-        QSKIP("The texts are not yet in the translation sources (see src/i18n/drafts).");
     const auto run = [](const QString &lang, const QStringList &arguments) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

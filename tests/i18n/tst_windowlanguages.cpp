@@ -171,8 +171,6 @@ void TestWindowLanguages::windowsSpeakEachLanguage_data()
 void TestWindowLanguages::windowsSpeakEachLanguage()
 {
     QFETCH(QString, language);
-    if (!test::translationsFilled())
-        QSKIP("The texts are not yet in the translation sources (see src/i18n/drafts).");
     const Language installed(language);
     const Windows windows(m_home.path());
     // The controls a player reads first: none may keep its English caption.
