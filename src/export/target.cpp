@@ -4,6 +4,8 @@
 #include "console.h"
 #include "request.h"
 
+#include <QCoreApplication>
+
 namespace mirelo::exporter {
 
 namespace {
@@ -13,8 +15,7 @@ std::optional<Target> targetOf(const std::optional<game::Installation> &game)
     return Target{game ? game->backgroundFolder() : QString(), game};
 }
 
-// The game named with --game, or else the one found: for a game only shown the first of several;
-// for anything else the only one, as of several the user is to name one.
+// The game named with --game, or else the first one found.
 std::optional<Target> gameWithoutFolder(const Request &request, Scope scope, const Console &console)
 {
     if (!request.gameDir.isEmpty()) {
@@ -30,21 +31,22 @@ std::optional<Target> gameWithoutFolder(const Request &request, Scope scope, con
         return targetOf(named);
     }
     const game::Search search = searchGames(console);
-    if (scope == Scope::ShownGame || search.installations.size() == 1)
-        return targetOf(search.first());
-    if (search.installations.isEmpty()) {
+    if (search.installations.isEmpty() && scope != Scope::ShownGame) {
         console.fail(noGameFound(search) +
                      QStringLiteral("\nName the FOLDER, or the game folder with --game DIR."));
         return std::nullopt;
     }
-    QStringList folders;
-    for (const game::Installation &installation : search.installations)
-        folders.append(shown(installation.gameFolder));
-    console.fail(QStringLiteral("found %1 Counter-Strike installations:\n  %2\n"
-                                "Name the FOLDER, or pick one with --game DIR.")
-                         .arg(folders.size())
-                         .arg(folders.join(QStringLiteral("\n  "))));
-    return std::nullopt;
+    // Of several, the first: Steam's, then Xash3D FWGS's, then Wine's, as findInstallations() orders them.
+    if (search.installations.size() > 1 && scope != Scope::ShownGame) {
+        const game::Installation &first = search.installations.first();
+        console.note({QCoreApplication::translate("export",
+                                                  "Found %n Counter-Strike installations; this works on the "
+                                                  "first, \"%1\" (%2). Name another with --game DIR "
+                                                  "(--list-games lists them).",
+                                                  nullptr, int(search.installations.size()))
+                              .arg(shown(first.gameFolder), game::kindDescription(first))});
+    }
+    return targetOf(search.first());
 }
 
 } // namespace
@@ -75,8 +77,16 @@ game::Search searchGames(const Console &console)
 
 QString noGameFound(const game::Search &search)
 {
-    return QStringLiteral("no Counter-Strike installation found. Steam was looked for in:\n  %1")
-            .arg(search.steamRoots.join(QStringLiteral("\n  ")));
+    QString text = QStringLiteral("no Counter-Strike installation found. Steam was looked for in:\n  %1")
+                           .arg(search.steamRoots.join(QStringLiteral("\n  ")));
+    if (!search.xashFolders.isEmpty())
+        text += QLatin1Char('\n') +
+                QCoreApplication::translate("export", "Xash3D FWGS was looked for in:\n  %1")
+                        .arg(search.xashFolders.join(QStringLiteral("\n  ")));
+    if (!search.winePrefixes.isEmpty())
+        text += QLatin1Char('\n') + QCoreApplication::translate("export", "Wine prefixes looked in:\n  %1")
+                                            .arg(search.winePrefixes.join(QStringLiteral("\n  ")));
+    return text;
 }
 
 QString liesInNoGame(const QString &folder)
