@@ -12,9 +12,11 @@
 #include "dialogs/workrunner.h"
 #include "errormessage.h"
 #include "fillareadrag.h"
+#include "foundgames.h"
 #include "framingchoices.h"
 #include "game/game.h"
 #include "questions.h"
+#include "settings/settings.h"
 #include "windowjobs.h"
 
 #include <QApplication>
@@ -148,6 +150,8 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
             new PictureDisplay(this, {m_Xpress1, m_chkShowMenu, m_lblMenuNote}, *m_choices, m_work, m_doing);
     new FillAreaDrag(*m_display, *m_choices, m_Xpress1);
     connect(m_choices, &FramingChoices::changed, this, &Form1::showChosen);
+    m_games = new FoundGames(this);
+    connect(m_games, &FoundGames::found, this, &Form1::gamesFound);
 
     for (qsizetype i = 1; i < tabStops.size(); ++i)
         setTabOrder(tabStops[i - 1], tabStops[i]);
@@ -192,7 +196,7 @@ frm_FileSelect &Form1::fileSelect()
 frmSaveImage &Form1::saveImage()
 {
     if (!m_saveImage)
-        m_saveImage = std::make_unique<frmSaveImage>();
+        m_saveImage = std::make_unique<frmSaveImage>(nullptr, saveStartFolder(m_games->result().first()));
     return *m_saveImage;
 }
 
@@ -221,16 +225,23 @@ void Form1::openPicture(const QString &path, Whole whole)
     framing::Frame chosen = frame();
     chosen.focus = QPointF(0.5, 0.5);
     const QSize display = m_Xpress1->contentsRect().size() * m_Xpress1->devicePixelRatioF();
-    m_display->forgetView(); // the game may have changed since
-    const gameview::GameView view = m_display->targetView();
+    // The game may have changed since: it is looked for again, and the worker waits for it.
+    m_games->search();
+    const QFuture<game::Search> search = m_games->future();
+    const QString saved = Settings().saveFolder();
     const backup::SaveChoice choice{m_choices->hdSize()};
     const bool wholeSet = whole == Whole::TileSet;
     const bool started = m_work->start<jobs::Loaded>(
-            [path, wholeSet, chosen, display, view, choice](imaging::Progress &) {
-                return jobs::load(path, wholeSet, chosen, display, view, choice);
+            [path, wholeSet, chosen, display, search, saved, choice](imaging::Progress &) {
+                const std::optional<game::Installation> target = jobs::targetGame(saved, search.result());
+                jobs::Loaded loaded =
+                        jobs::load(path, wholeSet, chosen, display, game::viewOf(target), choice);
+                loaded.target = target;
+                return loaded;
             },
             [this, path, wholeSet](jobs::Loaded loaded) {
                 m_doing.loading = false;
+                m_display->setTarget(loaded.target);
                 const auto &framed = *loaded.framed.picture;
                 if (!framed) {
                     workChanged();
@@ -409,6 +420,16 @@ void Form1::keepArrowPointer()
         QApplication::setOverrideCursor(Qt::ArrowCursor);
         m_arrowPointerSet = true;
     }
+}
+
+void Form1::gamesFound()
+{
+    const std::optional<game::Installation> target =
+            jobs::targetGame(Settings().saveFolder(), m_games->result());
+    // A load on its way sets the game it framed for when it ends.
+    if (!m_doing.loading)
+        m_display->setTarget(target);
+    m_choices->setGame(target);
 }
 
 void Form1::cmdQuit_Click()

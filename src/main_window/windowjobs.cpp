@@ -7,6 +7,13 @@
 
 namespace mirelo::jobs {
 
+std::optional<game::Installation> targetGame(const QString &savedFolder, const game::Search &search)
+{
+    if (!savedFolder.isEmpty() && QFileInfo(savedFolder).isDir())
+        return game::installationContaining(savedFolder);
+    return search.first();
+}
+
 Loaded load(const QString &path, bool wholeSet, const framing::Frame &frame, QSize display,
             const gameview::GameView &view, const backup::SaveChoice &choice)
 {

@@ -3,6 +3,7 @@
 #include "backup/backups.h"
 #include "base/error.h"
 #include "framing/framing.h"
+#include "game/game.h"
 #include "gameview/gameview.h"
 #include "imaging/picture.h"
 #include "picturedisplay.h"
@@ -18,12 +19,18 @@
 // nothing of the window, and hands back what the window then shows.
 namespace mirelo::jobs {
 
-// A picture loaded: its frame, the picture as decoded and its working copy.
+// The game the window frames for, the one the save dialog opens at: the game of the folder last
+// saved to (savedFolder), else the first game the search found.
+std::optional<game::Installation> targetGame(const QString &savedFolder, const game::Search &search);
+
+// A picture loaded: its frame, the picture as decoded and its working copy, and the game framed
+// for.
 struct Loaded
 {
     Framed framed;
     imaging::Picture decoded;
     WorkingCopy working;
+    std::optional<game::Installation> target;
 };
 
 // Reads the picture at path (or, for a whole set, the tiles in its folder as one picture),
