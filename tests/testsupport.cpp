@@ -171,6 +171,9 @@ QString makeFakeGame(const QString &library)
     writeFile(halfLife.filePath(QStringLiteral("valve/liblist.gam")), "game \"Half-Life\"\n");
     writeFile(halfLife.filePath(QStringLiteral("valve/resource/BackgroundLayout.txt")), stockLayout());
     writeFile(halfLife.filePath(QStringLiteral("valve/resource/BackgroundLoadingLayout.txt")), stockLayout());
+    // Half-Life's own HD background, which only the engine since 2023 has and draws.
+    writeFile(halfLife.filePath(QStringLiteral("valve/resource/HD_BackgroundLayout.txt")),
+              "resolution\t3840\t1600\r\n\r\nresource/background/21_9_1_a_loading.tga\tfit\t0\t0\r\n");
     writeFile(halfLife.filePath(QStringLiteral("cstrike/liblist.gam")), "game \"Counter-Strike\"\n");
     if (!halfLife.mkpath(QStringLiteral("cstrike/resource/background")))
         qFatal("cannot make the fake game in %s", qPrintable(library));
@@ -237,6 +240,14 @@ QByteArray fileBytes(const QString &path)
 
 void useTestHome(const QString &home)
 {
+    // No engine of the machine's own is found: none named by the environment, none on PATH.
+    for (const char *name : {"XASH3D_BASEDIR", "XASH3D_RODIR", "WINEPREFIX"})
+        qunsetenv(name);
+    QStringList path = qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    path.removeIf([](const QString &folder) {
+        return QFileInfo::exists(QDir(folder).filePath(QStringLiteral("xash3d")));
+    });
+    qputenv("PATH", QFile::encodeName(path.join(QLatin1Char(':'))));
     qputenv("HOME", QFile::encodeName(home));
     qputenv("XDG_DATA_HOME", QFile::encodeName(QDir(home).filePath(QStringLiteral("data"))));
     qunsetenv("XDG_CONFIG_HOME");

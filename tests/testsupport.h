@@ -53,9 +53,9 @@ Status writeTiles(const imaging::Picture &picture, const QString &folder);
 // The layout Half-Life ships in valve/resource: the twelve tiles at their places on 800 × 600.
 QByteArray stockLayout();
 
-// A game as Steam lays it out in library: steamapps/common/Half-Life with valve (its liblist.gam
-// and stock layouts) and cstrike (liblist.gam and an empty resource/background). Returns the
-// cstrike folder.
+// A game as Steam lays it out in library: steamapps/common/Half-Life with valve (its liblist.gam,
+// stock layouts and the HD layout of the engine since 2023) and cstrike (liblist.gam and an empty
+// resource/background). Returns the cstrike folder.
 QString makeFakeGame(const QString &library);
 
 // Text as the game writes its language files: UTF-16, little-endian, with a byte-order mark.
@@ -69,8 +69,9 @@ QStringList addGameMenu(const QString &gameFolder);
 
 // Points HOME and the data folder at home, and the settings at a test location with nothing
 // remembered, so that no test (nor the exporter it starts) reads or writes the user's own: saves
-// keep what they replace there. Call it once, before anything reads them: the settings' place is
-// fixed on first use.
+// keep what they replace there. No Xash3D FWGS or Wine of the machine's is found either: the
+// variables that name them are cleared and PATH keeps no folder holding xash3d. Call it once, before anything
+// reads them: the settings' place is fixed on first use.
 void useTestHome(const QString &home);
 
 // A JPEG of photoLike() damaged as real files are: a broken marker in its header ("Unsupported

@@ -48,6 +48,8 @@ Result<std::optional<QSize>> hdOfSave(const gameview::GameView &view, const Save
     if (choice.hdScreen) {
         if (!view.inGame())
             return needsTheGame(folder);
+        if (!view.engine.drawsHd)
+            return Error::make(ErrorCode::CannotWrite, game::drawsNoHd(view.gameFolder));
         const game::HdResolution resolution = game::hdResolutionFor(*choice.hdScreen);
         if (notes && !resolution.note.isEmpty())
             notes->append(resolution.note);
@@ -157,7 +159,7 @@ Result<ScreenOfSave> screenOfSave(const Picture &decoded, const framing::Frame &
             made.screen = std::move(shown).value();
             return made;
         }
-        gameview::TileSource tiles = gameview::TileSource::forGame(view.gameFolder);
+        gameview::TileSource tiles = gameview::TileSource::forView(view);
         tiles.overlayClassicFrame(made.frame.toImage());
         made.screen = gameview::composeScreen(view.mainMenu, screen, tiles);
         return made;
@@ -183,7 +185,7 @@ QImage screenAfterSave(const QString &folder, const framing::ScreenShape &shape,
     constexpr int kMaxComposed = 8192;
     const auto installation = game::installationContaining(folder);
     const gameview::GameView view = game::viewOf(installation);
-    gameview::TileSource tiles = gameview::TileSource::forGame(view.gameFolder);
+    gameview::TileSource tiles = gameview::TileSource::forView(view);
     if (!installation || !installation->isBackgroundFolder(folder))
         tiles.overlayClassicFolder(folder);
     const QSize drawn =

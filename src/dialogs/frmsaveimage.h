@@ -17,7 +17,8 @@ class frmSaveImage : public QDialog
     Q_OBJECT
 
 public:
-    explicit frmSaveImage(QWidget *parent = nullptr);
+    // Opens at startFolder; empty: at saveStartFolder().
+    explicit frmSaveImage(QWidget *parent = nullptr, const QString &startFolder = QString());
     ~frmSaveImage() override;
 
     DirListBox *Dir1() const { return m_Dir1; }
@@ -33,7 +34,7 @@ public:
     void reject() override;
 
 private:
-    void Form_Load();
+    void Form_Load(const QString &startFolder);
     void rememberFolder();
 
     DirListBox *m_Dir1;

@@ -15,9 +15,8 @@ namespace {
 
 // The first game's background folder; until tiles are saved there (which makes it), its game
 // folder stands in.
-QStringList gameFolders()
+QStringList gameFolders(const std::optional<game::Installation> &first)
 {
-    const std::optional<game::Installation> first = game::findInstallations().first();
     if (!first)
         return {};
     return {first->backgroundFolder(), first->gameFolder};
@@ -43,7 +42,12 @@ QStringList pictureFolders()
 
 QString saveStartFolder()
 {
-    return firstExistingFolder(QStringList{Settings().saveFolder()} + gameFolders());
+    return saveStartFolder(game::findInstallations().first());
+}
+
+QString saveStartFolder(const std::optional<game::Installation> &firstGame)
+{
+    return firstExistingFolder(QStringList{Settings().saveFolder()} + gameFolders(firstGame));
 }
 
 QString driveOf(const QString &folder)

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "game/game.h"
+
 #include <QStringList>
+
+#include <optional>
 
 namespace mirelo {
 
@@ -16,6 +20,8 @@ QStringList pictureFolders();
 // folder (its game folder until tiles are saved there, which makes it), as firstExistingFolder()
 // picks.
 QString saveStartFolder();
+// The same, with the first game found given: no search for the game is made.
+QString saveStartFolder(const std::optional<game::Installation> &firstGame);
 
 // The root of the mounted volume that holds folder, as the drive list names it.
 QString driveOf(const QString &folder);

@@ -7,6 +7,7 @@
 #include "exportcommand.h"
 #include "framing/framing.h"
 #include "game/game.h"
+#include "game/hdbackground.h"
 #include "gamemenu/gamemenu.h"
 #include "request.h"
 #include "target.h"
@@ -25,10 +26,65 @@ namespace {
 // a file about a third larger.
 constexpr int kPreviewPngQuality = 80;
 
-// After a save or a restore, what would stop the game from showing the folder's tiles.
+// After a save or a restore, what would stop the game from showing the folder's tiles, and which
+// game and engine that was judged by.
 void warnOfCheck(const QString &folder, const Console &console)
 {
-    console.warn(game::checkBackground(folder).warnings);
+    const game::CheckResult check = game::checkBackground(folder);
+    if (check.installation && !check.warnings.isEmpty())
+        console.note({game::checkedGame(*check.installation)});
+    console.warn(check.warnings);
+}
+
+// The request with the screen it frames for: without --screen (or --hd), the shape of the
+// resolution the game runs at when its files say it, else 4:3. Says which and why for a game,
+// unless quiet; a folder in no game is framed for 4:3 as ever.
+struct GameScreen
+{
+    Request request;
+    QString why; // the line that says it; empty when --screen or --hd gave the shape, or no game
+};
+GameScreen screenOfGame(const Request &request, const std::optional<game::Installation> &game)
+{
+    GameScreen chosen{request, QString()};
+    if (request.screenGiven)
+        return chosen;
+    if (game && game->resolution) {
+        const QSize size = *game->resolution;
+        chosen.request.frame.screen = framing::namedShape(size);
+        //: %1 a screen shape ("16:10"), %2 a folder, %3 × %4 the resolution, %5 where it was read
+        //: ("the game's settings", "the launch options"), %6 the file
+        chosen.why = QCoreApplication::translate("export",
+                                                 "Framed for a %1 screen: the game in \"%2\" runs at %3 × %4 "
+                                                 "(%5, \"%6\"). --screen W:H frames for another.")
+                             .arg(chosen.request.frame.screen.toString(), shown(game->halfLifeFolder()))
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(game->resolutionSource, shown(game->resolutionFile));
+    } else if (game) {
+        chosen.why = QCoreApplication::translate("export",
+                                                 "Framed for a 4:3 screen: the resolution the game in \"%1\" "
+                                                 "runs at is not known. --screen W:H names the player's.")
+                             .arg(shown(game->halfLifeFolder()));
+    }
+    return chosen;
+}
+
+// The line on the screen framed for, after the picture is loaded: tiles of a background are
+// framed for no screen.
+void noteScreen(const GameScreen &screen, const imaging::Picture &picture, const Console &console)
+{
+    if (!screen.why.isEmpty() && !screen.request.quiet && !picture.isFinishedFrame())
+        console.note({screen.why});
+}
+
+// An HD background asked of a game whose engine draws none: refused before anything is written.
+bool refusesHd(const Request &request, const std::optional<game::Installation> &game, const Console &console)
+{
+    if (!request.hdScreen || !game || game::canDrawHd(*game))
+        return false;
+    console.fail(Error::make(ErrorCode::CannotWrite, game::drawsNoHd(game->gameFolder)));
+    return true;
 }
 
 // The one line on standard output that says what was done to the folder, unless asked to be
@@ -98,17 +154,23 @@ int exportPicture(const Request &request, const Console &console)
     const auto target = resolveTarget(request, request.hdScreen ? Scope::Game : Scope::Folder, console);
     if (!target)
         return ExportFailed;
+    const std::optional<game::Installation> game =
+            target->game ? target->game : game::installationContaining(target->folder);
+    if (refusesHd(request, game, console))
+        return ExportFailed;
+    const GameScreen screen = screenOfGame(request, game);
     const backup::SaveChoice choice{request.hdScreen};
     // savePicture() frames by the rule the game that holds the folder draws with; a folder in no
     // game gets the stock rule, the stretch.
-    const auto picture = loadSource(request, backup::largestFrame(target->folder, choice), console);
+    const auto picture = loadSource(screen.request, backup::largestFrame(target->folder, choice), console);
     if (!picture)
         return console.fail(picture.error());
+    noteScreen(screen, picture.value(), console);
     if (target->game) {
         if (const QString why = game::makeBackgroundFolder(*target->game); !why.isEmpty())
             return console.fail(Error::make(ErrorCode::CannotWrite, why));
     }
-    const auto written = backup::savePicture(picture.value(), request.frame, target->folder, choice);
+    const auto written = backup::savePicture(picture.value(), screen.request.frame, target->folder, choice);
     if (!written)
         return console.fail(written.error());
     console.note(written.value().notes);
@@ -127,15 +189,20 @@ int previewScreen(const Request &request, const Console &console)
     if (!target)
         return ExportFailed;
     const std::optional<game::Installation> &game = target->game;
+    if (refusesHd(request, game, console))
+        return ExportFailed;
+    const GameScreen framed = screenOfGame(request, game);
+    const framing::Frame &frame = framed.request.frame;
     // What a save into that game's background folder would show: the same frames, decoded as
     // finely, drawn as that game draws them; no game draws the stock menu on the stock layout.
     const backup::SaveChoice choice{request.hdScreen};
     const QSize largest = game ? backup::largestFrame(target->folder, choice) : background::kBackgroundSize;
-    const auto picture = loadSource(request, largest, console);
+    const auto picture = loadSource(framed.request, largest, console);
     if (!picture)
         return console.fail(picture.error());
-    const QSize size = request.hdScreen.value_or(gamemenu::previewScreenSize(request.frame.screen));
-    auto shownScreen = backup::screenOfSave(picture.value(), request.frame, game::viewOf(game), choice, size);
+    noteScreen(framed, picture.value(), console);
+    const QSize size = request.hdScreen.value_or(gamemenu::previewScreenSize(frame.screen));
+    auto shownScreen = backup::screenOfSave(picture.value(), frame, game::viewOf(game), choice, size);
     if (!shownScreen)
         return console.fail(shownScreen.error());
     const gamemenu::GameMenu menu = game ? gamemenu::playerMenu(game) : gamemenu::stockMenu();
@@ -160,9 +227,12 @@ int checkFolder(const Request &request, const Console &console)
     const auto target = resolveTarget(request, Scope::Folder, console);
     if (!target)
         return ExportFailed;
-    if (!game::installationContaining(target->folder))
+    const game::CheckResult check = game::checkBackground(target->folder);
+    if (!check.installation)
         return console.fail(liesInNoGame(target->folder));
-    warnOfCheck(target->folder, console);
+    if (!request.quiet)
+        console.note({game::checkedGame(*check.installation)});
+    console.warn(check.warnings);
     return ExportOk;
 }
 
@@ -224,8 +294,14 @@ int listGames(const Console &console)
     const game::Search search = searchGames(console);
     if (search.installations.isEmpty())
         return console.fail(noGameFound(search));
-    for (const game::Installation &installation : search.installations)
-        console.print(shown(installation.gameFolder) + QLatin1Char('\n'));
+    // Apart by tabs, so that a script can cut the folder out of each line.
+    for (const game::Installation &installation : search.installations) {
+        const QString resolution = installation.resolution ? game::hdSizeKey(*installation.resolution)
+                                                           : QStringLiteral("unknown");
+        console.print(QStringLiteral("%1\t%2\t%3\n")
+                              .arg(shown(installation.gameFolder), game::kindDescription(installation),
+                                   resolution));
+    }
     return ExportOk;
 }
 

@@ -28,8 +28,9 @@ const char kUsage[] = QT_TRANSLATE_NOOP(
         "the twelve tiles is read as the one picture they make. Files of those names are\n"
         "replaced; no other file in FOLDER is touched, and the files a save replaces are kept\n"
         "first in Mirelo's data folder. Without FOLDER the tiles go to cstrike/resource/background\n"
-        "of the one Counter-Strike installation found in Steam's libraries (the folder is created\n"
-        "if missing). A save or a restore prints one line on standard output naming the folder\n"
+        "of the first Counter-Strike installation found (Steam's, then Xash3D FWGS's, then those\n"
+        "under Wine; the folder is created if missing). A save or a restore prints one line on standard "
+        "output naming the folder\n"
         "(unless --quiet). After it, what would stop the game from showing the tiles is reported\n"
         "on standard error as lines starting 'mirelo-export: warning:', as is damage the picture\n"
         "loaded with. A folder of tiles is the game's frame already: FRAMING does not apply to it.\n"
@@ -39,7 +40,8 @@ const char kUsage[] = QT_TRANSLATE_NOOP(
         "  --frame stretch     the whole picture, its proportions not kept (the default)\n"
         "  --frame fill        the largest part of the picture of the screen's shape\n"
         "  --frame fit         the whole picture, with black bars to the screen's shape\n"
-        "  --screen W:H        the screen's shape, from 1:4 to 4:1 (default 4:3)\n"
+        "  --screen W:H        the screen's shape, from 1:4 to 4:1 (default: the shape of the\n"
+        "                      resolution the game runs at, when its files say it; else 4:3)\n"
         "  --focus X,Y         the point that fill centres on, as fractions of the picture's\n"
         "                      width and height, 0,0 the top left (default 0.5,0.5); only\n"
         "                      with --frame fill\n"
@@ -61,13 +63,17 @@ const char kUsage[] = QT_TRANSLATE_NOOP(
         "                      (one line on standard output says so, as after a save)\n"
         "\n"
         "  --game DIR          the game to write into (or work on): a cstrike folder holding\n"
-        "                      liblist.gam, or the Half-Life folder above it\n"
-        "  --list-games        print the cstrike folder of every installation found, one a line\n"
+        "                      liblist.gam, or the Half-Life (or Xash3D FWGS) folder above it,\n"
+        "                      of Steam, Xash3D FWGS, Wine or a copy of its own\n"
+        "  --list-games        print every installation found, one a line: its cstrike folder,\n"
+        "                      its kind and the resolution it runs at (WxH, or unknown), apart\n"
+        "                      by tabs\n"
         "  --check             write nothing; check FOLDER (or the game's background folder)\n"
         "  --restore           put back the files that the last save into FOLDER replaced\n"
         "  --restore-original  put back the first files ever kept for FOLDER\n"
         "  --backups           list the sets kept for FOLDER, newest first\n"
-        "  --quiet             print nothing on standard output after a save or a restore\n"
+        "  --quiet             print nothing on standard output after a save or a restore, nor\n"
+        "                      the note on the screen a frame was made for\n"
         "  --preview FILE.png  write no tiles; write the player's screen (of the --screen shape,\n"
         "                      1920 pixels wide; with --hd WxH, W x H pixels and the HD\n"
         "                      background) as a save would make it, with the game's main menu\n"
@@ -81,8 +87,8 @@ const char kUsage[] = QT_TRANSLATE_NOOP(
         "Options that take a value take it as the next argument or after '=' (--frame=fill).\n"
         "\n"
         "Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no\n"
-        "single game was found or nothing is kept to put back, 2 wrong usage. Warnings do not\n"
-        "change it.\n");
+        "game was found, the game cannot draw the HD background asked for, or nothing is kept\n"
+        "to put back, 2 wrong usage. Warnings do not change it.\n");
 
 // The options that name the action; giving two different ones is a mistake.
 std::optional<Action> actionOption(const QString &argument)
@@ -268,6 +274,7 @@ std::variant<Request, UsageError> Parser::finish()
                             .arg(request.frame.screen.toString(), game::hdSizeKey(*request.hdScreen))};
         request.frame.screen = shape;
     }
+    request.screenGiven = m_screenGiven || request.hdScreen.has_value();
     if (m_hdOff)
         request.action = Action::RemoveHd;
 

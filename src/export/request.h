@@ -35,6 +35,7 @@ struct Request
     QString previewFile;           // --preview FILE.png
     framing::Frame frame;          // --frame, --screen, --focus, --zoom; the screen is --hd's shape
     bool framingGiven = false;     // any of --frame, --screen, --focus, --zoom
+    bool screenGiven = false;      // --screen, or --hd, which gives the shape
     std::optional<QSize> hdScreen; // --hd WxH
     bool quiet = false;            // --quiet
 };

@@ -15,8 +15,7 @@ std::optional<Target> targetOf(const std::optional<game::Installation> &game)
     return Target{game ? game->backgroundFolder() : QString(), game};
 }
 
-// The game named with --game, or else the one found: for a game only shown the first of several;
-// for anything else the only one, as of several the user is to name one.
+// The game named with --game, or else the first one found.
 std::optional<Target> gameWithoutFolder(const Request &request, Scope scope, const Console &console)
 {
     if (!request.gameDir.isEmpty()) {
@@ -33,25 +32,24 @@ std::optional<Target> gameWithoutFolder(const Request &request, Scope scope, con
         return targetOf(named);
     }
     const game::Search search = searchGames(console);
-    if (scope == Scope::ShownGame || search.installations.size() == 1)
-        return targetOf(search.first());
-    if (search.installations.isEmpty()) {
-        //: %1 says that no game was found and where Steam was looked for
+    if (search.installations.isEmpty() && scope != Scope::ShownGame) {
+        //: %1 says that no game was found and where it was looked for
         console.fail(QCoreApplication::translate("export",
                                                  "%1\nName the FOLDER, or the game folder with --game DIR.")
                              .arg(noGameFound(search)));
         return std::nullopt;
     }
-    QStringList folders;
-    for (const game::Installation &installation : search.installations)
-        folders.append(shown(installation.gameFolder));
-    //: %1 lists the games' folders, one a line
-    console.fail(QCoreApplication::translate("export",
-                                             "found %n Counter-Strike installations:\n  %1\n"
-                                             "Name the FOLDER, or pick one with --game DIR.",
-                                             nullptr, int(folders.size()))
-                         .arg(folders.join(QStringLiteral("\n  "))));
-    return std::nullopt;
+    // Of several, the first: Steam's, then Xash3D FWGS's, then Wine's, as findInstallations() orders them.
+    if (search.installations.size() > 1 && scope != Scope::ShownGame) {
+        const game::Installation &first = search.installations.first();
+        console.note({QCoreApplication::translate("export",
+                                                  "Found %n Counter-Strike installations; this works on the "
+                                                  "first, \"%1\" (%2). Name another with --game DIR "
+                                                  "(--list-games lists them).",
+                                                  nullptr, int(search.installations.size()))
+                              .arg(shown(first.gameFolder), game::kindDescription(first))});
+    }
+    return targetOf(search.first());
 }
 
 } // namespace
@@ -85,9 +83,17 @@ game::Search searchGames(const Console &console)
 
 QString noGameFound(const game::Search &search)
 {
-    return QCoreApplication::translate("export",
-                                       "no Counter-Strike installation found. Steam was looked for in:\n  %1")
-            .arg(search.steamRoots.join(QStringLiteral("\n  ")));
+    QString text = QCoreApplication::translate(
+                           "export", "no Counter-Strike installation found. Steam was looked for in:\n  %1")
+                           .arg(search.steamRoots.join(QStringLiteral("\n  ")));
+    if (!search.xashFolders.isEmpty())
+        text += QLatin1Char('\n') +
+                QCoreApplication::translate("export", "Xash3D FWGS was looked for in:\n  %1")
+                        .arg(search.xashFolders.join(QStringLiteral("\n  ")));
+    if (!search.winePrefixes.isEmpty())
+        text += QLatin1Char('\n') + QCoreApplication::translate("export", "Wine prefixes looked in:\n  %1")
+                                            .arg(search.winePrefixes.join(QStringLiteral("\n  ")));
+    return text;
 }
 
 QString liesInNoGame(const QString &folder)

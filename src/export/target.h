@@ -13,11 +13,11 @@ struct Request;
 
 // What an action works on, and so how FOLDER, --game and the games found choose it.
 enum class Scope {
-    // FOLDER as named; else the background folder of the game named with --game, or of the only
+    // FOLDER as named; else the background folder of the game named with --game, or of the first
     // game found.
     Folder,
     // A game, for what goes into the game itself (the HD background): the one FOLDER lies in,
-    // which must be one; else the game named, or the only one found.
+    // which must be one; else the game named, or the first one found.
     Game,
     // The game whose screen a preview shows: the one FOLDER lies in, else the one named, else
     // the first one found. With none at all the stock game is shown.

@@ -135,6 +135,15 @@ ScreenShape exactShape(QSize screen)
     return shape;
 }
 
+ScreenShape namedShape(QSize screen)
+{
+    const ScreenShape exact = exactShape(screen);
+    for (const ScreenShape &listed : listedShapes())
+        if (qint64(listed.width) * exact.height == qint64(exact.width) * listed.height)
+            return listed;
+    return exact;
+}
+
 std::optional<QPointF> parseFocus(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(','));

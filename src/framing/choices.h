@@ -47,6 +47,9 @@ ScreenShape nearestListedShape(QSize screen);
 // The exact shape of a screen of that size, reduced by the greatest common divisor: 3440 × 1440
 // is 43:18. A shape outside the accepted range, or an empty size, gives the nearest listed shape.
 ScreenShape exactShape(QSize screen);
+// The shape of a screen of that size as players name it: a listed shape when it has that ratio
+// (1680 × 1050 is 16:10, not 8:5), else exactShape().
+ScreenShape namedShape(QSize screen);
 
 // "X,Y", fractions of the picture's width and height from 0 to 1 (0,0 the top left).
 std::optional<QPointF> parseFocus(const QString &text);

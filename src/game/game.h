@@ -77,6 +77,9 @@ QString engineName(Engine engine);
 // Whether the copy can draw an HD background: Xash3D FWGS always, any other engine when its
 // valve folder has resource/HD_BackgroundLayout.txt (which the builds from before 2023 lack).
 bool canDrawHd(const Installation &installation);
+// Why no HD background goes into the copy whose cstrike folder is gameFolder, which cannot draw
+// one: a sentence for the player, ending in "Nothing was written."
+QString drawsNoHd(const QString &gameFolder);
 
 // Whether Xash3D FWGS stretches the layouts of this copy instead of covering the screen: the
 // player's config.cfg in the game folder (the base folder's, else the read-only one's) sets
@@ -174,6 +177,10 @@ struct CheckResult
 
     bool canRepair() const { return !repairableLayouts.isEmpty(); }
 };
+
+// The game and the engine a check judged by, in one sentence: "Checked the game in "..." (Steam)
+// as Half-Life's engine draws its menu."
+QString checkedGame(const Installation &installation);
 
 // Follows the chain from the tiles saved into folder to what the game's menu draws: the layouts
 // in force, folders the game searches before cstrike, and whether folder is the one it reads.

@@ -35,7 +35,20 @@ bool Installation::isBackgroundFolder(const QString &folder) const
 
 gameview::GameView viewOf(const std::optional<Installation> &installation)
 {
-    return gameview::viewOfFolder(installation ? installation->gameFolder : QString());
+    if (!installation)
+        return gameview::viewOfFolder(QString());
+    gameview::EngineRules engine;
+    engine.folders = lookupFolders(*installation);
+    engine.readsHd = installation->engine != Engine::OldGoldSrc;
+    engine.drawsHd = canDrawHd(*installation);
+    QStringList notes;
+    if (installation->engine == Engine::Xash3D) {
+        engine.rule = xashStretches(*installation, &notes) ? gameview::Rule::Stretch : gameview::Rule::Cover;
+        engine.needsEveryTile = true;
+    }
+    gameview::GameView view = gameview::viewOfFolder(installation->gameFolder, engine);
+    view.notes += notes;
+    return view;
 }
 
 QString kindName(Kind kind)
@@ -111,6 +124,25 @@ bool canDrawHd(const Installation &installation)
     const QString valve = entryCaseBlind(installation.halfLifeFolder(), QStringLiteral("valve"));
     return !valve.isEmpty() &&
            QFileInfo(entryCaseBlind(valve, QStringLiteral("resource/HD_BackgroundLayout.txt"))).isFile();
+}
+
+QString drawsNoHd(const QString &gameFolder)
+{
+    return QCoreApplication::translate("game",
+                                       "Cannot write an HD background into the game in \"%1\": its engine "
+                                       "draws none (Half-Life's own HD layout, valve/resource/"
+                                       "HD_BackgroundLayout.txt, is missing, as in the builds from before "
+                                       "2023). Nothing was written.")
+            .arg(shown(QFileInfo(gameFolder).absolutePath()));
+}
+
+QString checkedGame(const Installation &installation)
+{
+    //: %1 is a folder, %2 how the game was installed ("Steam", "Wine (prefix ...)"), %3 an engine's
+    //: name ("Xash3D FWGS", "Half-Life's engine", "an older Half-Life engine")
+    return QCoreApplication::translate("game", "Checked the game in \"%1\" (%2) as %3 draws its menu.")
+            .arg(shown(installation.halfLifeFolder()), kindDescription(installation),
+                 engineName(installation.engine));
 }
 
 namespace {

@@ -35,10 +35,16 @@ QImage composeScreen(const LayoutInForce &layout, QSize screen, const TileSource
     for (const LayoutEntry &entry : layout.layout.entries) {
         const qint64 left = edge(offsetX, scaleX, entry.at.x());
         const qint64 top = edge(offsetY, scaleY, entry.at.y());
-        if (left >= screen.width() || top >= screen.height())
+        const bool offScreen = left >= screen.width() || top >= screen.height();
+        if (offScreen && !layout.needsEveryTile)
             continue;
         const QImage image = tiles.tile(entry.path);
-        if (image.isNull())
+        if (image.isNull() && layout.needsEveryTile) {
+            painter.end();
+            composed.fill(Qt::black);
+            return composed;
+        }
+        if (image.isNull() || offScreen)
             continue;
         const qint64 right = edge(offsetX, scaleX, qint64(entry.at.x()) + image.width());
         const qint64 bottom = edge(offsetY, scaleY, qint64(entry.at.y()) + image.height());

@@ -65,17 +65,27 @@ bool hdBackgroundOn(const QString &gameFolder)
     return liblist.usable && liblistTurnsHdOn(liblist.text);
 }
 
-LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd)
+LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd, const EngineRules &engine)
 {
     LayoutInForce inForce = stockLayout(scene);
     inForce.name = layoutFileName(scene, hd);
     if (gameFolder.isEmpty())
         return inForce;
+    inForce.needsEveryTile = engine.needsEveryTile;
+    if (engine.rule)
+        inForce.rule = *engine.rule;
     const QString relative = QStringLiteral("resource/") + inForce.name;
-    const QString inCstrike = findCaseBlind(gameFolder, relative);
-    const QString inValve = findCaseBlind(valveFolderOf(gameFolder), relative);
-    inForce.file = !inCstrike.isEmpty() ? inCstrike : inValve;
-    inForce.fromValve = inCstrike.isEmpty() && !inValve.isEmpty();
+    QStringList folders = engine.folders;
+    if (folders.isEmpty())
+        folders = {gameFolder, valveFolderOf(gameFolder)};
+    for (const QString &folder : folders) {
+        inForce.file = findCaseBlind(folder, relative);
+        if (inForce.file.isEmpty())
+            continue;
+        inForce.fromValve =
+                QFileInfo(folder).fileName().compare(QLatin1String("valve"), Qt::CaseInsensitive) == 0;
+        break;
+    }
     if (inForce.file.isEmpty())
         return inForce; // no layout anywhere: the stock one stands in
     QFile file(inForce.file);
@@ -90,16 +100,27 @@ LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd)
     inForce.layout = parseLayout(file.read(kMaxLayoutBytes));
     inForce.resolution = inForce.layout.resolutions.isEmpty() ? QSize() : inForce.layout.resolutions.first();
     inForce.rule = ruleOfEntries(inForce.layout.entries, &inForce.mixed);
+    // An engine that draws every layout by one rule reads no mode word, so none can disagree.
+    if (engine.rule) {
+        inForce.rule = *engine.rule;
+        inForce.mixed = false;
+    }
     return inForce;
 }
 
-GameView viewOfFolder(const QString &gameFolder)
+GameView viewOfFolder(const QString &gameFolder, const EngineRules &engine)
 {
     GameView view;
     view.gameFolder = gameFolder;
-    view.hdBackground = hdBackgroundOn(gameFolder);
-    view.mainMenu = layoutInForce(gameFolder, Scene::MainMenu, view.hdBackground);
-    view.loading = layoutInForce(gameFolder, Scene::Loading, view.hdBackground);
+    view.engine = engine;
+    if (view.engine.folders.isEmpty() && !gameFolder.isEmpty()) {
+        view.engine.folders.append(gameFolder);
+        if (const QString valve = valveFolderOf(gameFolder); !valve.isEmpty())
+            view.engine.folders.append(valve);
+    }
+    view.hdBackground = engine.readsHd && hdBackgroundOn(gameFolder);
+    view.mainMenu = layoutInForce(gameFolder, Scene::MainMenu, view.hdBackground, view.engine);
+    view.loading = layoutInForce(gameFolder, Scene::Loading, view.hdBackground, view.engine);
     if (!view.inGame())
         return view;
     for (const LayoutInForce *layout : {&view.mainMenu, &view.loading}) {
@@ -170,7 +191,7 @@ Rule classicRule(const GameView &view)
         return Rule::Stretch;
     if (!view.hdBackground)
         return view.mainMenu.rule;
-    return layoutInForce(view.gameFolder, Scene::MainMenu, false).rule;
+    return layoutInForce(view.gameFolder, Scene::MainMenu, false, view.engine).rule;
 }
 
 } // namespace mirelo::gameview

@@ -4,6 +4,9 @@
 
 #include <QSize>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // Which layout file the game draws each screen's background from, and what it says.
 namespace mirelo::gameview {
@@ -29,6 +32,8 @@ struct LayoutInForce
     Rule rule = Rule::Stretch;
     bool mixed = false; // its entries mix modes; rule is then the mode of most of them
     Layout layout;      // everything the file says
+    // The engine draws nothing of the layout when one tile it names is missing (Xash3D FWGS).
+    bool needsEveryTile = false;
 
     bool isStock() const { return file.isEmpty(); }
     // Whether the layout can be drawn: a resolution of at least 1 × 1 and at most 16384 a side.
@@ -40,8 +45,22 @@ struct LayoutInForce
 // and wherever the game has no layout at all.
 LayoutInForce stockLayout(Scene scene = Scene::MainMenu);
 
+// How the engine that runs a game draws its layouts beyond what the files say. game::viewOf()
+// fills it from the installation's engine; the defaults are those of Half-Life's engine.
+struct EngineRules
+{
+    // Where a layout and each tile it names are looked up, in order; empty: cstrike, then
+    // Half-Life's valve.
+    QStringList folders;
+    bool readsHd = true;         // follows liblist.gam's hd_background (the engines before 2023 do not)
+    bool drawsHd = true;         // can draw an HD background at all (game::canDrawHd())
+    std::optional<Rule> rule;    // every layout drawn by this rule whatever its mode words
+    bool needsEveryTile = false; // a layout naming a missing tile is not drawn at all
+};
+
 // The layout in force for one screen of the game whose cstrike folder is gameFolder, classic or
-// HD, whatever liblist.gam says; the stock layout for an empty gameFolder.
-LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd);
+// HD, whatever liblist.gam says, looked up and drawn as engine says; the stock layout for an
+// empty gameFolder.
+LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd, const EngineRules &engine = {});
 
 } // namespace mirelo::gameview

@@ -45,6 +45,11 @@ TileSource TileSource::forGame(const QString &gameFolder)
     return TileSource(folders);
 }
 
+TileSource TileSource::forView(const GameView &view)
+{
+    return view.inGame() ? TileSource(view.engine.folders) : TileSource();
+}
+
 void TileSource::overlay(const QString &layoutPath, const QImage &image)
 {
     m_overlay.insert(canonicalLayoutPath(layoutPath), image.isNull() ? QImage() : flattened(image));

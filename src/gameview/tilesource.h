@@ -7,6 +7,8 @@
 
 namespace mirelo::gameview {
 
+struct GameView;
+
 // Where the tiles a layout names are found: the game's folders (cstrike, then valve), and over
 // them tiles held in memory, such as those a save would write.
 class TileSource
@@ -16,6 +18,8 @@ public:
     explicit TileSource(const QStringList &modFolders); // searched in this order
     // cstrike, then valve, of the game whose cstrike folder is gameFolder; nothing for an empty one.
     static TileSource forGame(const QString &gameFolder);
+    // The folders the view's engine looks tiles up in; nothing for a view of no game.
+    static TileSource forView(const GameView &view);
 
     // The tile at layoutPath is taken to be image, whatever the folders hold. Transparency is
     // flattened over black, as the written file would be.

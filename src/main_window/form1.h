@@ -21,6 +21,7 @@ class QPushButton;
 
 namespace mirelo {
 
+class FoundGames;
 class FramingChoices;
 class ImageBox;
 class frm_FileSelect;
@@ -33,7 +34,8 @@ class WorkRunner;
 // picture. Reading, framing and saving run off the GUI thread (see WorkRunner): the window
 // answers meanwhile, shows a progress bar and, for a load, Cancel. It is put together from
 // small parts: FramingChoices, PictureDisplay (with FillAreaDrag), the questions it asks
-// (questions.h) and the jobs it hands the worker (windowjobs.h).
+// (questions.h) and the jobs it hands the worker (windowjobs.h). The game is looked for off the
+// GUI thread too (FoundGames).
 class Form1 : public QWidget
 {
     Q_OBJECT
@@ -139,6 +141,8 @@ private:
     void showSaveStatus(const QString &folder, backup::SaveKind kind);
     void workChanged();
     void keepArrowPointer();
+    // The search for the games has ended: the choices and the display follow the game framed for.
+    void gamesFound();
 
     ImageBox *m_Xpress1;
     ImageBox *m_tempooo;
@@ -162,6 +166,7 @@ private:
     QProgressBar *m_prgWork;
 
     WorkRunner *m_work;
+    FoundGames *m_games;
     PictureWork m_doing;
     FramingChoices *m_choices;
     PictureDisplay *m_display;

@@ -55,19 +55,12 @@ FramingChoices::FramingChoices(QWidget *window, const Controls &controls)
 
     screenBox->view()->setAccessibleName(screenBox->accessibleName());
     m_controls.lblScreen->setBuddy(screenBox);
-    const QScreen *display = screenOf(m_window);
-    // The exact shape of this screen (3440 × 1440 is 43:18, not 21:9), listed too when it is not
-    // one of the usual ones.
-    const framing::ScreenShape thisShape = framing::exactShape(display ? display->size() : QSize());
-    std::vector<framing::ScreenShape> shapes = framing::listedShapes();
-    if (std::find(shapes.begin(), shapes.end(), thisShape) == shapes.end())
-        shapes.push_back(thisShape);
-    for (const framing::ScreenShape &shape : shapes) {
-        const QString caption = shape == thisShape ? thisScreenCaption(shape.toString()) : shape.toString();
-        screenBox->addItem(caption, shape.toString());
-    }
-    const int remembered = screenBox->findData(settings.screen().value_or(thisShape).toString());
-    screenBox->setCurrentIndex(remembered >= 0 ? remembered : screenBox->findData(thisShape.toString()));
+    fillScreens();
+    const std::optional<framing::ScreenShape> remembered = settings.screen();
+    const QString thisShape =
+            framing::exactShape(screenOf(m_window) ? screenOf(m_window)->size() : QSize()).toString();
+    const int rememberedAt = remembered ? screenBox->findData(remembered->toString()) : -1;
+    screenBox->setCurrentIndex(rememberedAt >= 0 ? rememberedAt : screenBox->findData(thisShape));
 
     framingBox->setToolTip(tr("How the picture meets the player's screen"));
     const QString framingTips[] = {
@@ -125,6 +118,65 @@ void FramingChoices::setZoom(double zoom)
     emit zoomChanged();
 }
 
+// The listed shapes, and the exact shapes of this screen (3440 × 1440 is 43:18, not 21:9) and of
+// the game's resolution when they are none of them, marked; the current choice kept.
+void FramingChoices::fillScreens()
+{
+    QComboBox *const screenBox = m_controls.cboScreen;
+    const QScreen *display = screenOf(m_window);
+    const framing::ScreenShape thisShape = framing::exactShape(display ? display->size() : QSize());
+    const std::optional<framing::ScreenShape> game = gameShape();
+    std::vector<framing::ScreenShape> shapes = framing::listedShapes();
+    for (const std::optional<framing::ScreenShape> &own : {std::optional(thisShape), game}) {
+        if (own && std::find(shapes.begin(), shapes.end(), *own) == shapes.end())
+            shapes.push_back(*own);
+    }
+    const QString current = screenBox->currentData().toString();
+    const QSignalBlocker quiet(screenBox);
+    screenBox->clear();
+    for (const framing::ScreenShape &shape : shapes) {
+        QString caption = shape.toString();
+        if (shape == game && shape == thisShape)
+            //: A screen shape ("16:9") that both the game and the screen Mirelo runs on have
+            caption = tr("%1 (the game, this screen)").arg(shape.toString());
+        else if (shape == game)
+            //: A screen shape ("4:3"): that of the resolution the game runs at
+            caption = tr("%1 (the game)").arg(shape.toString());
+        else if (shape == thisShape)
+            caption = thisScreenCaption(shape.toString());
+        screenBox->addItem(caption, shape.toString());
+    }
+    screenBox->setCurrentIndex(std::max(0, screenBox->findData(current)));
+}
+
+std::optional<framing::ScreenShape> FramingChoices::gameShape() const
+{
+    if (!m_game || !m_game->resolution)
+        return std::nullopt;
+    return framing::namedShape(*m_game->resolution);
+}
+
+bool FramingChoices::offersHd() const
+{
+    return !m_game || game::canDrawHd(*m_game);
+}
+
+void FramingChoices::setGame(const std::optional<game::Installation> &installation)
+{
+    const framing::Frame before = frame();
+    m_game = installation;
+    fillScreens();
+    // A shape the player chose and Mirelo remembers wins over the game's.
+    const std::optional<framing::ScreenShape> game = gameShape();
+    if (game && !Settings().screen()) {
+        const QSignalBlocker quiet(m_controls.cboScreen);
+        m_controls.cboScreen->setCurrentIndex(m_controls.cboScreen->findData(game->toString()));
+    }
+    fillSizes();
+    if (!(frame().screen == before.screen))
+        emit changed();
+}
+
 QSize FramingChoices::thisScreen() const
 {
     const QScreen *display = screenOf(m_window);
@@ -141,9 +193,20 @@ void FramingChoices::fillSizes()
     const QSignalBlocker quiet(sizeBox);
     sizeBox->clear();
     sizeBox->addItem(classicCaption(m_gameLayout), QString());
-    for (const QSize size : game::hdSizesFor(frame().screen, screen)) {
+    QList<QSize> sizes = offersHd() ? game::hdSizesFor(frame().screen, screen) : QList<QSize>();
+    // The game's own resolution first, when it has the chosen shape and is large enough.
+    const std::optional<QSize> played = m_game ? m_game->resolution : std::nullopt;
+    if (offersHd() && played && framing::namedShape(*played) == frame().screen &&
+        game::parseHdSize(game::hdSizeKey(*played))) {
+        sizes.removeAll(*played);
+        sizes.prepend(*played);
+    }
+    for (const QSize size : std::as_const(sizes)) {
         QString caption = game::hdSizeCaption(size);
-        if (size == screen)
+        if (size == played)
+            //: An HD size ("1680 × 1050"): the resolution the game runs at
+            caption = tr("%1 (the game)").arg(caption);
+        else if (size == screen)
             caption = thisScreenCaption(caption);
         sizeBox->addItem(caption, game::hdSizeKey(size));
     }
@@ -178,6 +241,8 @@ std::optional<QSize> FramingChoices::hdSizeToOffer() const
 {
     if (const auto chosen = hdSize())
         return chosen;
+    if (!offersHd())
+        return std::nullopt;
     const QList<QSize> sizes = game::hdSizesFor(frame().screen, thisScreen());
     if (sizes.isEmpty())
         return std::nullopt;

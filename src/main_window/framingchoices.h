@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framing/framing.h"
+#include "game/game.h"
 #include "imaging/picture.h"
 
 #include <QObject>
@@ -18,7 +19,8 @@ namespace mirelo {
 // The choices of how the picture meets the player's screen: Framing, Screen (its shape) and Size
 // (the background's: 800 × 600 or an HD size of that shape), with Fill's focus point, which a
 // drag of the picture chooses, and the note above them. Each starts as remembered and is
-// remembered when the player changes it.
+// remembered when the player changes it; else Screen starts at the shape the game runs at, once
+// the game is known, and at this screen's before.
 class FramingChoices : public QObject
 {
     Q_OBJECT
@@ -59,6 +61,11 @@ public:
     // classic screen of the chosen shape.
     QSize playerScreenSize() const;
 
+    // The game the frames are made for, once found: its shape is offered marked "(the game)" and
+    // chosen when the player has chosen none, its resolution is the first HD size, and HD sizes
+    // are offered only when it can draw an HD background. Emits changed() when the screen changes.
+    void setGame(const std::optional<game::Installation> &installation);
+
     // The note above the choices for the picture decoded, whose file holds a picture of the size
     // whole: that they do not apply to a background put together from its tiles (they are turned
     // off), that Stretch will distort it, or that Fill's part, enlarged to the frame that rule
@@ -72,16 +79,20 @@ Q_SIGNALS:
     void zoomChanged();
 
 private:
+    void fillScreens();
     void fillSizes();
     // "800 × 600", or the game's layout's resolution when a pack's grid is filled in its place.
     static QString classicCaption(std::optional<QSize> gameLayout);
     QSize thisScreen() const;
+    std::optional<framing::ScreenShape> gameShape() const;
+    bool offersHd() const;
 
     QWidget *m_window;
     Controls m_controls;
     QPointF m_focus{0.5, 0.5};
     double m_zoom = framing::kMinZoom;
     std::optional<QSize> m_gameLayout;
+    std::optional<game::Installation> m_game;
 };
 
 } // namespace mirelo

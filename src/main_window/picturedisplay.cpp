@@ -8,7 +8,6 @@
 #include "settings/settings.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
 #include <QWidget>
@@ -39,9 +38,9 @@ QSize displayScreen(const framing::Frame &frame)
 Framed makeFramed(const imaging::Picture &picture, const framing::Frame &frame,
                   const gameview::GameView &view, backup::SaveChoice choice)
 {
-    // Outside a game the save says that an HD background cannot go there; the display shows
-    // what it can write.
-    if (!view.inGame())
+    // Outside a game, or into one whose engine draws none, the save says that an HD background
+    // cannot go there; the display shows what it can write.
+    if (!view.inGame() || !view.engine.drawsHd)
         choice.hdScreen.reset();
     Framed made;
     made.frame = frame;
@@ -196,18 +195,21 @@ void PictureDisplay::makeFrame()
                           });
 }
 
+void PictureDisplay::setTarget(const std::optional<game::Installation> &installation)
+{
+    m_target = installation;
+    m_view.reset();
+    m_gameMenu = gamemenu::GameMenu();
+    if (m_controls.chkShowMenu->isChecked()) {
+        m_controls.display->setOverlay(QImage());
+        showGameMenu();
+    }
+}
+
 const gameview::GameView &PictureDisplay::targetView()
 {
-    if (!m_view) {
-        const QString saved = Settings().saveFolder();
-        std::optional<game::Installation> target;
-        if (!saved.isEmpty() && QFileInfo(saved).isDir()) {
-            target = game::installationContaining(saved);
-        } else {
-            target = game::findInstallations().first();
-        }
-        m_view = game::viewOf(target);
-    }
+    if (!m_view)
+        m_view = game::viewOf(m_target);
     return *m_view;
 }
 
@@ -227,7 +229,8 @@ void PictureDisplay::showGameMenu()
     }
     // Read on the first showing only: a player does not edit the game's menu files meanwhile.
     if (m_gameMenu.isNull()) {
-        m_gameMenu = gamemenu::playerMenu();
+        // Until the search for the game ends, the stock menu stands in.
+        m_gameMenu = m_target ? gamemenu::playerMenu(m_target) : gamemenu::stockMenu();
         // What was passed over is told where the note is, without a message box in the way.
         const QString passedOver = m_gameMenu.notes.join(QLatin1Char('\n'));
         m_controls.lblMenuNote->setToolTip(passedOver);

@@ -3,6 +3,7 @@
 #include "backup/backups.h"
 #include "base/error.h"
 #include "framing/framing.h"
+#include "game/game.h"
 #include "gamemenu/gamemenu.h"
 #include "gameview/gameview.h"
 #include "imaging/picture.h"
@@ -107,7 +108,10 @@ public:
     bool framePending() const { return m_settle.isActive(); }
     void cancelPendingFrame() { m_settle.stop(); }
 
-    // The game the save dialog would open at (the folder last saved to, else the game found).
+    // The game the save dialog would open at (the folder last saved to, else the first game
+    // found), once known (see jobs::targetGame()): its view is read anew, and its menu.
+    void setTarget(const std::optional<game::Installation> &installation);
+    // The view of that game; of no game while it is not known yet.
     const gameview::GameView &targetView();
     // The game may have changed: its view is read again at the next targetView().
     void forgetView() { m_view.reset(); }
@@ -130,6 +134,7 @@ private:
     WorkingCopy m_working;
     imaging::Picture m_framedPicture;
     std::optional<gameview::GameView> m_view;
+    std::optional<game::Installation> m_target;
     gamemenu::GameMenu m_gameMenu;
     // After a drag or key step the full-quality frame is made once the area has stayed put.
     QTimer m_settle;

@@ -93,6 +93,8 @@ game::CheckResult reportGameCheck(QWidget *parent, const QString &folder)
                                                "The tiles were saved, but the game may not show them:\n\n%1")
                            .arg(check.warnings.join(QStringLiteral("\n\n")));
     message.quotedNamesWhole = true;
+    if (check.installation)
+        message.text += QStringLiteral("\n\n") + game::checkedGame(*check.installation);
     if (check.canRepair()) {
         message.text += QStringLiteral("\n\n") + game::repairQuestion(check);
         message.buttons = QMessageBox::Yes | QMessageBox::No;

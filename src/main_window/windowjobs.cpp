@@ -7,6 +7,13 @@
 
 namespace mirelo::jobs {
 
+std::optional<game::Installation> targetGame(const QString &savedFolder, const game::Search &search)
+{
+    if (!savedFolder.isEmpty() && QFileInfo(savedFolder).isDir())
+        return game::installationContaining(savedFolder);
+    return search.first();
+}
+
 namespace {
 
 Result<imaging::Picture> loadForFrames(const Source &source, const std::vector<framing::Frame> &frames,

@@ -3,6 +3,7 @@
 #include "backup/backups.h"
 #include "base/error.h"
 #include "framing/framing.h"
+#include "game/game.h"
 #include "gameview/gameview.h"
 #include "imaging/picture.h"
 #include "picturedisplay.h"
@@ -18,6 +19,10 @@
 // nothing of the window, and hands back what the window then shows.
 namespace mirelo::jobs {
 
+// The game the window frames for, the one the save dialog opens at: the game of the folder last
+// saved to (savedFolder), else the first game the search found.
+std::optional<game::Installation> targetGame(const QString &savedFolder, const game::Search &search);
+
 // Where the window's picture comes from: a file, the background whose tile that file is, or a
 // picture pasted or dropped, held in memory.
 struct Source
@@ -29,14 +34,15 @@ struct Source
     bool isPasted() const { return path.isEmpty() && !pasted.bytes.isEmpty(); }
 };
 
-// A picture loaded: its frame, the picture as decoded and its working copy, and the size of the
-// picture that its file holds (the decoded one may be smaller).
+// A picture loaded: its frame, the picture as decoded and its working copy, the size of the
+// picture that its file holds (the decoded one may be smaller), and the game framed for.
 struct Loaded
 {
     Framed framed;
     imaging::Picture decoded;
     WorkingCopy working;
     QSize whole;
+    std::optional<game::Installation> target;
 };
 
 // Reads the picture of source (for a whole set, the tiles in the folder of its path as one

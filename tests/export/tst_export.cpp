@@ -58,6 +58,31 @@ void verifySaveLine(const Run &run, const QString &folder)
     QVERIFY2(out.contains(QLatin1Char('"') + named + QLatin1Char('"')), qPrintable(out));
 }
 
+QByteArray registryVdf(int width, int height)
+{
+    return QStringLiteral(
+                   "\"Registry\" { \"HKCU\" { \"Software\" { \"Valve\" { \"Half-Life\" { \"Settings\" {"
+                   " \"ScreenWidth\" \"%1\" \"ScreenHeight\" \"%2\" } } } } } }\n")
+            .arg(width)
+            .arg(height)
+            .toUtf8();
+}
+
+// A Windows build of the game from before 2023 in the Wine prefix at prefix: hl.exe beside valve
+// (without the HD layout) and cstrike. Returns the cstrike folder.
+QString makeWineGame(const QString &prefix)
+{
+    QTemporaryDir library;
+    const QString steamGame = test::makeFakeGame(library.path());
+    const QString halfLife = QDir(prefix).filePath(QStringLiteral("drive_c/CS"));
+    QDir().mkpath(QFileInfo(halfLife).absolutePath());
+    if (!QDir().rename(QFileInfo(steamGame).absolutePath(), halfLife))
+        return QString();
+    QFile::remove(QDir(halfLife).filePath(QStringLiteral("valve/resource/HD_BackgroundLayout.txt")));
+    test::writeFile(QDir(halfLife).filePath(QStringLiteral("hl.exe")), "MZ");
+    return QDir(halfLife).filePath(QStringLiteral("cstrike"));
+}
+
 } // namespace
 
 class TestExport : public QObject
@@ -83,9 +108,12 @@ private Q_SLOTS:
     void framesByTheGamesRule();
     void framesTheZoomedPart_data();
     void framesTheZoomedPart();
+    void framesForTheGamesResolution_data();
+    void framesForTheGamesResolution();
+    void refusesHdForAnOlderEngine();
 
     void findsTheGameWithNoFolder();
-    void refusesWhenNoSingleGameIsFound();
+    void refusesWhenNoGameIsFound();
     void listsGames();
     void warnsAndChecks();
 
@@ -354,13 +382,17 @@ void TestExport::findsTheGameWithNoFolder()
 
     const Run run = runExporter({m_picture});
 
-    QCOMPARE(run.err, QByteArray());
+    // No warning; one note that the game's resolution is not known, so the frame is for 4:3.
+    QCOMPARE(QString::fromLocal8Bit(run.err),
+             QStringLiteral("mirelo-export: note: Framed for a 4:3 screen: the resolution the game in \"%1\" "
+                            "runs at is not known. --screen W:H names the player's.\n")
+                     .arg(QDir::toNativeSeparators(QFileInfo(game).absolutePath())));
     verifySaveLine(run, background);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(QDir(background).entryList(QDir::Files).size(), 12);
 }
 
-void TestExport::refusesWhenNoSingleGameIsFound()
+void TestExport::refusesWhenNoGameIsFound()
 {
     freshHome();
     Run run = runExporter({m_picture});
@@ -381,18 +413,25 @@ void TestExport::refusesWhenNoSingleGameIsFound()
             QStringLiteral("\"libraryfolders\" { \"0\" { \"path\" \"%1\" } \"1\" { \"path\" \"%2\" } }")
                     .arg(steamRoot(), elsewhere.path())
                     .toUtf8());
+    // Of several, the first, and a note names it.
     run = runExporter({m_picture});
-    QCOMPARE(run.exitCode, 1);
-    QCOMPARE(QString::fromLocal8Bit(run.err),
-             QStringLiteral("mirelo-export: found 2 Counter-Strike installations:\n  %1\n  %2\n"
-                            "Name the FOLDER, or pick one with --game DIR.\n")
-                     .arg(QDir::toNativeSeparators(first), QDir::toNativeSeparators(second)));
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(
+            QString::fromLocal8Bit(run.err).startsWith(
+                    QStringLiteral("mirelo-export: note: Found 2 Counter-Strike installations; this works on "
+                                   "the first, \"%1\" (Steam).")
+                            .arg(QDir::toNativeSeparators(first))),
+            run.err.constData());
+    QCOMPARE(QDir(QDir(first).filePath(QStringLiteral("resource/background"))).entryList(QDir::Files).size(),
+             12);
+    QVERIFY(QDir(QDir(first).filePath(QStringLiteral("resource/background"))).removeRecursively());
+    QVERIFY(QDir(first).mkpath(QStringLiteral("resource/background")));
     QCOMPARE(QDir(QDir(second).filePath(QStringLiteral("resource/background"))).entryList(QDir::Files).size(),
              0);
 
     // --game picks one, named by its cstrike folder or the Half-Life folder above it.
     for (const QString &named : {second, QFileInfo(second).absolutePath()}) {
-        run = runExporter({QStringLiteral("--game"), named, m_picture});
+        run = runExporter({QStringLiteral("--game"), named, QStringLiteral("--quiet"), m_picture});
         QCOMPARE(run.err, QByteArray());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(QDir(QDir(second).filePath(QStringLiteral("resource/background")))
@@ -420,7 +459,18 @@ void TestExport::listsGames()
                     "\"libraryfolders\" {");
     run = runExporter({QStringLiteral("--list-games")});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(QString::fromLocal8Bit(run.out), QDir::toNativeSeparators(game) + QLatin1Char('\n'));
+    QCOMPARE(QString::fromLocal8Bit(run.out),
+             QDir::toNativeSeparators(game) + QStringLiteral("\tSteam\tunknown\n"));
+    // Each with its kind and the resolution it runs at.
+    test::writeFile(QDir(m_home->path()).filePath(QStringLiteral(".steam/registry.vdf")),
+                    registryVdf(1680, 1050));
+    const QString wine = makeWineGame(QDir(m_home->path()).filePath(QStringLiteral(".wine")));
+    run = runExporter({QStringLiteral("--list-games")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QString::fromLocal8Bit(run.out),
+             QStringLiteral("%1\tSteam\t1680x1050\n%2\tWine (prefix %3)\tunknown\n")
+                     .arg(QDir::toNativeSeparators(game), QDir::toNativeSeparators(wine),
+                          QDir::toNativeSeparators(QDir(m_home->path()).filePath(QStringLiteral(".wine")))));
     QVERIFY2(run.err.startsWith("mirelo-export: warning: Skipped \""), run.err.constData());
 }
 
@@ -437,22 +487,28 @@ void TestExport::warnsAndChecks()
             "tga");
     const QString other = QDir(game).filePath(QStringLiteral("resource"));
 
-    const Run saved = runExporter({m_picture, other});
+    const Run saved = runExporter({QStringLiteral("--screen"), QStringLiteral("4:3"), m_picture, other});
     QCOMPARE(saved.exitCode, 0);
     const QStringList lines = QString::fromLocal8Bit(saved.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(lines.size(), 3);
-    for (const QString &line : lines)
+    QCOMPARE(lines.size(), 4);
+    // First the game and the engine the check judged by.
+    QCOMPARE(lines.at(0),
+             QStringLiteral("mirelo-export: note: Checked the game in \"%1\" (Steam) as Half-Life's "
+                            "engine draws its menu.")
+                     .arg(QDir::toNativeSeparators(halfLife)));
+    for (const QString &line : lines.mid(1))
         QVERIFY2(line.startsWith(QLatin1String("mirelo-export: warning: ")), qPrintable(line));
-    QVERIFY(lines.at(0).contains(QLatin1String("but this game reads its menu background from")));
-    QVERIFY(lines.at(1).contains(QDir::toNativeSeparators(layout)));
-    QVERIFY(lines.at(2).contains(
+    QVERIFY(lines.at(1).contains(QLatin1String("but this game reads its menu background from")));
+    QVERIFY(lines.at(2).contains(QDir::toNativeSeparators(layout)));
+    QVERIFY(lines.at(3).contains(
             QDir::toNativeSeparators(QDir(halfLife).filePath(QStringLiteral("cstrike_addon")))));
 
     const QStringList before = test::folderEntries(halfLife);
     const Run checked = runExporter({QStringLiteral("--check")});
     QCOMPARE(checked.exitCode, 0);
     QCOMPARE(checked.out, QByteArray());
-    QCOMPARE(QString::fromLocal8Bit(checked.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts), lines.mid(1));
+    QCOMPARE(QString::fromLocal8Bit(checked.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+             QStringList{lines.at(0)} + lines.mid(2));
     QCOMPARE(runExporter({QStringLiteral("--check"), other}).err, saved.err);
     QCOMPARE(test::folderEntries(halfLife), before);
 
@@ -622,6 +678,110 @@ void TestExport::framesTheZoomedPart()
     };
     const double quality = test::psnr(seen(composed), seen(expected));
     QVERIFY2(quality >= 30.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
+}
+
+void TestExport::framesForTheGamesResolution_data()
+{
+    QTest::addColumn<QStringList>("files"); // "path=text", relative to the home folder
+    QTest::addColumn<bool>("wineGame");     // a Windows build in ~/Games/cs, named with --game
+    QTest::addColumn<QString>("screen");    // the shape framed for
+    QTest::addColumn<QString>("says");      // in the note on the screen
+
+    const QString registry = QStringLiteral(".steam/registry.vdf=");
+    const QString launch =
+            QStringLiteral(".local/share/Steam/userdata/7/config/localconfig.vdf=\"UserLocalConfigStore\" { "
+                           "\"Software\" { \"Valve\" { \"Steam\" { \"apps\" { \"10\" { \"LaunchOptions\" "
+                           "\"-w 1280 -h 1024\" } } } } } }");
+    QTest::newRow("registry.vdf 1680 × 1050")
+            << QStringList{registry + registryVdf(1680, 1050)} << false << "16:10"
+            << "runs at 1680 × 1050";
+    QTest::newRow("launch options over the registry")
+            << QStringList{registry + registryVdf(1680, 1050), launch} << false << "5:4"
+            << "runs at 1280 × 1024 (the launch options";
+    QTest::newRow("a damaged registry.vdf")
+            << QStringList{registry + "\"Registry\" { \"HKCU\" {"} << false << "4:3"
+            << "is not known";
+    QTest::newRow("none at all") << QStringList() << false << "4:3"
+                                 << "is not known";
+    // Steam's game, found first, runs at 16:10; the game named runs at its prefix's 1024 × 768.
+    QTest::newRow("Wine's user.reg, the game named")
+            << QStringList{registry + registryVdf(1680, 1050),
+                           "Games/cs/user.reg=WINE REGISTRY Version 2\n\n[Software\\\\Valve\\\\Half-Life\\\\"
+                           "Settings] 1700000000\n\"ScreenWidth\"=dword:00000400\n"
+                           "\"ScreenHeight\"=dword:00000300\n"}
+            << true << "4:3"
+            << "runs at 1024 × 768";
+}
+
+// Without --screen the frame is made for the shape of the resolution the game runs at, else for
+// 4:3, and one note says which: the player's screen composed from the files written shows the
+// picture framed for it.
+void TestExport::framesForTheGamesResolution()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, wineGame);
+    QFETCH(QString, screen);
+    QFETCH(QString, says);
+    freshHome();
+    const QString steamGame = test::makeFakeGame(steamRoot());
+    for (const QString &file : std::as_const(files)) {
+        const qsizetype equals = file.indexOf(QLatin1Char('='));
+        test::writeFile(QDir(m_home->path()).filePath(file.left(equals)), file.mid(equals + 1).toUtf8());
+    }
+    const QString game =
+            wineGame ? makeWineGame(QDir(m_home->path()).filePath(QStringLiteral("Games/cs"))) : steamGame;
+    QVERIFY(!game.isEmpty());
+    const QImage source =
+            test::photoLike(300, 200).scaled(1500, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QString picture = test::saveImage(source, m_work.filePath(QStringLiteral("by-resolution.png")));
+
+    QStringList arguments{QStringLiteral("--frame"), QStringLiteral("fill"), picture};
+    if (wineGame)
+        arguments = QStringList{QStringLiteral("--game"), game} + arguments;
+    const Run run = runExporter(arguments);
+
+    QCOMPARE(run.exitCode, 0);
+    const QString err = QString::fromLocal8Bit(run.err);
+    QVERIFY2(err.contains(QStringLiteral("mirelo-export: note: Framed for a %1 screen: ").arg(screen)) &&
+                     err.contains(says),
+             qPrintable(err));
+    const framing::Frame frame{framing::Framing::Fill, *framing::parseScreenShape(screen), {0.5, 0.5}};
+    const QSize size = gameview::composedScreenSize(frame.screen);
+    const QImage composed = backup::screenAfterSave(
+            QDir(game).filePath(QStringLiteral("resource/background")), frame.screen, size);
+    const framing::FramedArea area = framing::frameArea(source.size(), frame);
+    const QImage expected = test::screenOfArea(source, area.source, area.frame(), size);
+    const auto seen = [&](const QImage &image) {
+        return image.scaled(size / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const double quality = test::psnr(seen(composed), seen(expected));
+    QVERIFY2(quality >= 30.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
+
+    // --quiet leaves the note out.
+    const Run quiet = runExporter(QStringList{QStringLiteral("--quiet")} + arguments);
+    QCOMPARE(quiet.exitCode, 0);
+    QVERIFY2(!quiet.err.contains("Framed for"), quiet.err.constData());
+}
+
+// An engine from before 2023 draws no HD background: --hd is refused and nothing is written.
+void TestExport::refusesHdForAnOlderEngine()
+{
+    freshHome();
+    const QString prefix = QDir(m_home->path()).filePath(QStringLiteral(".wine"));
+    const QString game = makeWineGame(prefix);
+    QVERIFY(!game.isEmpty());
+    const auto before = test::snapshot(prefix);
+
+    const Run run = runExporter({QStringLiteral("--hd"), QStringLiteral("1920x1080"), m_picture});
+
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY2(run.err.contains("its engine draws none") && run.err.contains("Nothing was written."),
+             run.err.constData());
+    QCOMPARE(test::snapshot(prefix), before);
+    QCOMPARE(test::folderEntries(
+                     backup::keptFolderOf(QDir(game).filePath(QStringLiteral("resource/background")))),
+             QStringList());
 }
 
 void TestExport::refusesBadFrameValues_data()

@@ -1,3 +1,4 @@
+#include "backup/backups.h"
 #include "game/game.h"
 #include "testsupport.h"
 
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void followsTheEngine_data();
     void followsTheEngine();
     void looksUpXashFilesInItsOrder();
+    void framesForXash_data();
+    void framesForXash();
 
 private:
     QString home() const { return m_home->path(); }
@@ -557,6 +560,54 @@ void TestEngines::looksUpXashFilesInItsOrder()
     QVERIFY(xashStretches(*installation));
     test::writeFile(inHome(QStringLiteral("base/cstrike/config.cfg")), "ui_background_stretch 0\n");
     QVERIFY(!xashStretches(*installation));
+}
+
+void TestEngines::framesForXash_data()
+{
+    QTest::addColumn<QString>("config"); // the game's config.cfg; empty for none
+    QTest::addColumn<gameview::Rule>("rule");
+    QTest::newRow("cover") << QString() << gameview::Rule::Cover;
+    QTest::newRow("stretch with ui_background_stretch 1")
+            << QStringLiteral("ui_background_stretch \"1\"\n") << gameview::Rule::Stretch;
+}
+
+// Xash3D FWGS draws valve's stock layout (mode "scaled") by its own rule: the player's screen,
+// composed from the files a save writes, shows the picture as framed; a layout naming a missing
+// tile is not drawn at all.
+void TestEngines::framesForXash()
+{
+    QFETCH(QString, config);
+    QFETCH(gameview::Rule, rule);
+    lay(halfLife(QStringLiteral("xash")) +
+        QStringList{"xash/valve/resource/BackgroundLayout.txt=" + QString::fromLatin1(test::stockLayout()),
+                    "xash/cstrike/resource/background/"});
+    if (!config.isEmpty())
+        lay({"xash/cstrike/config.cfg=" + config});
+    setEnvironment({"XASH3D_BASEDIR=%H/xash"});
+    const std::optional<Installation> installation = findInstallations().first();
+    QVERIFY(installation);
+    QCOMPARE(gameview::classicRule(viewOf(installation)), rule);
+
+    const QImage source =
+            test::photoLike(300, 200).scaled(1500, 1000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const framing::Frame frame{framing::Framing::Fill, framing::ScreenShape{16, 9}, {0.5, 0.5}};
+    const QString background = installation->backgroundFolder();
+    QVERIFY(backup::savePicture(imaging::Picture::fromImage(source), frame, background));
+    const QSize size = gameview::composedScreenSize(frame.screen);
+    const QImage composed = backup::screenAfterSave(background, frame.screen, size);
+    const framing::FramedArea area = framing::frameArea(source.size(), frame);
+    const QImage expected = test::screenOfArea(source, area.source, area.frame(), size);
+    const auto seen = [&](const QImage &image) {
+        return image.scaled(size / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const double quality = test::psnr(seen(composed), seen(expected));
+    QVERIFY2(quality >= 30.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
+
+    QVERIFY(QFile::remove(QDir(background).filePath(test::tileNames().constLast())));
+    const QImage missing = backup::screenAfterSave(background, frame.screen, size);
+    QImage black(size, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    QCOMPARE(missing, black);
 }
 
 QTEST_GUILESS_MAIN(TestEngines)

@@ -197,6 +197,7 @@ private Q_SLOTS:
     void bringsBackTheOriginalOfTheGame();
     void bringingBackEqualsTheExportersRestore();
     void opensAKeptSet();
+    void startsAtTheGamesScreen();
     void showsTheGameMenu_data();
     void showsTheGameMenu();
     void menuChoiceIsRemembered();
@@ -2280,6 +2281,25 @@ void TestForm1::showsTheGameMenu()
     m_form->chkShowMenu()->click();
     QVERIFY(m_form->lblMenuNote()->isHidden());
     QCOMPARE(display->grab().toImage().convertToFormat(QImage::Format_RGB32), without);
+}
+
+// Once the game is found, Screen starts at the shape it runs at and Size offers its resolution
+// first; a shape the player chose and Mirelo remembers wins.
+void TestForm1::startsAtTheGamesScreen()
+{
+    test::makeFakeGame(QDir(m_home->path()).filePath(QStringLiteral(".local/share/Steam")));
+    test::writeFile(QDir(m_home->path()).filePath(QStringLiteral(".steam/registry.vdf")),
+                    "\"Registry\" { \"HKCU\" { \"Software\" { \"Valve\" { \"Half-Life\" { \"Settings\" { "
+                    "\"ScreenWidth\" \"1680\" \"ScreenHeight\" \"1050\" } } } } } }\n");
+    Form1 form;
+    QTRY_COMPARE(form.cboScreen()->currentText(), QStringLiteral("16:10 (the game)"));
+    QCOMPARE(form.frame().screen, (framing::ScreenShape{16, 10}));
+    QCOMPARE(form.cboSize()->itemText(1), QStringLiteral("1680 × 1050 (the game)"));
+
+    form.cboScreen()->setCurrentIndex(form.cboScreen()->findData(QStringLiteral("16:9")));
+    Form1 next;
+    QTRY_VERIFY(next.cboScreen()->findText(QStringLiteral("16:10 (the game)")) >= 0);
+    QCOMPARE(next.cboScreen()->currentData().toString(), QStringLiteral("16:9"));
 }
 
 void TestForm1::menuChoiceIsRemembered()
