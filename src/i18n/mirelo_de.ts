@@ -399,151 +399,6 @@
         <translation>„mirelo-export --help“ liefert weitere Informationen.</translation>
     </message>
     <message>
-        <source>Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
-       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
-       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
-       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
-       mirelo-export --list-games
-Writes the twelve Counter-Strike menu background tiles (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
-made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels
-is framed to that size first (stretched, unless --frame says otherwise); a folder holding
-the twelve tiles is read as the one picture they make. Files of those names are
-replaced; no other file in FOLDER is touched, and the files a save replaces are kept
-first in Mirelo&apos;s data folder. Without FOLDER the tiles go to cstrike/resource/background
-of the one Counter-Strike installation found in Steam&apos;s libraries (the folder is created
-if missing). A save or a restore prints one line on standard output naming the folder
-(unless --quiet). After it, what would stop the game from showing the tiles is reported
-on standard error as lines starting &apos;mirelo-export: warning:&apos;, as is damage the picture
-loaded with. A folder of tiles is the game&apos;s frame already: FRAMING does not apply to it.
-
-FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made
-for the player&apos;s screen shape so that the picture keeps its proportions there:
-  --frame stretch     the whole picture, its proportions not kept (the default)
-  --frame fill        the largest part of the picture of the screen&apos;s shape
-  --frame fit         the whole picture, with black bars to the screen&apos;s shape
-  --screen W:H        the screen&apos;s shape, from 1:4 to 4:1 (default 4:3)
-  --focus X,Y         the point that fill centres on, as fractions of the picture&apos;s
-                      width and height, 0,0 the top left (default 0.5,0.5); only
-                      with --frame fill
-  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of
-                      the screen&apos;s shape) to 8 (a part 8 times narrower and lower),
-                      around the focus; decimals allowed; only with --frame fill
-
-HD: the game draws a sharp high-resolution background when cstrike&apos;s liblist.gam says
-hd_background &quot;1&quot;:
-  --hd WxH            also write Mirelo&apos;s HD background for a W x H screen (the screen&apos;s
-                      shape is then W:H; at least 640x480; above 3840x1600 the largest
-                      size of that shape within it): its tiles mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
-                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and
-                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one
-                      save, kept first like any save. Needs a game: the one found, --game,
-                      or a FOLDER inside one; the files go into that game. While Mirelo&apos;s
-                      HD background is in force, every save writes it too.
-  --hd off            take Mirelo&apos;s HD background and the flag line out again, kept first
-                      (one line on standard output says so, as after a save)
-
-  --game DIR          the game to write into (or work on): a cstrike folder holding
-                      liblist.gam, or the Half-Life folder above it
-  --list-games        print the cstrike folder of every installation found, one a line
-  --check             write nothing; check FOLDER (or the game&apos;s background folder)
-  --restore           put back the files that the last save into FOLDER replaced
-  --restore-original  put back the first files ever kept for FOLDER
-  --backups           list the sets kept for FOLDER, newest first
-  --quiet             print nothing on standard output after a save or a restore
-  --preview FILE.png  write no tiles; write the player&apos;s screen (of the --screen shape,
-                      1920 pixels wide; with --hd WxH, W x H pixels and the HD
-                      background) as a save would make it, with the game&apos;s main menu
-                      drawn over the picture, as a PNG picture: the menu of the game
-                      FOLDER lies in, else of --game DIR, else of the game found, else
-                      the stock one
-  --help              show this text and exit
-  --version           show the version and exit
-  --                  treat every following argument as a name, even one starting
-                      with a dash
-Options that take a value take it as the next argument or after &apos;=&apos; (--frame=fill).
-
-Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no
-single game was found or nothing is kept to put back, 2 wrong usage. Warnings do not
-change it.
-</source>
-        <extracomment>mirelo-export --help. Option names, values such as stretch or off, words in capitals and file names stay as they are; keep lines within 80 characters</extracomment>
-        <translation>Aufruf: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-        mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
-        mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-        mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
-        mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
-        mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
-        mirelo-export --list-games
-Schreibt die zwölf Kacheln des Counter-Strike-Menühintergrunds (800_&lt;row&gt;_&lt;column&gt;_loading.tga),
-erzeugt aus PICTURE, nach FOLDER – alles oder nichts. Ein Bild, das nicht 800 x 600 Pixel groß
-ist, wird zuerst an diese Größe angepasst (gestreckt, sofern --frame nichts anderes angibt);
-ein Ordner mit den zwölf Kacheln wird als das eine Bild gelesen, das sie zusammen ergeben.
-Dateien dieser Namen werden ersetzt; keine andere Datei in FOLDER wird angerührt, und die
-Dateien, die ein Speichern ersetzt, werden zuerst im Datenordner von Mirelo gesichert. Ohne
-FOLDER kommen die Kacheln nach cstrike/resource/background der einen Counter-Strike-Installation,
-die in den Steam-Bibliotheken gefunden wird (der Ordner wird angelegt, falls er fehlt). Speichern
-und Zurückholen geben eine Zeile mit dem Ordner auf der Standardausgabe aus (außer mit --quiet).
-Danach wird auf der Standardfehlerausgabe in Zeilen, die mit &apos;mirelo-export: Warnung:&apos; beginnen,
-gemeldet, was das Spiel daran hindern würde, die Kacheln zu zeigen, ebenso Schäden, mit denen
-das Bild geladen wurde. Ein Ordner mit Kacheln ist schon spielfertig: FRAMING gilt dafür nicht.
-
-FRAMING: Das Spiel streckt seine Bildfläche von 800 x 600 über den ganzen Monitor; die Bildfläche
-wird für das Seitenverhältnis des Monitors des Spielers erstellt, damit das Bild dort seine
-Proportionen behält:
-  --frame stretch     das ganze Bild, ohne Erhalt der Proportionen (Standard)
-  --frame fill        der größte Teil des Bildes im Seitenverhältnis des Monitors
-  --frame fit         das ganze Bild, mit schwarzen Balken bis zum Seitenverhältnis des Monitors
-  --screen W:H        das Seitenverhältnis des Monitors, von 1:4 bis 4:1 (Standard 4:3)
-  --focus X,Y         der Punkt, auf den fill zentriert, als Anteile von Breite und Höhe des
-                      Bildes, 0,0 oben links (Standard 0.5,0.5); nur mit --frame fill
-  --zoom Z            wie weit fill in das Bild hineinzoomt, von 1 (sein größter Teil im
-                      Seitenverhältnis des Monitors) bis 8 (ein 8-mal schmalerer und niedrigerer
-                      Teil), um den Punkt von --focus; Dezimalzahlen erlaubt; nur mit --frame fill
-
-HD: Das Spiel zeichnet einen scharfen, hochauflösenden Hintergrund, wenn die liblist.gam von
-cstrike hd_background &quot;1&quot; enthält:
-  --hd WxH            zusätzlich den HD-Hintergrund von Mirelo für einen Monitor mit W x H
-                      schreiben (das Seitenverhältnis ist dann W:H; mindestens 640x480; über
-                      3840x1600 die größte Auflösung dieses Seitenverhältnisses darin): seine
-                      Kacheln mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga neben den zwölf,
-                      cstrike/resource/HD_BackgroundLayout.txt und
-                      HD_BackgroundLoadingLayout.txt sowie den Schalter in liblist.gam, in
-                      einem Speichervorgang, zuvor gesichert wie bei jedem Speichern. Braucht
-                      ein Spiel: das gefundene, --game oder einen FOLDER darin; die Dateien
-                      kommen in dieses Spiel. Solange der HD-Hintergrund von Mirelo aktiv ist,
-                      schreibt jedes Speichern auch ihn.
-  --hd off            den HD-Hintergrund von Mirelo und die Schalterzeile wieder entfernen,
-                      zuvor gesichert (eine Zeile auf der Standardausgabe meldet es, wie nach
-                      einem Speichern)
-
-  --game DIR          das Spiel, in das geschrieben (oder mit dem gearbeitet) wird: ein
-                      cstrike-Ordner mit liblist.gam oder der Half-Life-Ordner darüber
-  --list-games        den cstrike-Ordner jeder gefundenen Installation ausgeben, einen je Zeile
-  --check             nichts schreiben; FOLDER (oder den Hintergrundordner des Spiels) prüfen
-  --restore           die Dateien zurückholen, die das letzte Speichern in FOLDER ersetzt hat
-  --restore-original  die ersten jemals für FOLDER gesicherten Dateien zurückholen
-  --backups           die Sicherungen für FOLDER auflisten, die neueste zuerst
-  --quiet             nach Speichern oder Zurückholen nichts auf der Standardausgabe ausgeben
-  --preview FILE.png  keine Kacheln schreiben; stattdessen den Monitor des Spielers (im
-                      Seitenverhältnis von --screen, 1920 Pixel breit; mit --hd WxH: W x H
-                      Pixel mit dem HD-Hintergrund), wie ein Speichern ihn ergäbe, mit dem
-                      Hauptmenü des Spiels über dem Bild als PNG-Bild schreiben: das Menü des
-                      Spiels, in dem FOLDER liegt, sonst das von --game DIR, sonst das des
-                      gefundenen Spiels, sonst das Standardmenü
-  --help              diesen Text anzeigen und beenden
-  --version           die Version anzeigen und beenden
-  --                  jedes folgende Argument als Namen behandeln, auch wenn es mit einem
-                      Bindestrich beginnt
-Optionen mit Wert erhalten ihn als nächstes Argument oder nach &apos;=&apos; (--frame=fill).
-
-Exit-Status: 0 geschrieben (oder geprüft oder aufgelistet), 1 Fehler bei Bild oder Ordner, kein
-eindeutiges Spiel gefunden oder nichts zum Zurückholen gesichert, 2 falsche Verwendung.
-Warnungen ändern ihn nicht.
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; cannot be combined with another action</source>
         <translation>&apos;%1&apos; lässt sich nicht mit einer anderen Aktion kombinieren</translation>
     </message>
@@ -635,23 +490,9 @@ Warnungen ändern ihn nicht.
     <message>
         <source>%1
 Name the FOLDER, or the game folder with --game DIR.</source>
-        <extracomment>%1 says that no game was found and where Steam was looked for</extracomment>
+        <extracomment>%1 says that no game was found and where it was looked for</extracomment>
         <translation>%1
 Bitte FOLDER angeben oder den Spielordner mit --game DIR.</translation>
-    </message>
-    <message numerus="yes">
-        <source>found %n Counter-Strike installations:
-  %1
-Name the FOLDER, or pick one with --game DIR.</source>
-        <extracomment>%1 lists the games&apos; folders, one a line</extracomment>
-        <translation>
-            <numerusform>%n Counter-Strike-Installation gefunden:
-  %1
-Bitte FOLDER angeben oder eine davon mit --game DIR wählen.</numerusform>
-            <numerusform>%n Counter-Strike-Installationen gefunden:
-  %1
-Bitte FOLDER angeben oder eine davon mit --game DIR wählen.</numerusform>
-        </translation>
     </message>
     <message>
         <source>&apos;--hd&apos; needs a game, and &quot;%1&quot; lies in no Counter-Strike installation: there is no cstrike folder holding liblist.gam in it or above it. Nothing was written.</source>
@@ -666,6 +507,193 @@ Bitte FOLDER angeben oder eine davon mit --game DIR wählen.</numerusform>
     <message>
         <source>&quot;%1&quot; lies in no Counter-Strike installation: there is no cstrike folder holding liblist.gam in it or above it.</source>
         <translation>„%1“ liegt in keiner Counter-Strike-Installation: Weder darin noch darüber gibt es einen cstrike-Ordner mit liblist.gam.</translation>
+    </message>
+    <message>
+        <source>Framed for a %1 screen: the game in &quot;%2&quot; runs at %3 × %4 (%5, &quot;%6&quot;). --screen W:H frames for another.</source>
+        <extracomment>%1 a screen shape (&quot;16:10&quot;), %2 a folder, %3 × %4 the resolution, %5 where it was read (&quot;the game&apos;s settings&quot;, &quot;the launch options&quot;), %6 the file</extracomment>
+        <translation>Für einen %1-Monitor angepasst: Das Spiel in „%2“ läuft mit %3 × %4 (%5, „%6“). Mit --screen W:H lässt sich für einen anderen anpassen.</translation>
+    </message>
+    <message>
+        <source>Framed for a 4:3 screen: the resolution the game in &quot;%1&quot; runs at is not known. --screen W:H names the player&apos;s.</source>
+        <translation>Für einen 4:3-Monitor angepasst: Die Auflösung, mit der das Spiel in „%1“ läuft, ist nicht bekannt. Mit --screen W:H lässt sich das Seitenverhältnis des Monitors des Spielers angeben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n Counter-Strike installations; this works on the first, &quot;%1&quot; (%2). Name another with --game DIR (--list-games lists them).</source>
+        <translation>
+            <numerusform>%n Counter-Strike-Installation gefunden; verwendet wird die erste, „%1“ (%2). Eine andere mit --game DIR angeben (--list-games listet sie auf).</numerusform>
+            <numerusform>%n Counter-Strike-Installationen gefunden; verwendet wird die erste, „%1“ (%2). Eine andere mit --game DIR angeben (--list-games listet sie auf).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xash3D FWGS was looked for in:
+  %1</source>
+        <translation>Nach Xash3D FWGS wurde gesucht in:
+  %1</translation>
+    </message>
+    <message>
+        <source>Wine prefixes looked in:
+  %1</source>
+        <translation>Durchsuchte Wine-Präfixe:
+  %1</translation>
+    </message>
+    <message>
+        <source>Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
+       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
+       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
+       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
+       mirelo-export --list-games
+Writes the twelve Counter-Strike menu background tiles (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
+made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels
+is framed to that size first (stretched, unless --frame says otherwise); a folder holding
+the twelve tiles is read as the one picture they make. Files of those names are
+replaced; no other file in FOLDER is touched, and the files a save replaces are kept
+first in Mirelo&apos;s data folder. Without FOLDER the tiles go to cstrike/resource/background
+of the first Counter-Strike installation found (Steam&apos;s, then Xash3D FWGS&apos;s, then those
+under Wine; the folder is created if missing). A save or a restore prints one line on
+standard output naming the folder (unless --quiet). After it, what would stop the game
+from showing the tiles is reported on standard error as lines starting
+&apos;mirelo-export: warning:&apos;, as is damage the picture loaded with. A folder of tiles is
+the game&apos;s frame already: FRAMING does not apply to it.
+
+FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made
+for the player&apos;s screen shape so that the picture keeps its proportions there:
+  --frame stretch     the whole picture, its proportions not kept (the default)
+  --frame fill        the largest part of the picture of the screen&apos;s shape
+  --frame fit         the whole picture, with black bars to the screen&apos;s shape
+  --screen W:H        the screen&apos;s shape, from 1:4 to 4:1 (default: the shape of the
+                      resolution the game runs at, when its files say it; else 4:3)
+  --focus X,Y         the point that fill centres on, as fractions of the picture&apos;s
+                      width and height, 0,0 the top left (default 0.5,0.5); only
+                      with --frame fill
+  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of
+                      the screen&apos;s shape) to 8 (a part 8 times narrower and lower),
+                      around the focus; decimals allowed; only with --frame fill
+
+HD: the game draws a sharp high-resolution background when cstrike&apos;s liblist.gam says
+hd_background &quot;1&quot;:
+  --hd WxH            also write Mirelo&apos;s HD background for a W x H screen (the screen&apos;s
+                      shape is then W:H; at least 640x480; above 3840x1600 the largest
+                      size of that shape within it): its tiles mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
+                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and
+                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one
+                      save, kept first like any save. Needs a game: the one found, --game,
+                      or a FOLDER inside one; the files go into that game. While Mirelo&apos;s
+                      HD background is in force, every save writes it too.
+  --hd off            take Mirelo&apos;s HD background and the flag line out again, kept first
+                      (one line on standard output says so, as after a save)
+
+  --game DIR          the game to write into (or work on): a cstrike folder holding
+                      liblist.gam, or the Half-Life (or Xash3D FWGS) folder above it,
+                      of Steam, Xash3D FWGS, Wine or a copy of its own
+  --list-games        print every installation found, one a line: its cstrike folder,
+                      its kind and the resolution it runs at (WxH, or unknown), apart
+                      by tabs
+  --check             write nothing; check FOLDER (or the game&apos;s background folder)
+  --restore           put back the files that the last save into FOLDER replaced
+  --restore-original  put back the first files ever kept for FOLDER
+  --backups           list the sets kept for FOLDER, newest first
+  --quiet             print nothing on standard output after a save or a restore, nor
+                      the note on the screen a frame was made for
+  --preview FILE.png  write no tiles; write the player&apos;s screen (of the --screen shape,
+                      1920 pixels wide; with --hd WxH, W x H pixels and the HD
+                      background) as a save would make it, with the game&apos;s main menu
+                      drawn over the picture, as a PNG picture: the menu of the game
+                      FOLDER lies in, else of --game DIR, else of the game found, else
+                      the stock one
+  --help              show this text and exit
+  --version           show the version and exit
+  --                  treat every following argument as a name, even one starting
+                      with a dash
+Options that take a value take it as the next argument or after &apos;=&apos; (--frame=fill).
+
+Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no
+game was found, the game cannot draw the HD background asked for, or nothing is kept
+to put back, 2 wrong usage. Warnings do not change it.
+</source>
+        <extracomment>mirelo-export --help. Option names, values such as stretch or off, words in capitals and file names stay as they are; keep lines within 80 characters</extracomment>
+        <translation>Aufruf: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+        mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
+        mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+        mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
+        mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
+        mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
+        mirelo-export --list-games
+Schreibt die zwölf Kacheln des Counter-Strike-Menühintergrunds (800_&lt;row&gt;_&lt;column&gt;_loading.tga),
+erzeugt aus PICTURE, nach FOLDER – alles oder nichts. Ein Bild, das nicht 800 x 600 Pixel groß
+ist, wird zuerst an diese Größe angepasst (gestreckt, sofern --frame nichts anderes angibt);
+ein Ordner mit den zwölf Kacheln wird als das eine Bild gelesen, das sie zusammen ergeben.
+Dateien dieser Namen werden ersetzt; keine andere Datei in FOLDER wird angerührt, und die
+Dateien, die ein Speichern ersetzt, werden zuerst im Datenordner von Mirelo gesichert. Ohne
+FOLDER kommen die Kacheln nach cstrike/resource/background der ersten gefundenen
+Counter-Strike-Installation (der von Steam, dann der von Xash3D FWGS, dann der unter Wine; der
+Ordner wird angelegt, falls er fehlt). Speichern und Zurückholen geben eine Zeile mit dem Ordner
+auf der Standardausgabe aus (außer mit --quiet). Danach wird auf der Standardfehlerausgabe in
+Zeilen, die mit &apos;mirelo-export: Warnung:&apos; beginnen, gemeldet, was das Spiel daran hindern würde,
+die Kacheln zu zeigen, ebenso Schäden, mit denen das Bild geladen wurde. Ein Ordner mit Kacheln
+ist schon spielfertig: FRAMING gilt dafür nicht.
+
+FRAMING: Das Spiel streckt seine Bildfläche von 800 x 600 über den ganzen Monitor; die Bildfläche
+wird für das Seitenverhältnis des Monitors des Spielers erstellt, damit das Bild dort seine
+Proportionen behält:
+  --frame stretch     das ganze Bild, ohne Erhalt der Proportionen (Standard)
+  --frame fill        der größte Teil des Bildes im Seitenverhältnis des Monitors
+  --frame fit         das ganze Bild, mit schwarzen Balken bis zum Seitenverhältnis des Monitors
+  --screen W:H        das Seitenverhältnis des Monitors, von 1:4 bis 4:1 (Standard: das
+                      Seitenverhältnis der Auflösung, mit der das Spiel läuft, wenn seine
+                      Dateien sie angeben; sonst 4:3)
+  --focus X,Y         der Punkt, auf den fill zentriert, als Anteile von Breite und Höhe des
+                      Bildes, 0,0 oben links (Standard 0.5,0.5); nur mit --frame fill
+  --zoom Z            wie weit fill in das Bild hineinzoomt, von 1 (sein größter Teil im
+                      Seitenverhältnis des Monitors) bis 8 (ein 8-mal schmalerer und niedrigerer
+                      Teil), um den Punkt von --focus; Dezimalzahlen erlaubt; nur mit --frame fill
+
+HD: Das Spiel zeichnet einen scharfen, hochauflösenden Hintergrund, wenn die liblist.gam von
+cstrike hd_background &quot;1&quot; enthält:
+  --hd WxH            zusätzlich den HD-Hintergrund von Mirelo für einen Monitor mit W x H
+                      schreiben (das Seitenverhältnis ist dann W:H; mindestens 640x480; über
+                      3840x1600 die größte Auflösung dieses Seitenverhältnisses darin): seine
+                      Kacheln mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga neben den zwölf,
+                      cstrike/resource/HD_BackgroundLayout.txt und
+                      HD_BackgroundLoadingLayout.txt sowie den Schalter in liblist.gam, in
+                      einem Speichervorgang, zuvor gesichert wie bei jedem Speichern. Braucht
+                      ein Spiel: das gefundene, --game oder einen FOLDER darin; die Dateien
+                      kommen in dieses Spiel. Solange der HD-Hintergrund von Mirelo aktiv ist,
+                      schreibt jedes Speichern auch ihn.
+  --hd off            den HD-Hintergrund von Mirelo und die Schalterzeile wieder entfernen,
+                      zuvor gesichert (eine Zeile auf der Standardausgabe meldet es, wie nach
+                      einem Speichern)
+
+  --game DIR          das Spiel, in das geschrieben (oder mit dem gearbeitet) wird: ein
+                      cstrike-Ordner mit liblist.gam oder der Half-Life-Ordner (oder der von
+                      Xash3D FWGS) darüber, ob von Steam, Xash3D FWGS, Wine oder eine eigene
+                      Kopie
+  --list-games        jede gefundene Installation ausgeben, eine je Zeile: ihren cstrike-Ordner,
+                      ihre Art und die Auflösung, mit der sie läuft (WxH oder unknown), durch
+                      Tabulatoren getrennt
+  --check             nichts schreiben; FOLDER (oder den Hintergrundordner des Spiels) prüfen
+  --restore           die Dateien zurückholen, die das letzte Speichern in FOLDER ersetzt hat
+  --restore-original  die ersten jemals für FOLDER gesicherten Dateien zurückholen
+  --backups           die Sicherungen für FOLDER auflisten, die neueste zuerst
+  --quiet             nach Speichern oder Zurückholen nichts auf der Standardausgabe ausgeben,
+                      auch nicht den Hinweis, für welchen Monitor angepasst wurde
+  --preview FILE.png  keine Kacheln schreiben; stattdessen den Monitor des Spielers (im
+                      Seitenverhältnis von --screen, 1920 Pixel breit; mit --hd WxH: W x H
+                      Pixel mit dem HD-Hintergrund), wie ein Speichern ihn ergäbe, mit dem
+                      Hauptmenü des Spiels über dem Bild als PNG-Bild schreiben: das Menü des
+                      Spiels, in dem FOLDER liegt, sonst das von --game DIR, sonst das des
+                      gefundenen Spiels, sonst das Standardmenü
+  --help              diesen Text anzeigen und beenden
+  --version           die Version anzeigen und beenden
+  --                  jedes folgende Argument als Namen behandeln, auch wenn es mit einem
+                      Bindestrich beginnt
+Optionen mit Wert erhalten ihn als nächstes Argument oder nach &apos;=&apos; (--frame=fill).
+
+Exit-Status: 0 geschrieben (oder geprüft oder aufgelistet), 1 Fehler bei Bild oder Ordner, kein
+Spiel gefunden, das Spiel kann den verlangten HD-Hintergrund nicht zeichnen oder nichts zum
+Zurückholen gesichert, 2 falsche Verwendung. Warnungen ändern ihn nicht.
+</translation>
     </message>
 </context>
 <context>
@@ -976,6 +1004,15 @@ Bitte FOLDER angeben oder eine davon mit --game DIR wählen.</numerusform>
     <message>
         <source>it holds binary data, not text</source>
         <translation>die Datei enthält Binärdaten statt Text</translation>
+    </message>
+    <message>
+        <source>Cannot write an HD background into the game in &quot;%1&quot;: its engine draws none (Half-Life&apos;s own HD layout, valve/resource/HD_BackgroundLayout.txt, is missing, as in the builds from before 2023). Nothing was written.</source>
+        <translation>In das Spiel in „%1“ kann kein HD-Hintergrund geschrieben werden: Seine Engine zeichnet keinen (das eigene HD-Layout von Half-Life, valve/resource/HD_BackgroundLayout.txt, fehlt, wie in den Builds von vor 2023). Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Checked the game in &quot;%1&quot; (%2) as %3 draws its menu.</source>
+        <extracomment>%1 is a folder, %2 how the game was installed (&quot;Steam&quot;, &quot;Wine (prefix ...)&quot;), %3 an engine&apos;s name (&quot;Xash3D FWGS&quot;, &quot;Half-Life&apos;s engine&quot;, &quot;an older Half-Life engine&quot;)</extracomment>
+        <translation>Das Spiel in „%1“ (%2) wurde so geprüft, wie %3 sein Menü zeichnet.</translation>
     </message>
 </context>
 <context>
@@ -1627,6 +1664,18 @@ Name a screen reader says for the Size list; not shown</extracomment>
     <message>
         <source>The part chosen is smaller than the screen: it will look soft.</source>
         <translation>Der gewählte Bildteil ist kleiner als der Monitor: Er wird unscharf wirken.</translation>
+    </message>
+    <message>
+        <source>%1 (the game, this screen)</source>
+        <extracomment>A screen shape (&quot;16:9&quot;) that both the game and the screen Mirelo runs on have</extracomment>
+        <translation>%1 (Spiel, dieser Monitor)</translation>
+    </message>
+    <message>
+        <source>%1 (the game)</source>
+        <extracomment>A screen shape (&quot;4:3&quot;): that of the resolution the game runs at
+----------
+An HD size (&quot;1680 × 1050&quot;): the resolution the game runs at</extracomment>
+        <translation>%1 (Spiel)</translation>
     </message>
 </context>
 <context>

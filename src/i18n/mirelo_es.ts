@@ -399,154 +399,6 @@
         <translation>Para más información: &apos;mirelo-export --help&apos;.</translation>
     </message>
     <message>
-        <source>Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
-       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
-       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
-       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
-       mirelo-export --list-games
-Writes the twelve Counter-Strike menu background tiles (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
-made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels
-is framed to that size first (stretched, unless --frame says otherwise); a folder holding
-the twelve tiles is read as the one picture they make. Files of those names are
-replaced; no other file in FOLDER is touched, and the files a save replaces are kept
-first in Mirelo&apos;s data folder. Without FOLDER the tiles go to cstrike/resource/background
-of the one Counter-Strike installation found in Steam&apos;s libraries (the folder is created
-if missing). A save or a restore prints one line on standard output naming the folder
-(unless --quiet). After it, what would stop the game from showing the tiles is reported
-on standard error as lines starting &apos;mirelo-export: warning:&apos;, as is damage the picture
-loaded with. A folder of tiles is the game&apos;s frame already: FRAMING does not apply to it.
-
-FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made
-for the player&apos;s screen shape so that the picture keeps its proportions there:
-  --frame stretch     the whole picture, its proportions not kept (the default)
-  --frame fill        the largest part of the picture of the screen&apos;s shape
-  --frame fit         the whole picture, with black bars to the screen&apos;s shape
-  --screen W:H        the screen&apos;s shape, from 1:4 to 4:1 (default 4:3)
-  --focus X,Y         the point that fill centres on, as fractions of the picture&apos;s
-                      width and height, 0,0 the top left (default 0.5,0.5); only
-                      with --frame fill
-  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of
-                      the screen&apos;s shape) to 8 (a part 8 times narrower and lower),
-                      around the focus; decimals allowed; only with --frame fill
-
-HD: the game draws a sharp high-resolution background when cstrike&apos;s liblist.gam says
-hd_background &quot;1&quot;:
-  --hd WxH            also write Mirelo&apos;s HD background for a W x H screen (the screen&apos;s
-                      shape is then W:H; at least 640x480; above 3840x1600 the largest
-                      size of that shape within it): its tiles mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
-                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and
-                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one
-                      save, kept first like any save. Needs a game: the one found, --game,
-                      or a FOLDER inside one; the files go into that game. While Mirelo&apos;s
-                      HD background is in force, every save writes it too.
-  --hd off            take Mirelo&apos;s HD background and the flag line out again, kept first
-                      (one line on standard output says so, as after a save)
-
-  --game DIR          the game to write into (or work on): a cstrike folder holding
-                      liblist.gam, or the Half-Life folder above it
-  --list-games        print the cstrike folder of every installation found, one a line
-  --check             write nothing; check FOLDER (or the game&apos;s background folder)
-  --restore           put back the files that the last save into FOLDER replaced
-  --restore-original  put back the first files ever kept for FOLDER
-  --backups           list the sets kept for FOLDER, newest first
-  --quiet             print nothing on standard output after a save or a restore
-  --preview FILE.png  write no tiles; write the player&apos;s screen (of the --screen shape,
-                      1920 pixels wide; with --hd WxH, W x H pixels and the HD
-                      background) as a save would make it, with the game&apos;s main menu
-                      drawn over the picture, as a PNG picture: the menu of the game
-                      FOLDER lies in, else of --game DIR, else of the game found, else
-                      the stock one
-  --help              show this text and exit
-  --version           show the version and exit
-  --                  treat every following argument as a name, even one starting
-                      with a dash
-Options that take a value take it as the next argument or after &apos;=&apos; (--frame=fill).
-
-Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no
-single game was found or nothing is kept to put back, 2 wrong usage. Warnings do not
-change it.
-</source>
-        <extracomment>mirelo-export --help. Option names, values such as stretch or off, words in capitals and file names stay as they are; keep lines within 80 characters</extracomment>
-        <translation>Uso: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-     mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
-     mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-     mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
-     mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
-     mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
-     mirelo-export --list-games
-Escribe en FOLDER las doce piezas del fondo del menú de Counter-Strike
-(800_&lt;row&gt;_&lt;column&gt;_loading.tga) hechas a partir de PICTURE, todas o ninguna. Una imagen que no
-mida 800 x 600 píxeles se encuadra antes a ese tamaño (estirada, salvo que --frame indique otra
-cosa); una carpeta con las doce piezas se lee como la imagen que forman. Los archivos con esos
-nombres se reemplazan; no se toca ningún otro archivo de FOLDER, y los archivos que reemplaza un
-guardado se conservan antes en la carpeta de datos de Mirelo. Sin FOLDER, las piezas van a
-cstrike/resource/background de la única instalación de Counter-Strike encontrada en las
-bibliotecas de Steam (la carpeta se crea si no existe). Un guardado o una restauración escribe
-en la salida estándar una línea con el nombre de la carpeta (salvo con --quiet). Después, lo que
-impediría que el juego muestre las piezas se indica en la salida de error con líneas que empiezan
-por &apos;mirelo-export: aviso:&apos;, igual que los daños con los que se cargó la imagen. Una carpeta de
-piezas ya está encuadrada para el juego: FRAMING no se le aplica.
-
-FRAMING: el juego estira su cuadro de 800 x 600 sobre toda la pantalla; el cuadro se hace para
-la proporción de la pantalla del jugador, de modo que la imagen conserve allí sus proporciones:
-  --frame stretch     la imagen entera, sin conservar sus proporciones (predeterminado)
-  --frame fill        la mayor parte de la imagen con la proporción de la pantalla
-  --frame fit         la imagen entera, con barras negras hasta la proporción de la pantalla
-  --screen W:H        la proporción de la pantalla, de 1:4 a 4:1 (predeterminado 4:3)
-  --focus X,Y         el punto en el que se centra fill, como fracciones del ancho y el alto
-                      de la imagen, 0,0 arriba a la izquierda (predeterminado 0.5,0.5); solo
-                      con --frame fill
-  --zoom Z            cuánto amplía fill la imagen, de 1 (su mayor parte con la proporción
-                      de la pantalla) a 8 (una parte 8 veces más estrecha y más baja),
-                      alrededor del punto de --focus; admite decimales; solo con
-                      --frame fill
-
-HD: el juego dibuja un fondo nítido de alta resolución cuando el liblist.gam de cstrike indica
-hd_background &quot;1&quot;:
-  --hd WxH            escribe también el fondo HD de Mirelo para una pantalla de W x H (la
-                      proporción de la pantalla pasa a ser W:H; como mínimo 640x480; por encima
-                      de 3840x1600, el mayor tamaño de esa proporción que quepa): sus piezas
-                      mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga junto a las doce,
-                      cstrike/resource/HD_BackgroundLayout.txt y
-                      HD_BackgroundLoadingLayout.txt, y la línea hd_background en liblist.gam,
-                      en un solo guardado, conservado antes como cualquier guardado. Necesita
-                      un juego: el encontrado, --game o un FOLDER dentro de uno; los archivos
-                      van a ese juego. Mientras el fondo HD de Mirelo esté activo, cada
-                      guardado lo escribe también.
-  --hd off            quita de nuevo el fondo HD de Mirelo y la línea hd_background,
-                      conservándolos antes (una línea en la salida estándar lo indica, como
-                      tras un guardado)
-
-  --game DIR          el juego en el que escribir (o con el que trabajar): una carpeta cstrike
-                      que contenga liblist.gam, o la carpeta de Half-Life que la contiene
-  --list-games        muestra la carpeta cstrike de cada instalación encontrada, una por línea
-  --check             no escribe nada; comprueba FOLDER (o la carpeta de fondos del juego)
-  --restore           restaura los archivos que reemplazó el último guardado en FOLDER
-  --restore-original  restaura los primeros archivos conservados de FOLDER
-  --backups           lista las copias conservadas de FOLDER, de la más reciente a la más
-                      antigua
-  --quiet             no escribe nada en la salida estándar tras un guardado o una
-                      restauración
-  --preview FILE.png  no escribe piezas; escribe la pantalla del jugador (con la proporción de
-                      --screen, 1920 píxeles de ancho; con --hd WxH, W x H píxeles y el fondo
-                      HD) tal como la dejaría un guardado, con el menú principal del juego
-                      dibujado sobre la imagen, como imagen PNG: el menú del juego en el que
-                      está FOLDER, si no el de --game DIR, si no el del juego encontrado, y si
-                      no el estándar
-  --help              muestra este texto y sale
-  --version           muestra la versión y sale
-  --                  trata todos los argumentos siguientes como nombres, aunque empiecen
-                      por un guion
-Las opciones que llevan un valor lo toman del argumento siguiente o tras &apos;=&apos; (--frame=fill).
-
-Estado de salida: 0 escrito (o comprobado, o listado); 1 la imagen o la carpeta falló, no se
-encontró un único juego o no hay nada conservado que restaurar; 2 uso incorrecto. Los avisos no
-lo cambian.
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; cannot be combined with another action</source>
         <translation>&apos;%1&apos; no se puede combinar con otra acción</translation>
     </message>
@@ -638,23 +490,9 @@ lo cambian.
     <message>
         <source>%1
 Name the FOLDER, or the game folder with --game DIR.</source>
-        <extracomment>%1 says that no game was found and where Steam was looked for</extracomment>
+        <extracomment>%1 says that no game was found and where it was looked for</extracomment>
         <translation>%1
 Hay que indicar FOLDER, o la carpeta del juego con --game DIR.</translation>
-    </message>
-    <message numerus="yes">
-        <source>found %n Counter-Strike installations:
-  %1
-Name the FOLDER, or pick one with --game DIR.</source>
-        <extracomment>%1 lists the games&apos; folders, one a line</extracomment>
-        <translation>
-            <numerusform>se encontró %n instalación de Counter-Strike:
-  %1
-Hay que indicar FOLDER, o elegir una con --game DIR.</numerusform>
-            <numerusform>se encontraron %n instalaciones de Counter-Strike:
-  %1
-Hay que indicar FOLDER, o elegir una con --game DIR.</numerusform>
-        </translation>
     </message>
     <message>
         <source>&apos;--hd&apos; needs a game, and &quot;%1&quot; lies in no Counter-Strike installation: there is no cstrike folder holding liblist.gam in it or above it. Nothing was written.</source>
@@ -669,6 +507,194 @@ Hay que indicar FOLDER, o elegir una con --game DIR.</numerusform>
     <message>
         <source>&quot;%1&quot; lies in no Counter-Strike installation: there is no cstrike folder holding liblist.gam in it or above it.</source>
         <translation>&quot;%1&quot; no está en ninguna instalación de Counter-Strike: no hay ninguna carpeta cstrike con liblist.gam en ella ni por encima de ella.</translation>
+    </message>
+    <message>
+        <source>Framed for a %1 screen: the game in &quot;%2&quot; runs at %3 × %4 (%5, &quot;%6&quot;). --screen W:H frames for another.</source>
+        <extracomment>%1 a screen shape (&quot;16:10&quot;), %2 a folder, %3 × %4 the resolution, %5 where it was read (&quot;the game&apos;s settings&quot;, &quot;the launch options&quot;), %6 the file</extracomment>
+        <translation>Encuadrado para una pantalla %1: el juego de &quot;%2&quot; se ejecuta a %3 × %4 (%5, &quot;%6&quot;). --screen W:H encuadra para otra.</translation>
+    </message>
+    <message>
+        <source>Framed for a 4:3 screen: the resolution the game in &quot;%1&quot; runs at is not known. --screen W:H names the player&apos;s.</source>
+        <translation>Encuadrado para una pantalla 4:3: no se sabe a qué resolución se ejecuta el juego de &quot;%1&quot;. --screen W:H indica la proporción de la pantalla del jugador.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n Counter-Strike installations; this works on the first, &quot;%1&quot; (%2). Name another with --game DIR (--list-games lists them).</source>
+        <translation>
+            <numerusform>Se encontró %n instalación de Counter-Strike; se usa la primera, &quot;%1&quot; (%2). Para usar otra, hay que indicarla con --game DIR (--list-games las muestra).</numerusform>
+            <numerusform>Se encontraron %n instalaciones de Counter-Strike; se usa la primera, &quot;%1&quot; (%2). Para usar otra, hay que indicarla con --game DIR (--list-games las muestra).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xash3D FWGS was looked for in:
+  %1</source>
+        <translation>Se buscó Xash3D FWGS en:
+  %1</translation>
+    </message>
+    <message>
+        <source>Wine prefixes looked in:
+  %1</source>
+        <translation>Prefijos de Wine en los que se buscó:
+  %1</translation>
+    </message>
+    <message>
+        <source>Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
+       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
+       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
+       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
+       mirelo-export --list-games
+Writes the twelve Counter-Strike menu background tiles (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
+made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels
+is framed to that size first (stretched, unless --frame says otherwise); a folder holding
+the twelve tiles is read as the one picture they make. Files of those names are
+replaced; no other file in FOLDER is touched, and the files a save replaces are kept
+first in Mirelo&apos;s data folder. Without FOLDER the tiles go to cstrike/resource/background
+of the first Counter-Strike installation found (Steam&apos;s, then Xash3D FWGS&apos;s, then those
+under Wine; the folder is created if missing). A save or a restore prints one line on
+standard output naming the folder (unless --quiet). After it, what would stop the game
+from showing the tiles is reported on standard error as lines starting
+&apos;mirelo-export: warning:&apos;, as is damage the picture loaded with. A folder of tiles is
+the game&apos;s frame already: FRAMING does not apply to it.
+
+FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made
+for the player&apos;s screen shape so that the picture keeps its proportions there:
+  --frame stretch     the whole picture, its proportions not kept (the default)
+  --frame fill        the largest part of the picture of the screen&apos;s shape
+  --frame fit         the whole picture, with black bars to the screen&apos;s shape
+  --screen W:H        the screen&apos;s shape, from 1:4 to 4:1 (default: the shape of the
+                      resolution the game runs at, when its files say it; else 4:3)
+  --focus X,Y         the point that fill centres on, as fractions of the picture&apos;s
+                      width and height, 0,0 the top left (default 0.5,0.5); only
+                      with --frame fill
+  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of
+                      the screen&apos;s shape) to 8 (a part 8 times narrower and lower),
+                      around the focus; decimals allowed; only with --frame fill
+
+HD: the game draws a sharp high-resolution background when cstrike&apos;s liblist.gam says
+hd_background &quot;1&quot;:
+  --hd WxH            also write Mirelo&apos;s HD background for a W x H screen (the screen&apos;s
+                      shape is then W:H; at least 640x480; above 3840x1600 the largest
+                      size of that shape within it): its tiles mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
+                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and
+                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one
+                      save, kept first like any save. Needs a game: the one found, --game,
+                      or a FOLDER inside one; the files go into that game. While Mirelo&apos;s
+                      HD background is in force, every save writes it too.
+  --hd off            take Mirelo&apos;s HD background and the flag line out again, kept first
+                      (one line on standard output says so, as after a save)
+
+  --game DIR          the game to write into (or work on): a cstrike folder holding
+                      liblist.gam, or the Half-Life (or Xash3D FWGS) folder above it,
+                      of Steam, Xash3D FWGS, Wine or a copy of its own
+  --list-games        print every installation found, one a line: its cstrike folder,
+                      its kind and the resolution it runs at (WxH, or unknown), apart
+                      by tabs
+  --check             write nothing; check FOLDER (or the game&apos;s background folder)
+  --restore           put back the files that the last save into FOLDER replaced
+  --restore-original  put back the first files ever kept for FOLDER
+  --backups           list the sets kept for FOLDER, newest first
+  --quiet             print nothing on standard output after a save or a restore, nor
+                      the note on the screen a frame was made for
+  --preview FILE.png  write no tiles; write the player&apos;s screen (of the --screen shape,
+                      1920 pixels wide; with --hd WxH, W x H pixels and the HD
+                      background) as a save would make it, with the game&apos;s main menu
+                      drawn over the picture, as a PNG picture: the menu of the game
+                      FOLDER lies in, else of --game DIR, else of the game found, else
+                      the stock one
+  --help              show this text and exit
+  --version           show the version and exit
+  --                  treat every following argument as a name, even one starting
+                      with a dash
+Options that take a value take it as the next argument or after &apos;=&apos; (--frame=fill).
+
+Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no
+game was found, the game cannot draw the HD background asked for, or nothing is kept
+to put back, 2 wrong usage. Warnings do not change it.
+</source>
+        <extracomment>mirelo-export --help. Option names, values such as stretch or off, words in capitals and file names stay as they are; keep lines within 80 characters</extracomment>
+        <translation>Uso: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+     mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
+     mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+     mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
+     mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
+     mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
+     mirelo-export --list-games
+Escribe en FOLDER las doce piezas del fondo del menú de Counter-Strike
+(800_&lt;row&gt;_&lt;column&gt;_loading.tga) hechas a partir de PICTURE, todas o ninguna. Una imagen que no
+mida 800 x 600 píxeles se encuadra antes a ese tamaño (estirada, salvo que --frame indique otra
+cosa); una carpeta con las doce piezas se lee como la imagen que forman. Los archivos con esos
+nombres se reemplazan; no se toca ningún otro archivo de FOLDER, y los archivos que reemplaza un
+guardado se conservan antes en la carpeta de datos de Mirelo. Sin FOLDER, las piezas van a
+cstrike/resource/background de la primera instalación de Counter-Strike encontrada (la de Steam,
+después la de Xash3D FWGS, después las de Wine; la carpeta se crea si no existe). Un guardado o
+una restauración escribe en la salida estándar una línea con el nombre de la carpeta (salvo
+con --quiet). Después, lo que impediría que el juego muestre las piezas se indica en la salida
+de error con líneas que empiezan por &apos;mirelo-export: aviso:&apos;, igual que los daños con los que se
+cargó la imagen. Una carpeta de piezas ya está encuadrada para el juego: FRAMING no se le
+aplica.
+
+FRAMING: el juego estira su cuadro de 800 x 600 sobre toda la pantalla; el cuadro se hace para
+la proporción de la pantalla del jugador, de modo que la imagen conserve allí sus proporciones:
+  --frame stretch     la imagen entera, sin conservar sus proporciones (predeterminado)
+  --frame fill        la mayor parte de la imagen con la proporción de la pantalla
+  --frame fit         la imagen entera, con barras negras hasta la proporción de la pantalla
+  --screen W:H        la proporción de la pantalla, de 1:4 a 4:1 (predeterminado: la
+                      proporción de la resolución a la que se ejecuta el juego, si sus
+                      archivos la indican; si no, 4:3)
+  --focus X,Y         el punto en el que se centra fill, como fracciones del ancho y el alto
+                      de la imagen, 0,0 arriba a la izquierda (predeterminado 0.5,0.5); solo
+                      con --frame fill
+  --zoom Z            cuánto amplía fill la imagen, de 1 (su mayor parte con la proporción
+                      de la pantalla) a 8 (una parte 8 veces más estrecha y más baja),
+                      alrededor del punto de --focus; admite decimales; solo con
+                      --frame fill
+
+HD: el juego dibuja un fondo nítido de alta resolución cuando el liblist.gam de cstrike indica
+hd_background &quot;1&quot;:
+  --hd WxH            escribe también el fondo HD de Mirelo para una pantalla de W x H (la
+                      proporción de la pantalla pasa a ser W:H; como mínimo 640x480; por encima
+                      de 3840x1600, el mayor tamaño de esa proporción que quepa): sus piezas
+                      mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga junto a las doce,
+                      cstrike/resource/HD_BackgroundLayout.txt y
+                      HD_BackgroundLoadingLayout.txt, y la línea hd_background en liblist.gam,
+                      en un solo guardado, conservado antes como cualquier guardado. Necesita
+                      un juego: el encontrado, --game o un FOLDER dentro de uno; los archivos
+                      van a ese juego. Mientras el fondo HD de Mirelo esté activo, cada
+                      guardado lo escribe también.
+  --hd off            quita de nuevo el fondo HD de Mirelo y la línea hd_background,
+                      conservándolos antes (una línea en la salida estándar lo indica, como
+                      tras un guardado)
+
+  --game DIR          el juego en el que escribir (o con el que trabajar): una carpeta cstrike
+                      que contenga liblist.gam, o la carpeta de Half-Life (o de Xash3D FWGS) que
+                      la contiene, de Steam, de Xash3D FWGS, de Wine o una copia independiente
+  --list-games        muestra cada instalación encontrada, una por línea: su carpeta cstrike,
+                      su tipo y la resolución a la que se ejecuta (WxH, o unknown),
+                      separados por tabuladores
+  --check             no escribe nada; comprueba FOLDER (o la carpeta de fondos del juego)
+  --restore           restaura los archivos que reemplazó el último guardado en FOLDER
+  --restore-original  restaura los primeros archivos conservados de FOLDER
+  --backups           lista las copias conservadas de FOLDER, de la más reciente a la más
+                      antigua
+  --quiet             no escribe nada en la salida estándar tras un guardado o una
+                      restauración, ni la nota sobre la pantalla para la que se hizo el cuadro
+  --preview FILE.png  no escribe piezas; escribe la pantalla del jugador (con la proporción de
+                      --screen, 1920 píxeles de ancho; con --hd WxH, W x H píxeles y el fondo
+                      HD) tal como la dejaría un guardado, con el menú principal del juego
+                      dibujado sobre la imagen, como imagen PNG: el menú del juego en el que
+                      está FOLDER, si no el de --game DIR, si no el del juego encontrado, y si
+                      no el estándar
+  --help              muestra este texto y sale
+  --version           muestra la versión y sale
+  --                  trata todos los argumentos siguientes como nombres, aunque empiecen
+                      por un guion
+Las opciones que llevan un valor lo toman del argumento siguiente o tras &apos;=&apos; (--frame=fill).
+
+Estado de salida: 0 escrito (o comprobado, o listado); 1 la imagen o la carpeta falló, no se
+encontró ningún juego, el juego no puede dibujar el fondo HD pedido o no hay nada conservado
+que restaurar; 2 uso incorrecto. Los avisos no lo cambian.
+</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1005,15 @@ Hay que indicar FOLDER, o elegir una con --game DIR.</numerusform>
     <message>
         <source>it holds binary data, not text</source>
         <translation>contiene datos binarios, no texto</translation>
+    </message>
+    <message>
+        <source>Cannot write an HD background into the game in &quot;%1&quot;: its engine draws none (Half-Life&apos;s own HD layout, valve/resource/HD_BackgroundLayout.txt, is missing, as in the builds from before 2023). Nothing was written.</source>
+        <translation>No se puede escribir un fondo HD en el juego de &quot;%1&quot;: su motor no dibuja ninguno (falta el diseño HD propio de Half-Life, valve/resource/HD_BackgroundLayout.txt, como en las versiones anteriores a 2023). No se escribió nada.</translation>
+    </message>
+    <message>
+        <source>Checked the game in &quot;%1&quot; (%2) as %3 draws its menu.</source>
+        <extracomment>%1 is a folder, %2 how the game was installed (&quot;Steam&quot;, &quot;Wine (prefix ...)&quot;), %3 an engine&apos;s name (&quot;Xash3D FWGS&quot;, &quot;Half-Life&apos;s engine&quot;, &quot;an older Half-Life engine&quot;)</extracomment>
+        <translation>Se comprobó el juego de &quot;%1&quot; (%2) según cómo dibuja su menú %3.</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1665,18 @@ Name a screen reader says for the Size list; not shown</extracomment>
     <message>
         <source>The part chosen is smaller than the screen: it will look soft.</source>
         <translation>La parte elegida es más pequeña que la pantalla: se verá poco nítida.</translation>
+    </message>
+    <message>
+        <source>%1 (the game, this screen)</source>
+        <extracomment>A screen shape (&quot;16:9&quot;) that both the game and the screen Mirelo runs on have</extracomment>
+        <translation>%1 (juego, esta pantalla)</translation>
+    </message>
+    <message>
+        <source>%1 (the game)</source>
+        <extracomment>A screen shape (&quot;4:3&quot;): that of the resolution the game runs at
+----------
+An HD size (&quot;1680 × 1050&quot;): the resolution the game runs at</extracomment>
+        <translation>%1 (el juego)</translation>
     </message>
 </context>
 <context>

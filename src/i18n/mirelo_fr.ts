@@ -399,156 +399,6 @@
         <translation>Saisissez &apos;mirelo-export --help&apos; pour plus d&apos;informations.</translation>
     </message>
     <message>
-        <source>Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
-       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
-       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
-       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
-       mirelo-export --list-games
-Writes the twelve Counter-Strike menu background tiles (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
-made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels
-is framed to that size first (stretched, unless --frame says otherwise); a folder holding
-the twelve tiles is read as the one picture they make. Files of those names are
-replaced; no other file in FOLDER is touched, and the files a save replaces are kept
-first in Mirelo&apos;s data folder. Without FOLDER the tiles go to cstrike/resource/background
-of the one Counter-Strike installation found in Steam&apos;s libraries (the folder is created
-if missing). A save or a restore prints one line on standard output naming the folder
-(unless --quiet). After it, what would stop the game from showing the tiles is reported
-on standard error as lines starting &apos;mirelo-export: warning:&apos;, as is damage the picture
-loaded with. A folder of tiles is the game&apos;s frame already: FRAMING does not apply to it.
-
-FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made
-for the player&apos;s screen shape so that the picture keeps its proportions there:
-  --frame stretch     the whole picture, its proportions not kept (the default)
-  --frame fill        the largest part of the picture of the screen&apos;s shape
-  --frame fit         the whole picture, with black bars to the screen&apos;s shape
-  --screen W:H        the screen&apos;s shape, from 1:4 to 4:1 (default 4:3)
-  --focus X,Y         the point that fill centres on, as fractions of the picture&apos;s
-                      width and height, 0,0 the top left (default 0.5,0.5); only
-                      with --frame fill
-  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of
-                      the screen&apos;s shape) to 8 (a part 8 times narrower and lower),
-                      around the focus; decimals allowed; only with --frame fill
-
-HD: the game draws a sharp high-resolution background when cstrike&apos;s liblist.gam says
-hd_background &quot;1&quot;:
-  --hd WxH            also write Mirelo&apos;s HD background for a W x H screen (the screen&apos;s
-                      shape is then W:H; at least 640x480; above 3840x1600 the largest
-                      size of that shape within it): its tiles mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
-                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and
-                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one
-                      save, kept first like any save. Needs a game: the one found, --game,
-                      or a FOLDER inside one; the files go into that game. While Mirelo&apos;s
-                      HD background is in force, every save writes it too.
-  --hd off            take Mirelo&apos;s HD background and the flag line out again, kept first
-                      (one line on standard output says so, as after a save)
-
-  --game DIR          the game to write into (or work on): a cstrike folder holding
-                      liblist.gam, or the Half-Life folder above it
-  --list-games        print the cstrike folder of every installation found, one a line
-  --check             write nothing; check FOLDER (or the game&apos;s background folder)
-  --restore           put back the files that the last save into FOLDER replaced
-  --restore-original  put back the first files ever kept for FOLDER
-  --backups           list the sets kept for FOLDER, newest first
-  --quiet             print nothing on standard output after a save or a restore
-  --preview FILE.png  write no tiles; write the player&apos;s screen (of the --screen shape,
-                      1920 pixels wide; with --hd WxH, W x H pixels and the HD
-                      background) as a save would make it, with the game&apos;s main menu
-                      drawn over the picture, as a PNG picture: the menu of the game
-                      FOLDER lies in, else of --game DIR, else of the game found, else
-                      the stock one
-  --help              show this text and exit
-  --version           show the version and exit
-  --                  treat every following argument as a name, even one starting
-                      with a dash
-Options that take a value take it as the next argument or after &apos;=&apos; (--frame=fill).
-
-Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no
-single game was found or nothing is kept to put back, 2 wrong usage. Warnings do not
-change it.
-</source>
-        <extracomment>mirelo-export --help. Option names, values such as stretch or off, words in capitals and file names stay as they are; keep lines within 80 characters</extracomment>
-        <translation>Usage&#xa0;: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-        mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
-        mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-        mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
-        mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
-        mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
-        mirelo-export --list-games
-Écrit dans FOLDER les douze tuiles du fond du menu de Counter-Strike
-(800_&lt;row&gt;_&lt;column&gt;_loading.tga) tirées de PICTURE, toutes ou aucune. Une image qui ne fait pas
-800 x 600 pixels est d&apos;abord cadrée à cette taille (étirée, sauf si --frame en décide
-autrement)&#x202f;; un dossier qui contient les douze tuiles est lu comme l&apos;image qu&apos;elles forment.
-Les fichiers de ces noms sont remplacés&#x202f;; aucun autre fichier de FOLDER n&apos;est touché, et les
-fichiers qu&apos;un enregistrement remplace sont d&apos;abord conservés dans le dossier de données de
-Mirelo. Sans FOLDER, les tuiles vont dans cstrike/resource/background de l&apos;unique installation
-de Counter-Strike trouvée dans les bibliothèques Steam (le dossier est créé s&apos;il n&apos;existe pas).
-Un enregistrement ou une restauration affiche sur la sortie standard une ligne qui nomme le
-dossier (sauf avec --quiet). Ensuite, ce qui empêcherait le jeu d&apos;afficher les tuiles est
-signalé sur la sortie d&apos;erreur par des lignes commençant par &apos;mirelo-export: avertissement&#xa0;:&apos;,
-tout comme les dégâts avec lesquels l&apos;image a été chargée. Un dossier de tuiles est déjà cadré
-pour le jeu&#xa0;: FRAMING ne s&apos;y applique pas.
-
-FRAMING&#xa0;: le jeu étire son cadre de 800 x 600 sur tout l&apos;écran&#x202f;; le cadre est fait pour le
-format de l&apos;écran du joueur, afin que l&apos;image y garde ses proportions&#xa0;:
-  --frame stretch     toute l&apos;image, sans garder ses proportions (par défaut)
-  --frame fill        la plus grande partie de l&apos;image qui a le format de l&apos;écran
-  --frame fit         toute l&apos;image, avec des bandes noires jusqu&apos;au format de l&apos;écran
-  --screen W:H        le format de l&apos;écran, de 1:4 à 4:1 (par défaut 4:3)
-  --focus X,Y         le point sur lequel fill se centre, en fractions de la largeur et de la
-                      hauteur de l&apos;image, 0,0 en haut à gauche (par défaut 0.5,0.5)&#x202f;;
-                      seulement avec --frame fill
-  --zoom Z            le grossissement de fill dans l&apos;image, de 1 (sa plus grande partie au
-                      format de l&apos;écran) à 8 (une partie 8 fois moins large et moins
-                      haute), autour du point de --focus&#x202f;; décimales admises&#x202f;;
-                      seulement avec --frame fill
-
-HD&#xa0;: le jeu dessine un fond net en haute résolution quand le liblist.gam de cstrike indique
-hd_background &quot;1&quot;&#xa0;:
-  --hd WxH            écrire aussi le fond HD de Mirelo pour un écran de W x H (le format de
-                      l&apos;écran est alors W:H&#x202f;; au moins 640x480&#x202f;; au-delà de 3840x1600, la plus
-                      grande taille de ce format qui y tient)&#xa0;: ses tuiles
-                      mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga à côté des douze,
-                      cstrike/resource/HD_BackgroundLayout.txt et
-                      HD_BackgroundLoadingLayout.txt, ainsi que l&apos;indicateur dans liblist.gam,
-                      en un seul enregistrement, conservé d&apos;abord comme tout enregistrement.
-                      Exige un jeu&#xa0;: celui qui a été trouvé, --game, ou un FOLDER situé dans un
-                      jeu&#x202f;; les fichiers vont dans ce jeu. Tant que le fond HD de Mirelo est en
-                      vigueur, chaque enregistrement l&apos;écrit aussi.
-  --hd off            retirer le fond HD de Mirelo et la ligne de l&apos;indicateur, conservés
-                      d&apos;abord (une ligne sur la sortie standard l&apos;indique, comme après un
-                      enregistrement)
-
-  --game DIR          le jeu dans lequel écrire (ou sur lequel agir)&#xa0;: un dossier cstrike qui
-                      contient liblist.gam, ou le dossier Half-Life au-dessus
-  --list-games        afficher le dossier cstrike de chaque installation trouvée, un par ligne
-  --check             ne rien écrire&#x202f;; vérifier FOLDER (ou le dossier du fond du jeu)
-  --restore           restaurer les fichiers que le dernier enregistrement dans FOLDER a
-                      remplacés
-  --restore-original  restaurer les tout premiers fichiers conservés pour FOLDER
-  --backups           lister les copies conservées pour FOLDER, de la plus récente à la plus
-                      ancienne
-  --quiet             ne rien afficher sur la sortie standard après un enregistrement ou une
-                      restauration
-  --preview FILE.png  n&apos;écrire aucune tuile&#x202f;; écrire l&apos;écran du joueur (au format de --screen,
-                      1920 pixels de large&#x202f;; avec --hd WxH, W x H pixels et le fond HD) tel
-                      qu&apos;un enregistrement le rendrait, avec le menu principal du jeu dessiné
-                      par-dessus l&apos;image, sous forme d&apos;image PNG&#xa0;: le menu du jeu dans lequel
-                      se trouve FOLDER, sinon celui de --game DIR, sinon celui du jeu trouvé,
-                      sinon le menu par défaut
-  --help              afficher cette aide et quitter
-  --version           afficher la version et quitter
-  --                  traiter chaque argument suivant comme un nom, même s&apos;il commence par
-                      un tiret
-Une option qui prend une valeur la prend dans l&apos;argument suivant ou après &apos;=&apos; (--frame=fill).
-
-Code de retour&#xa0;: 0 écrit (ou vérifié, ou listé)&#x202f;; 1 échec sur l&apos;image ou le dossier, aucun jeu
-unique trouvé ou rien de conservé à restaurer&#x202f;; 2 mauvaise utilisation. Les avertissements ne
-le modifient pas.
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; cannot be combined with another action</source>
         <translation>&apos;%1&apos; ne peut pas être combiné avec une autre action</translation>
     </message>
@@ -640,23 +490,9 @@ le modifient pas.
     <message>
         <source>%1
 Name the FOLDER, or the game folder with --game DIR.</source>
-        <extracomment>%1 says that no game was found and where Steam was looked for</extracomment>
+        <extracomment>%1 says that no game was found and where it was looked for</extracomment>
         <translation>%1
 Indiquez le FOLDER, ou le dossier du jeu avec --game DIR.</translation>
-    </message>
-    <message numerus="yes">
-        <source>found %n Counter-Strike installations:
-  %1
-Name the FOLDER, or pick one with --game DIR.</source>
-        <extracomment>%1 lists the games&apos; folders, one a line</extracomment>
-        <translation>
-            <numerusform>%n installation de Counter-Strike trouvée&#xa0;:
-  %1
-Indiquez le FOLDER, ou choisissez-en une avec --game DIR.</numerusform>
-            <numerusform>%n installations de Counter-Strike trouvées&#xa0;:
-  %1
-Indiquez le FOLDER, ou choisissez-en une avec --game DIR.</numerusform>
-        </translation>
     </message>
     <message>
         <source>&apos;--hd&apos; needs a game, and &quot;%1&quot; lies in no Counter-Strike installation: there is no cstrike folder holding liblist.gam in it or above it. Nothing was written.</source>
@@ -671,6 +507,195 @@ Indiquez le FOLDER, ou choisissez-en une avec --game DIR.</numerusform>
     <message>
         <source>&quot;%1&quot; lies in no Counter-Strike installation: there is no cstrike folder holding liblist.gam in it or above it.</source>
         <translation>&quot;%1&quot; ne se trouve dans aucune installation de Counter-Strike&#xa0;: il n&apos;y a aucun dossier cstrike contenant liblist.gam à l&apos;intérieur ni au-dessus.</translation>
+    </message>
+    <message>
+        <source>Framed for a %1 screen: the game in &quot;%2&quot; runs at %3 × %4 (%5, &quot;%6&quot;). --screen W:H frames for another.</source>
+        <extracomment>%1 a screen shape (&quot;16:10&quot;), %2 a folder, %3 × %4 the resolution, %5 where it was read (&quot;the game&apos;s settings&quot;, &quot;the launch options&quot;), %6 the file</extracomment>
+        <translation>Cadré pour un écran %1&#xa0;: le jeu de &quot;%2&quot; tourne en %3 × %4 (%5, &quot;%6&quot;). --screen W:H cadre pour un autre.</translation>
+    </message>
+    <message>
+        <source>Framed for a 4:3 screen: the resolution the game in &quot;%1&quot; runs at is not known. --screen W:H names the player&apos;s.</source>
+        <translation>Cadré pour un écran 4:3&#xa0;: la résolution à laquelle tourne le jeu de &quot;%1&quot; est inconnue. --screen W:H indique le format de l&apos;écran du joueur.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n Counter-Strike installations; this works on the first, &quot;%1&quot; (%2). Name another with --game DIR (--list-games lists them).</source>
+        <translation>
+            <numerusform>%n installation de Counter-Strike trouvée&#x202f;; Mirelo utilise la première, &quot;%1&quot; (%2). Indiquez-en une autre avec --game DIR (--list-games les liste).</numerusform>
+            <numerusform>%n installations de Counter-Strike trouvées&#x202f;; Mirelo utilise la première, &quot;%1&quot; (%2). Indiquez-en une autre avec --game DIR (--list-games les liste).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xash3D FWGS was looked for in:
+  %1</source>
+        <translation>Xash3D FWGS a été cherché dans&#xa0;:
+  %1</translation>
+    </message>
+    <message>
+        <source>Wine prefixes looked in:
+  %1</source>
+        <translation>Préfixes Wine examinés&#xa0;:
+  %1</translation>
+    </message>
+    <message>
+        <source>Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
+       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
+       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
+       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
+       mirelo-export --list-games
+Writes the twelve Counter-Strike menu background tiles (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
+made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels
+is framed to that size first (stretched, unless --frame says otherwise); a folder holding
+the twelve tiles is read as the one picture they make. Files of those names are
+replaced; no other file in FOLDER is touched, and the files a save replaces are kept
+first in Mirelo&apos;s data folder. Without FOLDER the tiles go to cstrike/resource/background
+of the first Counter-Strike installation found (Steam&apos;s, then Xash3D FWGS&apos;s, then those
+under Wine; the folder is created if missing). A save or a restore prints one line on
+standard output naming the folder (unless --quiet). After it, what would stop the game
+from showing the tiles is reported on standard error as lines starting
+&apos;mirelo-export: warning:&apos;, as is damage the picture loaded with. A folder of tiles is
+the game&apos;s frame already: FRAMING does not apply to it.
+
+FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made
+for the player&apos;s screen shape so that the picture keeps its proportions there:
+  --frame stretch     the whole picture, its proportions not kept (the default)
+  --frame fill        the largest part of the picture of the screen&apos;s shape
+  --frame fit         the whole picture, with black bars to the screen&apos;s shape
+  --screen W:H        the screen&apos;s shape, from 1:4 to 4:1 (default: the shape of the
+                      resolution the game runs at, when its files say it; else 4:3)
+  --focus X,Y         the point that fill centres on, as fractions of the picture&apos;s
+                      width and height, 0,0 the top left (default 0.5,0.5); only
+                      with --frame fill
+  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of
+                      the screen&apos;s shape) to 8 (a part 8 times narrower and lower),
+                      around the focus; decimals allowed; only with --frame fill
+
+HD: the game draws a sharp high-resolution background when cstrike&apos;s liblist.gam says
+hd_background &quot;1&quot;:
+  --hd WxH            also write Mirelo&apos;s HD background for a W x H screen (the screen&apos;s
+                      shape is then W:H; at least 640x480; above 3840x1600 the largest
+                      size of that shape within it): its tiles mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
+                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and
+                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one
+                      save, kept first like any save. Needs a game: the one found, --game,
+                      or a FOLDER inside one; the files go into that game. While Mirelo&apos;s
+                      HD background is in force, every save writes it too.
+  --hd off            take Mirelo&apos;s HD background and the flag line out again, kept first
+                      (one line on standard output says so, as after a save)
+
+  --game DIR          the game to write into (or work on): a cstrike folder holding
+                      liblist.gam, or the Half-Life (or Xash3D FWGS) folder above it,
+                      of Steam, Xash3D FWGS, Wine or a copy of its own
+  --list-games        print every installation found, one a line: its cstrike folder,
+                      its kind and the resolution it runs at (WxH, or unknown), apart
+                      by tabs
+  --check             write nothing; check FOLDER (or the game&apos;s background folder)
+  --restore           put back the files that the last save into FOLDER replaced
+  --restore-original  put back the first files ever kept for FOLDER
+  --backups           list the sets kept for FOLDER, newest first
+  --quiet             print nothing on standard output after a save or a restore, nor
+                      the note on the screen a frame was made for
+  --preview FILE.png  write no tiles; write the player&apos;s screen (of the --screen shape,
+                      1920 pixels wide; with --hd WxH, W x H pixels and the HD
+                      background) as a save would make it, with the game&apos;s main menu
+                      drawn over the picture, as a PNG picture: the menu of the game
+                      FOLDER lies in, else of --game DIR, else of the game found, else
+                      the stock one
+  --help              show this text and exit
+  --version           show the version and exit
+  --                  treat every following argument as a name, even one starting
+                      with a dash
+Options that take a value take it as the next argument or after &apos;=&apos; (--frame=fill).
+
+Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no
+game was found, the game cannot draw the HD background asked for, or nothing is kept
+to put back, 2 wrong usage. Warnings do not change it.
+</source>
+        <extracomment>mirelo-export --help. Option names, values such as stretch or off, words in capitals and file names stay as they are; keep lines within 80 characters</extracomment>
+        <translation>Usage&#xa0;: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+        mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
+        mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+        mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
+        mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
+        mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
+        mirelo-export --list-games
+Écrit dans FOLDER les douze tuiles du fond du menu de Counter-Strike
+(800_&lt;row&gt;_&lt;column&gt;_loading.tga) tirées de PICTURE, toutes ou aucune. Une image qui ne fait pas
+800 x 600 pixels est d&apos;abord cadrée à cette taille (étirée, sauf si --frame en décide
+autrement)&#x202f;; un dossier qui contient les douze tuiles est lu comme l&apos;image qu&apos;elles forment.
+Les fichiers de ces noms sont remplacés&#x202f;; aucun autre fichier de FOLDER n&apos;est touché, et les
+fichiers qu&apos;un enregistrement remplace sont d&apos;abord conservés dans le dossier de données de
+Mirelo. Sans FOLDER, les tuiles vont dans cstrike/resource/background de la première
+installation de Counter-Strike trouvée (celle de Steam, puis celle de Xash3D FWGS, puis celles
+sous Wine&#x202f;; le dossier est créé s&apos;il n&apos;existe pas). Un enregistrement ou une restauration
+affiche sur la sortie standard une ligne qui nomme le dossier (sauf avec --quiet). Ensuite, ce
+qui empêcherait le jeu d&apos;afficher les tuiles est signalé sur la sortie d&apos;erreur par des lignes
+commençant par &apos;mirelo-export: avertissement&#xa0;:&apos;, tout comme les dégâts avec lesquels l&apos;image a
+été chargée. Un dossier de tuiles est déjà cadré pour le jeu&#xa0;: FRAMING ne s&apos;y applique pas.
+
+FRAMING&#xa0;: le jeu étire son cadre de 800 x 600 sur tout l&apos;écran&#x202f;; le cadre est fait pour le
+format de l&apos;écran du joueur, afin que l&apos;image y garde ses proportions&#xa0;:
+  --frame stretch     toute l&apos;image, sans garder ses proportions (par défaut)
+  --frame fill        la plus grande partie de l&apos;image qui a le format de l&apos;écran
+  --frame fit         toute l&apos;image, avec des bandes noires jusqu&apos;au format de l&apos;écran
+  --screen W:H        le format de l&apos;écran, de 1:4 à 4:1 (par défaut&#xa0;: le format de la
+                      résolution à laquelle tourne le jeu, quand ses fichiers l&apos;indiquent&#x202f;;
+                      sinon 4:3)
+  --focus X,Y         le point sur lequel fill se centre, en fractions de la largeur et de la
+                      hauteur de l&apos;image, 0,0 en haut à gauche (par défaut 0.5,0.5)&#x202f;;
+                      seulement avec --frame fill
+  --zoom Z            le grossissement de fill dans l&apos;image, de 1 (sa plus grande partie au
+                      format de l&apos;écran) à 8 (une partie 8 fois moins large et moins
+                      haute), autour du point de --focus&#x202f;; décimales admises&#x202f;;
+                      seulement avec --frame fill
+
+HD&#xa0;: le jeu dessine un fond net en haute résolution quand le liblist.gam de cstrike indique
+hd_background &quot;1&quot;&#xa0;:
+  --hd WxH            écrire aussi le fond HD de Mirelo pour un écran de W x H (le format de
+                      l&apos;écran est alors W:H&#x202f;; au moins 640x480&#x202f;; au-delà de 3840x1600, la plus
+                      grande taille de ce format qui y tient)&#xa0;: ses tuiles
+                      mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga à côté des douze,
+                      cstrike/resource/HD_BackgroundLayout.txt et
+                      HD_BackgroundLoadingLayout.txt, ainsi que l&apos;indicateur dans liblist.gam,
+                      en un seul enregistrement, conservé d&apos;abord comme tout enregistrement.
+                      Exige un jeu&#xa0;: celui qui a été trouvé, --game, ou un FOLDER situé dans un
+                      jeu&#x202f;; les fichiers vont dans ce jeu. Tant que le fond HD de Mirelo est en
+                      vigueur, chaque enregistrement l&apos;écrit aussi.
+  --hd off            retirer le fond HD de Mirelo et la ligne de l&apos;indicateur, conservés
+                      d&apos;abord (une ligne sur la sortie standard l&apos;indique, comme après un
+                      enregistrement)
+
+  --game DIR          le jeu dans lequel écrire (ou sur lequel agir)&#xa0;: un dossier cstrike qui
+                      contient liblist.gam, ou le dossier Half-Life (ou Xash3D FWGS) au-dessus,
+                      de Steam, de Xash3D FWGS, de Wine ou une copie autonome
+  --list-games        afficher chaque installation trouvée, une par ligne&#xa0;: son dossier
+                      cstrike, son type et la résolution à laquelle elle tourne (WxH, ou
+                      unknown), séparés par des tabulations
+  --check             ne rien écrire&#x202f;; vérifier FOLDER (ou le dossier du fond du jeu)
+  --restore           restaurer les fichiers que le dernier enregistrement dans FOLDER a
+                      remplacés
+  --restore-original  restaurer les tout premiers fichiers conservés pour FOLDER
+  --backups           lister les copies conservées pour FOLDER, de la plus récente à la plus
+                      ancienne
+  --quiet             ne rien afficher sur la sortie standard après un enregistrement ou une
+                      restauration, ni la note sur l&apos;écran pour lequel le cadre a été fait
+  --preview FILE.png  n&apos;écrire aucune tuile&#x202f;; écrire l&apos;écran du joueur (au format de --screen,
+                      1920 pixels de large&#x202f;; avec --hd WxH, W x H pixels et le fond HD) tel
+                      qu&apos;un enregistrement le rendrait, avec le menu principal du jeu dessiné
+                      par-dessus l&apos;image, sous forme d&apos;image PNG&#xa0;: le menu du jeu dans lequel
+                      se trouve FOLDER, sinon celui de --game DIR, sinon celui du jeu trouvé,
+                      sinon le menu par défaut
+  --help              afficher cette aide et quitter
+  --version           afficher la version et quitter
+  --                  traiter chaque argument suivant comme un nom, même s&apos;il commence par
+                      un tiret
+Une option qui prend une valeur la prend dans l&apos;argument suivant ou après &apos;=&apos; (--frame=fill).
+
+Code de retour&#xa0;: 0 écrit (ou vérifié, ou listé)&#x202f;; 1 échec sur l&apos;image ou le dossier, aucun jeu
+trouvé, le jeu ne peut pas dessiner le fond HD demandé, ou rien de conservé à restaurer&#x202f;;
+2 mauvaise utilisation. Les avertissements ne le modifient pas.
+</translation>
     </message>
 </context>
 <context>
@@ -981,6 +1006,15 @@ Indiquez le FOLDER, ou choisissez-en une avec --game DIR.</numerusform>
     <message>
         <source>it holds binary data, not text</source>
         <translation>il contient des données binaires, et non du texte</translation>
+    </message>
+    <message>
+        <source>Cannot write an HD background into the game in &quot;%1&quot;: its engine draws none (Half-Life&apos;s own HD layout, valve/resource/HD_BackgroundLayout.txt, is missing, as in the builds from before 2023). Nothing was written.</source>
+        <translation>Impossible d&apos;écrire un fond HD dans le jeu de &quot;%1&quot;&#xa0;: son moteur n&apos;en dessine aucun (la disposition HD propre à Half-Life, valve/resource/HD_BackgroundLayout.txt, est absente, comme dans les versions antérieures à 2023). Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <source>Checked the game in &quot;%1&quot; (%2) as %3 draws its menu.</source>
+        <extracomment>%1 is a folder, %2 how the game was installed (&quot;Steam&quot;, &quot;Wine (prefix ...)&quot;), %3 an engine&apos;s name (&quot;Xash3D FWGS&quot;, &quot;Half-Life&apos;s engine&quot;, &quot;an older Half-Life engine&quot;)</extracomment>
+        <translation>Jeu de &quot;%1&quot; (%2) vérifié selon la façon dont %3 dessine son menu.</translation>
     </message>
 </context>
 <context>
@@ -1632,6 +1666,18 @@ Name a screen reader says for the Size list; not shown</extracomment>
     <message>
         <source>The part chosen is smaller than the screen: it will look soft.</source>
         <translation>La partie choisie est plus petite que l&apos;écran&#xa0;: elle paraîtra floue.</translation>
+    </message>
+    <message>
+        <source>%1 (the game, this screen)</source>
+        <extracomment>A screen shape (&quot;16:9&quot;) that both the game and the screen Mirelo runs on have</extracomment>
+        <translation>%1 (le jeu, cet écran)</translation>
+    </message>
+    <message>
+        <source>%1 (the game)</source>
+        <extracomment>A screen shape (&quot;4:3&quot;): that of the resolution the game runs at
+----------
+An HD size (&quot;1680 × 1050&quot;): the resolution the game runs at</extracomment>
+        <translation>%1 (le jeu)</translation>
     </message>
 </context>
 <context>

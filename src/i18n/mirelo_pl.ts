@@ -404,148 +404,6 @@
         <translation>Polecenie &apos;mirelo-export --help&apos; wyświetli więcej informacji.</translation>
     </message>
     <message>
-        <source>Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
-       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
-       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
-       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
-       mirelo-export --list-games
-Writes the twelve Counter-Strike menu background tiles (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
-made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels
-is framed to that size first (stretched, unless --frame says otherwise); a folder holding
-the twelve tiles is read as the one picture they make. Files of those names are
-replaced; no other file in FOLDER is touched, and the files a save replaces are kept
-first in Mirelo&apos;s data folder. Without FOLDER the tiles go to cstrike/resource/background
-of the one Counter-Strike installation found in Steam&apos;s libraries (the folder is created
-if missing). A save or a restore prints one line on standard output naming the folder
-(unless --quiet). After it, what would stop the game from showing the tiles is reported
-on standard error as lines starting &apos;mirelo-export: warning:&apos;, as is damage the picture
-loaded with. A folder of tiles is the game&apos;s frame already: FRAMING does not apply to it.
-
-FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made
-for the player&apos;s screen shape so that the picture keeps its proportions there:
-  --frame stretch     the whole picture, its proportions not kept (the default)
-  --frame fill        the largest part of the picture of the screen&apos;s shape
-  --frame fit         the whole picture, with black bars to the screen&apos;s shape
-  --screen W:H        the screen&apos;s shape, from 1:4 to 4:1 (default 4:3)
-  --focus X,Y         the point that fill centres on, as fractions of the picture&apos;s
-                      width and height, 0,0 the top left (default 0.5,0.5); only
-                      with --frame fill
-  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of
-                      the screen&apos;s shape) to 8 (a part 8 times narrower and lower),
-                      around the focus; decimals allowed; only with --frame fill
-
-HD: the game draws a sharp high-resolution background when cstrike&apos;s liblist.gam says
-hd_background &quot;1&quot;:
-  --hd WxH            also write Mirelo&apos;s HD background for a W x H screen (the screen&apos;s
-                      shape is then W:H; at least 640x480; above 3840x1600 the largest
-                      size of that shape within it): its tiles mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
-                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and
-                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one
-                      save, kept first like any save. Needs a game: the one found, --game,
-                      or a FOLDER inside one; the files go into that game. While Mirelo&apos;s
-                      HD background is in force, every save writes it too.
-  --hd off            take Mirelo&apos;s HD background and the flag line out again, kept first
-                      (one line on standard output says so, as after a save)
-
-  --game DIR          the game to write into (or work on): a cstrike folder holding
-                      liblist.gam, or the Half-Life folder above it
-  --list-games        print the cstrike folder of every installation found, one a line
-  --check             write nothing; check FOLDER (or the game&apos;s background folder)
-  --restore           put back the files that the last save into FOLDER replaced
-  --restore-original  put back the first files ever kept for FOLDER
-  --backups           list the sets kept for FOLDER, newest first
-  --quiet             print nothing on standard output after a save or a restore
-  --preview FILE.png  write no tiles; write the player&apos;s screen (of the --screen shape,
-                      1920 pixels wide; with --hd WxH, W x H pixels and the HD
-                      background) as a save would make it, with the game&apos;s main menu
-                      drawn over the picture, as a PNG picture: the menu of the game
-                      FOLDER lies in, else of --game DIR, else of the game found, else
-                      the stock one
-  --help              show this text and exit
-  --version           show the version and exit
-  --                  treat every following argument as a name, even one starting
-                      with a dash
-Options that take a value take it as the next argument or after &apos;=&apos; (--frame=fill).
-
-Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no
-single game was found or nothing is kept to put back, 2 wrong usage. Warnings do not
-change it.
-</source>
-        <extracomment>mirelo-export --help. Option names, values such as stretch or off, words in capitals and file names stay as they are; keep lines within 80 characters</extracomment>
-        <translation>Użycie: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-        mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
-        mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-        mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
-        mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
-        mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
-        mirelo-export --list-games
-Zapisuje w FOLDER dwanaście kafelków tła menu Counter-Strike (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
-utworzonych z PICTURE: wszystkie albo żadnego. Obraz o wymiarach innych niż 800 x 600 pikseli
-jest najpierw kadrowany do tego rozmiaru (rozciągany, chyba że --frame określa inaczej);
-folder z dwunastoma kafelkami jest odczytywany jako jeden obraz, który one tworzą. Pliki
-o tych nazwach są zastępowane; żaden inny plik w FOLDER nie jest zmieniany, a pliki zastępowane
-przy zapisie są najpierw zachowywane w folderze danych Mirelo. Bez FOLDER kafelki trafiają
-do cstrike/resource/background jedynej instalacji Counter-Strike znalezionej w bibliotekach
-Steam (folder zostanie utworzony, jeśli go brakuje). Zapis lub przywrócenie wypisuje
-na standardowe wyjście jeden wiersz z nazwą folderu (chyba że podano --quiet). Następnie to,
-co przeszkodziłoby grze w pokazaniu kafelków, jest zgłaszane na standardowym wyjściu błędów
-w wierszach zaczynających się od &apos;mirelo-export: ostrzeżenie:&apos;, podobnie jak uszkodzenia,
-z którymi wczytano obraz. Folder kafelków jest już kadrem gry: FRAMING go nie dotyczy.
-
-FRAMING: gra rozciąga swój kadr 800 x 600 na cały ekran; kadr jest tworzony dla proporcji
-ekranu gracza, tak aby obraz zachował na nim swoje proporcje:
-  --frame stretch     cały obraz, bez zachowania proporcji (domyślnie)
-  --frame fill        największa część obrazu o proporcjach ekranu
-  --frame fit         cały obraz, z czarnymi pasami do proporcji ekranu
-  --screen W:H        proporcje ekranu, od 1:4 do 4:1 (domyślnie 4:3)
-  --focus X,Y         punkt, na którym fill wyśrodkowuje kadr, jako ułamki szerokości
-                      i wysokości obrazu, 0,0 to lewy górny róg (domyślnie 0.5,0.5);
-                      tylko z --frame fill
-  --zoom Z            jak bardzo fill powiększa obraz: od 1 (jego największa część
-                      o proporcjach ekranu) do 8 (część 8 razy węższa i niższa), wokół
-                      punktu --focus; dozwolone ułamki dziesiętne; tylko z --frame fill
-
-HD: gra rysuje ostre tło wysokiej rozdzielczości, gdy liblist.gam w cstrike zawiera
-hd_background &quot;1&quot;:
-  --hd WxH            zapisuje także tło HD Mirelo dla ekranu W x H (proporcje ekranu
-                      to wtedy W:H; co najmniej 640x480; powyżej 3840x1600 największy
-                      rozmiar o tych proporcjach, który się w tym mieści): jego kafelki
-                      mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga obok dwunastu kafelków, pliki
-                      cstrike/resource/HD_BackgroundLayout.txt i HD_BackgroundLoadingLayout.txt
-                      oraz flagę w liblist.gam, w jednym zapisie, z zachowaniem poprzednich
-                      plików jak przy każdym zapisie. Wymaga gry: znalezionej, podanej w --game
-                      albo tej, w której leży FOLDER; pliki trafiają do tej gry. Dopóki tło HD
-                      Mirelo jest włączone, każdy zapis obejmuje również je.
-  --hd off            usuwa tło HD Mirelo i wiersz flagi, najpierw je zachowując
-                      (informuje o tym jeden wiersz na standardowym wyjściu, jak po zapisie)
-
-  --game DIR          gra, do której zapisywać (lub na której działać): folder cstrike
-                      zawierający liblist.gam albo folder Half-Life nad nim
-  --list-games        wypisuje folder cstrike każdej znalezionej instalacji, po jednym w wierszu
-  --check             niczego nie zapisuje; sprawdza FOLDER (lub folder tła gry)
-  --restore           przywraca pliki zastąpione przez ostatni zapis do FOLDER
-  --restore-original  przywraca pierwsze pliki, jakie kiedykolwiek zachowano dla FOLDER
-  --backups           wypisuje zestawy zachowane dla FOLDER, od najnowszego
-  --quiet             nie wypisuje niczego na standardowe wyjście po zapisie lub przywróceniu
-  --preview FILE.png  nie zapisuje kafelków; zapisuje jako obraz PNG ekran gracza (o proporcjach
-                      z --screen, szeroki na 1920 pikseli; z --hd WxH: W x H pikseli z tłem HD)
-                      taki, jaki dałby zapis, z menu głównym gry narysowanym na obrazie: menu
-                      gry, w której leży FOLDER, a jeśli jej nie ma, gry z --game DIR, gry
-                      znalezionej albo menu standardowe
-  --help              wyświetla ten tekst i kończy działanie
-  --version           wyświetla wersję i kończy działanie
-  --                  traktuje każdy następny argument jako nazwę, nawet jeśli zaczyna się
-                      od myślnika
-Opcje przyjmujące wartość przyjmują ją jako następny argument lub po &apos;=&apos; (--frame=fill).
-
-Kod wyjścia: 0 zapisano (albo sprawdzono lub wypisano), 1 błąd obrazu lub folderu, nie znaleziono
-dokładnie jednej gry albo nie zachowano niczego do przywrócenia, 2 nieprawidłowe użycie.
-Ostrzeżenia go nie zmieniają.
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; cannot be combined with another action</source>
         <translation>opcji &apos;%1&apos; nie można łączyć z inną czynnością</translation>
     </message>
@@ -640,26 +498,9 @@ Ostrzeżenia go nie zmieniają.
     <message>
         <source>%1
 Name the FOLDER, or the game folder with --game DIR.</source>
-        <extracomment>%1 says that no game was found and where Steam was looked for</extracomment>
+        <extracomment>%1 says that no game was found and where it was looked for</extracomment>
         <translation>%1
 Podaj FOLDER albo folder gry w opcji --game DIR.</translation>
-    </message>
-    <message numerus="yes">
-        <source>found %n Counter-Strike installations:
-  %1
-Name the FOLDER, or pick one with --game DIR.</source>
-        <extracomment>%1 lists the games&apos; folders, one a line</extracomment>
-        <translation>
-            <numerusform>znaleziono %n instalację Counter-Strike:
-  %1
-Podaj FOLDER albo wybierz jedną z nich opcją --game DIR.</numerusform>
-            <numerusform>znaleziono %n instalacje Counter-Strike:
-  %1
-Podaj FOLDER albo wybierz jedną z nich opcją --game DIR.</numerusform>
-            <numerusform>znaleziono %n instalacji Counter-Strike:
-  %1
-Podaj FOLDER albo wybierz jedną z nich opcją --game DIR.</numerusform>
-        </translation>
     </message>
     <message>
         <source>&apos;--hd&apos; needs a game, and &quot;%1&quot; lies in no Counter-Strike installation: there is no cstrike folder holding liblist.gam in it or above it. Nothing was written.</source>
@@ -674,6 +515,189 @@ Podaj FOLDER albo wybierz jedną z nich opcją --game DIR.</numerusform>
     <message>
         <source>&quot;%1&quot; lies in no Counter-Strike installation: there is no cstrike folder holding liblist.gam in it or above it.</source>
         <translation>„%1” nie leży w żadnej instalacji Counter-Strike: ani w nim, ani nad nim nie ma folderu cstrike z plikiem liblist.gam.</translation>
+    </message>
+    <message>
+        <source>Framed for a %1 screen: the game in &quot;%2&quot; runs at %3 × %4 (%5, &quot;%6&quot;). --screen W:H frames for another.</source>
+        <extracomment>%1 a screen shape (&quot;16:10&quot;), %2 a folder, %3 × %4 the resolution, %5 where it was read (&quot;the game&apos;s settings&quot;, &quot;the launch options&quot;), %6 the file</extracomment>
+        <translation>Wykadrowano dla ekranu %1: gra w „%2” działa w rozdzielczości %3 × %4 (%5, „%6”). Inny ekran można podać opcją --screen W:H.</translation>
+    </message>
+    <message>
+        <source>Framed for a 4:3 screen: the resolution the game in &quot;%1&quot; runs at is not known. --screen W:H names the player&apos;s.</source>
+        <translation>Wykadrowano dla ekranu 4:3: nie wiadomo, w jakiej rozdzielczości działa gra w „%1”. Ekran gracza można podać opcją --screen W:H.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n Counter-Strike installations; this works on the first, &quot;%1&quot; (%2). Name another with --game DIR (--list-games lists them).</source>
+        <translation>
+            <numerusform>Znaleziono %n instalację Counter-Strike; używana jest pierwsza, „%1” (%2). Inną można wskazać opcją --game DIR (--list-games wypisuje ich listę).</numerusform>
+            <numerusform>Znaleziono %n instalacje Counter-Strike; używana jest pierwsza, „%1” (%2). Inną można wskazać opcją --game DIR (--list-games wypisuje ich listę).</numerusform>
+            <numerusform>Znaleziono %n instalacji Counter-Strike; używana jest pierwsza, „%1” (%2). Inną można wskazać opcją --game DIR (--list-games wypisuje ich listę).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xash3D FWGS was looked for in:
+  %1</source>
+        <translation>Xash3D FWGS szukano w:
+  %1</translation>
+    </message>
+    <message>
+        <source>Wine prefixes looked in:
+  %1</source>
+        <translation>Przeszukane prefiksy Wine:
+  %1</translation>
+    </message>
+    <message>
+        <source>Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
+       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
+       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
+       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
+       mirelo-export --list-games
+Writes the twelve Counter-Strike menu background tiles (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
+made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels
+is framed to that size first (stretched, unless --frame says otherwise); a folder holding
+the twelve tiles is read as the one picture they make. Files of those names are
+replaced; no other file in FOLDER is touched, and the files a save replaces are kept
+first in Mirelo&apos;s data folder. Without FOLDER the tiles go to cstrike/resource/background
+of the first Counter-Strike installation found (Steam&apos;s, then Xash3D FWGS&apos;s, then those
+under Wine; the folder is created if missing). A save or a restore prints one line on
+standard output naming the folder (unless --quiet). After it, what would stop the game
+from showing the tiles is reported on standard error as lines starting
+&apos;mirelo-export: warning:&apos;, as is damage the picture loaded with. A folder of tiles is
+the game&apos;s frame already: FRAMING does not apply to it.
+
+FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made
+for the player&apos;s screen shape so that the picture keeps its proportions there:
+  --frame stretch     the whole picture, its proportions not kept (the default)
+  --frame fill        the largest part of the picture of the screen&apos;s shape
+  --frame fit         the whole picture, with black bars to the screen&apos;s shape
+  --screen W:H        the screen&apos;s shape, from 1:4 to 4:1 (default: the shape of the
+                      resolution the game runs at, when its files say it; else 4:3)
+  --focus X,Y         the point that fill centres on, as fractions of the picture&apos;s
+                      width and height, 0,0 the top left (default 0.5,0.5); only
+                      with --frame fill
+  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of
+                      the screen&apos;s shape) to 8 (a part 8 times narrower and lower),
+                      around the focus; decimals allowed; only with --frame fill
+
+HD: the game draws a sharp high-resolution background when cstrike&apos;s liblist.gam says
+hd_background &quot;1&quot;:
+  --hd WxH            also write Mirelo&apos;s HD background for a W x H screen (the screen&apos;s
+                      shape is then W:H; at least 640x480; above 3840x1600 the largest
+                      size of that shape within it): its tiles mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
+                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and
+                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one
+                      save, kept first like any save. Needs a game: the one found, --game,
+                      or a FOLDER inside one; the files go into that game. While Mirelo&apos;s
+                      HD background is in force, every save writes it too.
+  --hd off            take Mirelo&apos;s HD background and the flag line out again, kept first
+                      (one line on standard output says so, as after a save)
+
+  --game DIR          the game to write into (or work on): a cstrike folder holding
+                      liblist.gam, or the Half-Life (or Xash3D FWGS) folder above it,
+                      of Steam, Xash3D FWGS, Wine or a copy of its own
+  --list-games        print every installation found, one a line: its cstrike folder,
+                      its kind and the resolution it runs at (WxH, or unknown), apart
+                      by tabs
+  --check             write nothing; check FOLDER (or the game&apos;s background folder)
+  --restore           put back the files that the last save into FOLDER replaced
+  --restore-original  put back the first files ever kept for FOLDER
+  --backups           list the sets kept for FOLDER, newest first
+  --quiet             print nothing on standard output after a save or a restore, nor
+                      the note on the screen a frame was made for
+  --preview FILE.png  write no tiles; write the player&apos;s screen (of the --screen shape,
+                      1920 pixels wide; with --hd WxH, W x H pixels and the HD
+                      background) as a save would make it, with the game&apos;s main menu
+                      drawn over the picture, as a PNG picture: the menu of the game
+                      FOLDER lies in, else of --game DIR, else of the game found, else
+                      the stock one
+  --help              show this text and exit
+  --version           show the version and exit
+  --                  treat every following argument as a name, even one starting
+                      with a dash
+Options that take a value take it as the next argument or after &apos;=&apos; (--frame=fill).
+
+Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no
+game was found, the game cannot draw the HD background asked for, or nothing is kept
+to put back, 2 wrong usage. Warnings do not change it.
+</source>
+        <extracomment>mirelo-export --help. Option names, values such as stretch or off, words in capitals and file names stay as they are; keep lines within 80 characters</extracomment>
+        <translation>Użycie: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+        mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
+        mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+        mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
+        mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
+        mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
+        mirelo-export --list-games
+Zapisuje w FOLDER dwanaście kafelków tła menu Counter-Strike (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
+utworzonych z PICTURE: wszystkie albo żadnego. Obraz o wymiarach innych niż 800 x 600 pikseli
+jest najpierw kadrowany do tego rozmiaru (rozciągany, chyba że --frame określa inaczej);
+folder z dwunastoma kafelkami jest odczytywany jako jeden obraz, który one tworzą. Pliki
+o tych nazwach są zastępowane; żaden inny plik w FOLDER nie jest zmieniany, a pliki zastępowane
+przy zapisie są najpierw zachowywane w folderze danych Mirelo. Bez FOLDER kafelki trafiają do
+cstrike/resource/background pierwszej znalezionej instalacji Counter-Strike (najpierw ze Steam,
+potem Xash3D FWGS, potem spod Wine; folder zostanie utworzony, jeśli go brakuje). Zapis lub
+przywrócenie wypisuje na standardowe wyjście jeden wiersz z nazwą folderu (chyba że podano
+--quiet). Następnie to, co przeszkodziłoby grze w pokazaniu kafelków, jest zgłaszane na
+standardowym wyjściu błędów w wierszach zaczynających się od &apos;mirelo-export: ostrzeżenie:&apos;,
+podobnie jak uszkodzenia, z którymi wczytano obraz. Folder kafelków jest już kadrem gry: FRAMING
+go nie dotyczy.
+
+FRAMING: gra rozciąga swój kadr 800 x 600 na cały ekran; kadr jest tworzony dla proporcji
+ekranu gracza, tak aby obraz zachował na nim swoje proporcje:
+  --frame stretch     cały obraz, bez zachowania proporcji (domyślnie)
+  --frame fill        największa część obrazu o proporcjach ekranu
+  --frame fit         cały obraz, z czarnymi pasami do proporcji ekranu
+  --screen W:H        proporcje ekranu, od 1:4 do 4:1 (domyślnie proporcje rozdzielczości,
+                      w której działa gra, jeśli podają ją jej pliki; inaczej 4:3)
+  --focus X,Y         punkt, na którym fill wyśrodkowuje kadr, jako ułamki szerokości
+                      i wysokości obrazu, 0,0 to lewy górny róg (domyślnie 0.5,0.5);
+                      tylko z --frame fill
+  --zoom Z            jak bardzo fill powiększa obraz: od 1 (jego największa część
+                      o proporcjach ekranu) do 8 (część 8 razy węższa i niższa), wokół
+                      punktu --focus; dozwolone ułamki dziesiętne; tylko z --frame fill
+
+HD: gra rysuje ostre tło wysokiej rozdzielczości, gdy liblist.gam w cstrike zawiera
+hd_background &quot;1&quot;:
+  --hd WxH            zapisuje także tło HD Mirelo dla ekranu W x H (proporcje ekranu
+                      to wtedy W:H; co najmniej 640x480; powyżej 3840x1600 największy
+                      rozmiar o tych proporcjach, który się w tym mieści): jego kafelki
+                      mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga obok dwunastu kafelków, pliki
+                      cstrike/resource/HD_BackgroundLayout.txt i HD_BackgroundLoadingLayout.txt
+                      oraz flagę w liblist.gam, w jednym zapisie, z zachowaniem poprzednich
+                      plików jak przy każdym zapisie. Wymaga gry: znalezionej, podanej w --game
+                      albo tej, w której leży FOLDER; pliki trafiają do tej gry. Dopóki tło HD
+                      Mirelo jest włączone, każdy zapis obejmuje również je.
+  --hd off            usuwa tło HD Mirelo i wiersz flagi, najpierw je zachowując
+                      (informuje o tym jeden wiersz na standardowym wyjściu, jak po zapisie)
+
+  --game DIR          gra, do której zapisywać (lub na której działać): folder cstrike
+                      zawierający liblist.gam albo folder Half-Life (lub Xash3D FWGS) nad nim,
+                      ze Steam, Xash3D FWGS, Wine albo osobna kopia
+  --list-games        wypisuje każdą znalezioną instalację, po jednej w wierszu: jej folder
+                      cstrike, rodzaj i rozdzielczość, w której działa (WxH albo unknown),
+                      rozdzielone tabulatorami
+  --check             niczego nie zapisuje; sprawdza FOLDER (lub folder tła gry)
+  --restore           przywraca pliki zastąpione przez ostatni zapis do FOLDER
+  --restore-original  przywraca pierwsze pliki, jakie kiedykolwiek zachowano dla FOLDER
+  --backups           wypisuje zestawy zachowane dla FOLDER, od najnowszego
+  --quiet             nie wypisuje niczego na standardowe wyjście po zapisie lub przywróceniu
+                      ani informacji o ekranie, dla którego utworzono kadr
+  --preview FILE.png  nie zapisuje kafelków; zapisuje jako obraz PNG ekran gracza (o proporcjach
+                      z --screen, szeroki na 1920 pikseli; z --hd WxH: W x H pikseli z tłem HD)
+                      taki, jaki dałby zapis, z menu głównym gry narysowanym na obrazie: menu
+                      gry, w której leży FOLDER, a jeśli jej nie ma, gry z --game DIR, gry
+                      znalezionej albo menu standardowe
+  --help              wyświetla ten tekst i kończy działanie
+  --version           wyświetla wersję i kończy działanie
+  --                  traktuje każdy następny argument jako nazwę, nawet jeśli zaczyna się
+                      od myślnika
+Opcje przyjmujące wartość przyjmują ją jako następny argument lub po &apos;=&apos; (--frame=fill).
+
+Kod wyjścia: 0 zapisano (albo sprawdzono lub wypisano), 1 błąd obrazu lub folderu, nie znaleziono
+gry, gra nie może rysować żądanego tła HD albo nie zachowano niczego do przywrócenia,
+2 nieprawidłowe użycie. Ostrzeżenia go nie zmieniają.
+</translation>
     </message>
 </context>
 <context>
@@ -987,6 +1011,15 @@ Podaj FOLDER albo wybierz jedną z nich opcją --game DIR.</numerusform>
     <message>
         <source>it holds binary data, not text</source>
         <translation>zawiera dane binarne, a nie tekst</translation>
+    </message>
+    <message>
+        <source>Cannot write an HD background into the game in &quot;%1&quot;: its engine draws none (Half-Life&apos;s own HD layout, valve/resource/HD_BackgroundLayout.txt, is missing, as in the builds from before 2023). Nothing was written.</source>
+        <translation>Nie można zapisać tła HD w grze w „%1”: jej silnik go nie rysuje (brakuje własnego układu HD Half-Life, valve/resource/HD_BackgroundLayout.txt, jak w wersjach sprzed 2023 roku). Niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>Checked the game in &quot;%1&quot; (%2) as %3 draws its menu.</source>
+        <extracomment>%1 is a folder, %2 how the game was installed (&quot;Steam&quot;, &quot;Wine (prefix ...)&quot;), %3 an engine&apos;s name (&quot;Xash3D FWGS&quot;, &quot;Half-Life&apos;s engine&quot;, &quot;an older Half-Life engine&quot;)</extracomment>
+        <translation>Sprawdzono grę w „%1” (%2) tak, jak jej menu rysuje %3.</translation>
     </message>
 </context>
 <context>
@@ -1638,6 +1671,18 @@ Name a screen reader says for the Size list; not shown</extracomment>
     <message>
         <source>The part chosen is smaller than the screen: it will look soft.</source>
         <translation>Wybrany fragment jest mniejszy niż ekran: będzie wyglądał nieostro.</translation>
+    </message>
+    <message>
+        <source>%1 (the game, this screen)</source>
+        <extracomment>A screen shape (&quot;16:9&quot;) that both the game and the screen Mirelo runs on have</extracomment>
+        <translation>%1 (gra, ten ekran)</translation>
+    </message>
+    <message>
+        <source>%1 (the game)</source>
+        <extracomment>A screen shape (&quot;4:3&quot;): that of the resolution the game runs at
+----------
+An HD size (&quot;1680 × 1050&quot;): the resolution the game runs at</extracomment>
+        <translation>%1 (gra)</translation>
     </message>
 </context>
 <context>

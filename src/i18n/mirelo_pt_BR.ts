@@ -399,153 +399,6 @@
         <translation>Use &apos;mirelo-export --help&apos; para mais informações.</translation>
     </message>
     <message>
-        <source>Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
-       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
-       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
-       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
-       mirelo-export --list-games
-Writes the twelve Counter-Strike menu background tiles (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
-made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels
-is framed to that size first (stretched, unless --frame says otherwise); a folder holding
-the twelve tiles is read as the one picture they make. Files of those names are
-replaced; no other file in FOLDER is touched, and the files a save replaces are kept
-first in Mirelo&apos;s data folder. Without FOLDER the tiles go to cstrike/resource/background
-of the one Counter-Strike installation found in Steam&apos;s libraries (the folder is created
-if missing). A save or a restore prints one line on standard output naming the folder
-(unless --quiet). After it, what would stop the game from showing the tiles is reported
-on standard error as lines starting &apos;mirelo-export: warning:&apos;, as is damage the picture
-loaded with. A folder of tiles is the game&apos;s frame already: FRAMING does not apply to it.
-
-FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made
-for the player&apos;s screen shape so that the picture keeps its proportions there:
-  --frame stretch     the whole picture, its proportions not kept (the default)
-  --frame fill        the largest part of the picture of the screen&apos;s shape
-  --frame fit         the whole picture, with black bars to the screen&apos;s shape
-  --screen W:H        the screen&apos;s shape, from 1:4 to 4:1 (default 4:3)
-  --focus X,Y         the point that fill centres on, as fractions of the picture&apos;s
-                      width and height, 0,0 the top left (default 0.5,0.5); only
-                      with --frame fill
-  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of
-                      the screen&apos;s shape) to 8 (a part 8 times narrower and lower),
-                      around the focus; decimals allowed; only with --frame fill
-
-HD: the game draws a sharp high-resolution background when cstrike&apos;s liblist.gam says
-hd_background &quot;1&quot;:
-  --hd WxH            also write Mirelo&apos;s HD background for a W x H screen (the screen&apos;s
-                      shape is then W:H; at least 640x480; above 3840x1600 the largest
-                      size of that shape within it): its tiles mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
-                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and
-                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one
-                      save, kept first like any save. Needs a game: the one found, --game,
-                      or a FOLDER inside one; the files go into that game. While Mirelo&apos;s
-                      HD background is in force, every save writes it too.
-  --hd off            take Mirelo&apos;s HD background and the flag line out again, kept first
-                      (one line on standard output says so, as after a save)
-
-  --game DIR          the game to write into (or work on): a cstrike folder holding
-                      liblist.gam, or the Half-Life folder above it
-  --list-games        print the cstrike folder of every installation found, one a line
-  --check             write nothing; check FOLDER (or the game&apos;s background folder)
-  --restore           put back the files that the last save into FOLDER replaced
-  --restore-original  put back the first files ever kept for FOLDER
-  --backups           list the sets kept for FOLDER, newest first
-  --quiet             print nothing on standard output after a save or a restore
-  --preview FILE.png  write no tiles; write the player&apos;s screen (of the --screen shape,
-                      1920 pixels wide; with --hd WxH, W x H pixels and the HD
-                      background) as a save would make it, with the game&apos;s main menu
-                      drawn over the picture, as a PNG picture: the menu of the game
-                      FOLDER lies in, else of --game DIR, else of the game found, else
-                      the stock one
-  --help              show this text and exit
-  --version           show the version and exit
-  --                  treat every following argument as a name, even one starting
-                      with a dash
-Options that take a value take it as the next argument or after &apos;=&apos; (--frame=fill).
-
-Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no
-single game was found or nothing is kept to put back, 2 wrong usage. Warnings do not
-change it.
-</source>
-        <extracomment>mirelo-export --help. Option names, values such as stretch or off, words in capitals and file names stay as they are; keep lines within 80 characters</extracomment>
-        <translation>Uso: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-     mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
-     mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-     mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
-     mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
-     mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
-     mirelo-export --list-games
-Grava em FOLDER as doze peças do fundo do menu do Counter-Strike
-(800_&lt;row&gt;_&lt;column&gt;_loading.tga) feitas a partir de PICTURE: todas ou nenhuma. Uma imagem
-que não tenha 800 x 600 pixels é antes ajustada a esse tamanho (esticada, a menos que
---frame diga outra coisa); uma pasta com as doze peças é lida como a imagem única que
-elas formam. Os arquivos com esses nomes são substituídos; nenhum outro arquivo em FOLDER
-é alterado, e os arquivos que um salvamento substitui são antes guardados na pasta de
-dados do Mirelo. Sem FOLDER, as peças vão para cstrike/resource/background da única
-instalação do Counter-Strike encontrada nas bibliotecas da Steam (a pasta é criada se não
-existir). Um salvamento ou uma restauração imprime na saída padrão uma linha com o nome
-da pasta (a menos que se use --quiet). Em seguida, o que impediria o jogo de mostrar as
-peças é informado na saída de erro padrão em linhas que começam com
-&apos;mirelo-export: aviso:&apos;, assim como os danos encontrados ao carregar a imagem. Uma pasta
-de peças já é o quadro do jogo: FRAMING não se aplica a ela.
-
-FRAMING: o jogo estica o seu quadro de 800 x 600 sobre a tela inteira; o quadro é feito
-para o formato da tela do jogador, de modo que a imagem mantenha nela as suas proporções:
-  --frame stretch     a imagem inteira, sem manter as proporções (o padrão)
-  --frame fill        a maior parte da imagem que tem o formato da tela
-  --frame fit         a imagem inteira, com faixas pretas até o formato da tela
-  --screen W:H        o formato da tela, de 1:4 a 4:1 (padrão 4:3)
-  --focus X,Y         o ponto em que o fill se centraliza, em frações da largura e da
-                      altura da imagem, 0,0 o canto superior esquerdo (padrão 0.5,0.5);
-                      só com --frame fill
-  --zoom Z            quanto o fill amplia a imagem, de 1 (a maior parte dela com o
-                      formato da tela) a 8 (uma parte 8 vezes mais estreita e mais
-                      baixa), em torno do ponto de --focus; aceita decimais; só com
-                      --frame fill
-
-HD: o jogo desenha um fundo nítido de alta resolução quando o liblist.gam da cstrike
-diz hd_background &quot;1&quot;:
-  --hd WxH            grava também o fundo HD do Mirelo para uma tela W x H (o formato da
-                      tela passa a ser W:H; no mínimo 640x480; acima de 3840x1600, o maior
-                      tamanho desse formato que caiba nesse limite): as peças
-                      mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga ao lado das doze,
-                      cstrike/resource/HD_BackgroundLayout.txt e
-                      HD_BackgroundLoadingLayout.txt, e a opção hd_background no
-                      liblist.gam, em um só salvamento, guardado antes como qualquer
-                      salvamento. Precisa de um jogo: o encontrado, o de --game ou aquele
-                      em que FOLDER está; os arquivos vão para esse jogo. Enquanto o fundo
-                      HD do Mirelo estiver ativo, todo salvamento também o grava.
-  --hd off            remove de novo o fundo HD do Mirelo e a linha hd_background,
-                      guardando tudo antes (uma linha na saída padrão informa isso, como
-                      após um salvamento)
-
-  --game DIR          o jogo em que gravar (ou com que trabalhar): uma pasta cstrike com
-                      o liblist.gam, ou a pasta do Half-Life acima dela
-  --list-games        imprime a pasta cstrike de cada instalação encontrada, uma por linha
-  --check             não grava nada; verifica FOLDER (ou a pasta de fundo do jogo)
-  --restore           restaura os arquivos que o último salvamento em FOLDER substituiu
-  --restore-original  restaura os primeiros arquivos guardados para FOLDER
-  --backups           lista os conjuntos guardados para FOLDER, do mais novo ao mais antigo
-  --quiet             não imprime nada na saída padrão após um salvamento ou restauração
-  --preview FILE.png  não grava peças; grava a tela do jogador (no formato de --screen,
-                      com 1920 pixels de largura; com --hd WxH, W x H pixels e o fundo
-                      HD) como um salvamento a deixaria, com o menu principal do jogo
-                      desenhado sobre a imagem, como imagem PNG: o menu do jogo em que
-                      FOLDER está, senão o de --game DIR, senão o do jogo encontrado,
-                      senão o padrão
-  --help              mostra este texto e sai
-  --version           mostra a versão e sai
-  --                  trata todos os argumentos seguintes como nomes, mesmo os que
-                      começam com hífen
-As opções que recebem um valor o recebem no argumento seguinte ou após &apos;=&apos; (--frame=fill).
-
-Códigos de saída: 0 gravado (ou verificado, ou listado), 1 falha da imagem ou da pasta,
-nenhum jogo único encontrado ou nada guardado para restaurar, 2 uso incorreto. Os avisos
-não o alteram.
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; cannot be combined with another action</source>
         <translation>&apos;%1&apos; não pode ser combinado com outra ação</translation>
     </message>
@@ -637,23 +490,9 @@ não o alteram.
     <message>
         <source>%1
 Name the FOLDER, or the game folder with --game DIR.</source>
-        <extracomment>%1 says that no game was found and where Steam was looked for</extracomment>
+        <extracomment>%1 says that no game was found and where it was looked for</extracomment>
         <translation>%1
 Indique FOLDER ou a pasta do jogo com --game DIR.</translation>
-    </message>
-    <message numerus="yes">
-        <source>found %n Counter-Strike installations:
-  %1
-Name the FOLDER, or pick one with --game DIR.</source>
-        <extracomment>%1 lists the games&apos; folders, one a line</extracomment>
-        <translation>
-            <numerusform>%n instalação do Counter-Strike encontrada:
-  %1
-Indique FOLDER ou escolha uma com --game DIR.</numerusform>
-            <numerusform>%n instalações do Counter-Strike encontradas:
-  %1
-Indique FOLDER ou escolha uma com --game DIR.</numerusform>
-        </translation>
     </message>
     <message>
         <source>&apos;--hd&apos; needs a game, and &quot;%1&quot; lies in no Counter-Strike installation: there is no cstrike folder holding liblist.gam in it or above it. Nothing was written.</source>
@@ -668,6 +507,192 @@ Indique FOLDER ou escolha uma com --game DIR.</numerusform>
     <message>
         <source>&quot;%1&quot; lies in no Counter-Strike installation: there is no cstrike folder holding liblist.gam in it or above it.</source>
         <translation>&quot;%1&quot; não está em nenhuma instalação do Counter-Strike: não há pasta cstrike com liblist.gam nela nem acima dela.</translation>
+    </message>
+    <message>
+        <source>Framed for a %1 screen: the game in &quot;%2&quot; runs at %3 × %4 (%5, &quot;%6&quot;). --screen W:H frames for another.</source>
+        <extracomment>%1 a screen shape (&quot;16:10&quot;), %2 a folder, %3 × %4 the resolution, %5 where it was read (&quot;the game&apos;s settings&quot;, &quot;the launch options&quot;), %6 the file</extracomment>
+        <translation>Ajustado para uma tela %1: o jogo em &quot;%2&quot; roda em %3 × %4 (%5, &quot;%6&quot;). --screen W:H ajusta para outra.</translation>
+    </message>
+    <message>
+        <source>Framed for a 4:3 screen: the resolution the game in &quot;%1&quot; runs at is not known. --screen W:H names the player&apos;s.</source>
+        <translation>Ajustado para uma tela 4:3: não se sabe em que resolução o jogo em &quot;%1&quot; roda. --screen W:H indica o formato da tela do jogador.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n Counter-Strike installations; this works on the first, &quot;%1&quot; (%2). Name another with --game DIR (--list-games lists them).</source>
+        <translation>
+            <numerusform>%n instalação do Counter-Strike encontrada; usa-se a primeira, &quot;%1&quot; (%2). Indique outra com --game DIR (--list-games lista todas).</numerusform>
+            <numerusform>%n instalações do Counter-Strike encontradas; usa-se a primeira, &quot;%1&quot; (%2). Indique outra com --game DIR (--list-games lista todas).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xash3D FWGS was looked for in:
+  %1</source>
+        <translation>O Xash3D FWGS foi procurado em:
+  %1</translation>
+    </message>
+    <message>
+        <source>Wine prefixes looked in:
+  %1</source>
+        <translation>Prefixos do Wine pesquisados:
+  %1</translation>
+    </message>
+    <message>
+        <source>Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
+       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
+       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
+       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
+       mirelo-export --list-games
+Writes the twelve Counter-Strike menu background tiles (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
+made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels
+is framed to that size first (stretched, unless --frame says otherwise); a folder holding
+the twelve tiles is read as the one picture they make. Files of those names are
+replaced; no other file in FOLDER is touched, and the files a save replaces are kept
+first in Mirelo&apos;s data folder. Without FOLDER the tiles go to cstrike/resource/background
+of the first Counter-Strike installation found (Steam&apos;s, then Xash3D FWGS&apos;s, then those
+under Wine; the folder is created if missing). A save or a restore prints one line on
+standard output naming the folder (unless --quiet). After it, what would stop the game
+from showing the tiles is reported on standard error as lines starting
+&apos;mirelo-export: warning:&apos;, as is damage the picture loaded with. A folder of tiles is
+the game&apos;s frame already: FRAMING does not apply to it.
+
+FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made
+for the player&apos;s screen shape so that the picture keeps its proportions there:
+  --frame stretch     the whole picture, its proportions not kept (the default)
+  --frame fill        the largest part of the picture of the screen&apos;s shape
+  --frame fit         the whole picture, with black bars to the screen&apos;s shape
+  --screen W:H        the screen&apos;s shape, from 1:4 to 4:1 (default: the shape of the
+                      resolution the game runs at, when its files say it; else 4:3)
+  --focus X,Y         the point that fill centres on, as fractions of the picture&apos;s
+                      width and height, 0,0 the top left (default 0.5,0.5); only
+                      with --frame fill
+  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of
+                      the screen&apos;s shape) to 8 (a part 8 times narrower and lower),
+                      around the focus; decimals allowed; only with --frame fill
+
+HD: the game draws a sharp high-resolution background when cstrike&apos;s liblist.gam says
+hd_background &quot;1&quot;:
+  --hd WxH            also write Mirelo&apos;s HD background for a W x H screen (the screen&apos;s
+                      shape is then W:H; at least 640x480; above 3840x1600 the largest
+                      size of that shape within it): its tiles mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
+                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and
+                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one
+                      save, kept first like any save. Needs a game: the one found, --game,
+                      or a FOLDER inside one; the files go into that game. While Mirelo&apos;s
+                      HD background is in force, every save writes it too.
+  --hd off            take Mirelo&apos;s HD background and the flag line out again, kept first
+                      (one line on standard output says so, as after a save)
+
+  --game DIR          the game to write into (or work on): a cstrike folder holding
+                      liblist.gam, or the Half-Life (or Xash3D FWGS) folder above it,
+                      of Steam, Xash3D FWGS, Wine or a copy of its own
+  --list-games        print every installation found, one a line: its cstrike folder,
+                      its kind and the resolution it runs at (WxH, or unknown), apart
+                      by tabs
+  --check             write nothing; check FOLDER (or the game&apos;s background folder)
+  --restore           put back the files that the last save into FOLDER replaced
+  --restore-original  put back the first files ever kept for FOLDER
+  --backups           list the sets kept for FOLDER, newest first
+  --quiet             print nothing on standard output after a save or a restore, nor
+                      the note on the screen a frame was made for
+  --preview FILE.png  write no tiles; write the player&apos;s screen (of the --screen shape,
+                      1920 pixels wide; with --hd WxH, W x H pixels and the HD
+                      background) as a save would make it, with the game&apos;s main menu
+                      drawn over the picture, as a PNG picture: the menu of the game
+                      FOLDER lies in, else of --game DIR, else of the game found, else
+                      the stock one
+  --help              show this text and exit
+  --version           show the version and exit
+  --                  treat every following argument as a name, even one starting
+                      with a dash
+Options that take a value take it as the next argument or after &apos;=&apos; (--frame=fill).
+
+Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no
+game was found, the game cannot draw the HD background asked for, or nothing is kept
+to put back, 2 wrong usage. Warnings do not change it.
+</source>
+        <extracomment>mirelo-export --help. Option names, values such as stretch or off, words in capitals and file names stay as they are; keep lines within 80 characters</extracomment>
+        <translation>Uso: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+     mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
+     mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+     mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
+     mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
+     mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
+     mirelo-export --list-games
+Grava em FOLDER as doze peças do fundo do menu do Counter-Strike
+(800_&lt;row&gt;_&lt;column&gt;_loading.tga) feitas a partir de PICTURE: todas ou nenhuma. Uma imagem
+que não tenha 800 x 600 pixels é antes ajustada a esse tamanho (esticada, a menos que
+--frame diga outra coisa); uma pasta com as doze peças é lida como a imagem única que
+elas formam. Os arquivos com esses nomes são substituídos; nenhum outro arquivo em FOLDER
+é alterado, e os arquivos que um salvamento substitui são antes guardados na pasta de
+dados do Mirelo. Sem FOLDER, as peças vão para cstrike/resource/background da primeira
+instalação do Counter-Strike encontrada (a da Steam, depois a do Xash3D FWGS, depois as
+do Wine; a pasta é criada se não existir). Um salvamento ou uma restauração imprime na
+saída padrão uma linha com o nome da pasta (a menos que se use --quiet). Em seguida, o
+que impediria o jogo de mostrar as peças é informado na saída de erro padrão em linhas
+que começam com &apos;mirelo-export: aviso:&apos;, assim como os danos encontrados ao carregar a
+imagem. Uma pasta de peças já é o quadro do jogo: FRAMING não se aplica a ela.
+
+FRAMING: o jogo estica o seu quadro de 800 x 600 sobre a tela inteira; o quadro é feito
+para o formato da tela do jogador, de modo que a imagem mantenha nela as suas proporções:
+  --frame stretch     a imagem inteira, sem manter as proporções (o padrão)
+  --frame fill        a maior parte da imagem que tem o formato da tela
+  --frame fit         a imagem inteira, com faixas pretas até o formato da tela
+  --screen W:H        o formato da tela, de 1:4 a 4:1 (padrão: o formato da resolução em
+                      que o jogo roda, quando os arquivos dele a indicam; senão, 4:3)
+  --focus X,Y         o ponto em que o fill se centraliza, em frações da largura e da
+                      altura da imagem, 0,0 o canto superior esquerdo (padrão 0.5,0.5);
+                      só com --frame fill
+  --zoom Z            quanto o fill amplia a imagem, de 1 (a maior parte dela com o
+                      formato da tela) a 8 (uma parte 8 vezes mais estreita e mais
+                      baixa), em torno do ponto de --focus; aceita decimais; só com
+                      --frame fill
+
+HD: o jogo desenha um fundo nítido de alta resolução quando o liblist.gam da cstrike
+diz hd_background &quot;1&quot;:
+  --hd WxH            grava também o fundo HD do Mirelo para uma tela W x H (o formato da
+                      tela passa a ser W:H; no mínimo 640x480; acima de 3840x1600, o maior
+                      tamanho desse formato que caiba nesse limite): as peças
+                      mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga ao lado das doze,
+                      cstrike/resource/HD_BackgroundLayout.txt e
+                      HD_BackgroundLoadingLayout.txt, e a opção hd_background no
+                      liblist.gam, em um só salvamento, guardado antes como qualquer
+                      salvamento. Precisa de um jogo: o encontrado, o de --game ou aquele
+                      em que FOLDER está; os arquivos vão para esse jogo. Enquanto o fundo
+                      HD do Mirelo estiver ativo, todo salvamento também o grava.
+  --hd off            remove de novo o fundo HD do Mirelo e a linha hd_background,
+                      guardando tudo antes (uma linha na saída padrão informa isso, como
+                      após um salvamento)
+
+  --game DIR          o jogo em que gravar (ou com que trabalhar): uma pasta cstrike com
+                      o liblist.gam, ou a pasta do Half-Life (ou do Xash3D FWGS) acima dela,
+                      da Steam, do Xash3D FWGS, do Wine ou uma cópia independente
+  --list-games        imprime cada instalação encontrada, uma por linha: a pasta cstrike,
+                      o tipo e a resolução em que ela roda (WxH, ou unknown), separados
+                      por tabulações
+  --check             não grava nada; verifica FOLDER (ou a pasta de fundo do jogo)
+  --restore           restaura os arquivos que o último salvamento em FOLDER substituiu
+  --restore-original  restaura os primeiros arquivos guardados para FOLDER
+  --backups           lista os conjuntos guardados para FOLDER, do mais novo ao mais antigo
+  --quiet             não imprime nada na saída padrão após um salvamento ou restauração, nem
+                      a nota sobre a tela para a qual o quadro foi feito
+  --preview FILE.png  não grava peças; grava a tela do jogador (no formato de --screen,
+                      com 1920 pixels de largura; com --hd WxH, W x H pixels e o fundo
+                      HD) como um salvamento a deixaria, com o menu principal do jogo
+                      desenhado sobre a imagem, como imagem PNG: o menu do jogo em que
+                      FOLDER está, senão o de --game DIR, senão o do jogo encontrado,
+                      senão o padrão
+  --help              mostra este texto e sai
+  --version           mostra a versão e sai
+  --                  trata todos os argumentos seguintes como nomes, mesmo os que
+                      começam com hífen
+As opções que recebem um valor o recebem no argumento seguinte ou após &apos;=&apos; (--frame=fill).
+
+Códigos de saída: 0 gravado (ou verificado, ou listado), 1 falha da imagem ou da pasta,
+nenhum jogo encontrado, o jogo não consegue desenhar o fundo HD pedido ou nada guardado
+para restaurar, 2 uso incorreto. Os avisos não o alteram.
+</translation>
     </message>
 </context>
 <context>
@@ -978,6 +1003,15 @@ Indique FOLDER ou escolha uma com --game DIR.</numerusform>
     <message>
         <source>it holds binary data, not text</source>
         <translation>contém dados binários, e não texto</translation>
+    </message>
+    <message>
+        <source>Cannot write an HD background into the game in &quot;%1&quot;: its engine draws none (Half-Life&apos;s own HD layout, valve/resource/HD_BackgroundLayout.txt, is missing, as in the builds from before 2023). Nothing was written.</source>
+        <translation>Não é possível gravar um fundo HD no jogo em &quot;%1&quot;: o motor dele não desenha nenhum (falta o layout HD do próprio Half-Life, valve/resource/HD_BackgroundLayout.txt, como nas versões anteriores a 2023). Nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>Checked the game in &quot;%1&quot; (%2) as %3 draws its menu.</source>
+        <extracomment>%1 is a folder, %2 how the game was installed (&quot;Steam&quot;, &quot;Wine (prefix ...)&quot;), %3 an engine&apos;s name (&quot;Xash3D FWGS&quot;, &quot;Half-Life&apos;s engine&quot;, &quot;an older Half-Life engine&quot;)</extracomment>
+        <translation>O jogo em &quot;%1&quot; (%2) foi verificado da forma como %3 desenha o menu dele.</translation>
     </message>
 </context>
 <context>
@@ -1629,6 +1663,18 @@ Name a screen reader says for the Size list; not shown</extracomment>
     <message>
         <source>The part chosen is smaller than the screen: it will look soft.</source>
         <translation>A parte escolhida é menor que a tela: vai ficar sem nitidez.</translation>
+    </message>
+    <message>
+        <source>%1 (the game, this screen)</source>
+        <extracomment>A screen shape (&quot;16:9&quot;) that both the game and the screen Mirelo runs on have</extracomment>
+        <translation>%1 (o jogo, esta tela)</translation>
+    </message>
+    <message>
+        <source>%1 (the game)</source>
+        <extracomment>A screen shape (&quot;4:3&quot;): that of the resolution the game runs at
+----------
+An HD size (&quot;1680 × 1050&quot;): the resolution the game runs at</extracomment>
+        <translation>%1 (o jogo)</translation>
     </message>
 </context>
 <context>

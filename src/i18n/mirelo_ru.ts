@@ -404,152 +404,6 @@
         <translation>Подробнее: &apos;mirelo-export --help&apos;.</translation>
     </message>
     <message>
-        <source>Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
-       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
-       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
-       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
-       mirelo-export --list-games
-Writes the twelve Counter-Strike menu background tiles (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
-made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels
-is framed to that size first (stretched, unless --frame says otherwise); a folder holding
-the twelve tiles is read as the one picture they make. Files of those names are
-replaced; no other file in FOLDER is touched, and the files a save replaces are kept
-first in Mirelo&apos;s data folder. Without FOLDER the tiles go to cstrike/resource/background
-of the one Counter-Strike installation found in Steam&apos;s libraries (the folder is created
-if missing). A save or a restore prints one line on standard output naming the folder
-(unless --quiet). After it, what would stop the game from showing the tiles is reported
-on standard error as lines starting &apos;mirelo-export: warning:&apos;, as is damage the picture
-loaded with. A folder of tiles is the game&apos;s frame already: FRAMING does not apply to it.
-
-FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made
-for the player&apos;s screen shape so that the picture keeps its proportions there:
-  --frame stretch     the whole picture, its proportions not kept (the default)
-  --frame fill        the largest part of the picture of the screen&apos;s shape
-  --frame fit         the whole picture, with black bars to the screen&apos;s shape
-  --screen W:H        the screen&apos;s shape, from 1:4 to 4:1 (default 4:3)
-  --focus X,Y         the point that fill centres on, as fractions of the picture&apos;s
-                      width and height, 0,0 the top left (default 0.5,0.5); only
-                      with --frame fill
-  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of
-                      the screen&apos;s shape) to 8 (a part 8 times narrower and lower),
-                      around the focus; decimals allowed; only with --frame fill
-
-HD: the game draws a sharp high-resolution background when cstrike&apos;s liblist.gam says
-hd_background &quot;1&quot;:
-  --hd WxH            also write Mirelo&apos;s HD background for a W x H screen (the screen&apos;s
-                      shape is then W:H; at least 640x480; above 3840x1600 the largest
-                      size of that shape within it): its tiles mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
-                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and
-                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one
-                      save, kept first like any save. Needs a game: the one found, --game,
-                      or a FOLDER inside one; the files go into that game. While Mirelo&apos;s
-                      HD background is in force, every save writes it too.
-  --hd off            take Mirelo&apos;s HD background and the flag line out again, kept first
-                      (one line on standard output says so, as after a save)
-
-  --game DIR          the game to write into (or work on): a cstrike folder holding
-                      liblist.gam, or the Half-Life folder above it
-  --list-games        print the cstrike folder of every installation found, one a line
-  --check             write nothing; check FOLDER (or the game&apos;s background folder)
-  --restore           put back the files that the last save into FOLDER replaced
-  --restore-original  put back the first files ever kept for FOLDER
-  --backups           list the sets kept for FOLDER, newest first
-  --quiet             print nothing on standard output after a save or a restore
-  --preview FILE.png  write no tiles; write the player&apos;s screen (of the --screen shape,
-                      1920 pixels wide; with --hd WxH, W x H pixels and the HD
-                      background) as a save would make it, with the game&apos;s main menu
-                      drawn over the picture, as a PNG picture: the menu of the game
-                      FOLDER lies in, else of --game DIR, else of the game found, else
-                      the stock one
-  --help              show this text and exit
-  --version           show the version and exit
-  --                  treat every following argument as a name, even one starting
-                      with a dash
-Options that take a value take it as the next argument or after &apos;=&apos; (--frame=fill).
-
-Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no
-single game was found or nothing is kept to put back, 2 wrong usage. Warnings do not
-change it.
-</source>
-        <extracomment>mirelo-export --help. Option names, values such as stretch or off, words in capitals and file names stay as they are; keep lines within 80 characters</extracomment>
-        <translation>Использование:
-       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
-       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
-       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
-       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
-       mirelo-export --list-games
-Записывает в FOLDER двенадцать фрагментов фона меню Counter-Strike
-(800_&lt;row&gt;_&lt;column&gt;_loading.tga), сделанных из PICTURE, — все или ни одного. Картинка
-не 800 x 600 пикселей сначала кадрируется до этого размера (растягивается, если --frame
-не задаёт иное); папка с двенадцатью фрагментами читается как одна картинка, которую
-они составляют. Файлы с такими именами заменяются; другие файлы в FOLDER не затрагиваются,
-а файлы, заменяемые при сохранении, сначала попадают в резервную копию в папке данных
-Mirelo. Без FOLDER фрагменты записываются в cstrike/resource/background единственной
-установки Counter-Strike, найденной в библиотеках Steam (папка создаётся, если её нет).
-Сохранение или возврат выводит в стандартный вывод одну строку с именем папки (если не
-задан --quiet). После этого всё, что помешает игре показать фрагменты, сообщается
-в стандартный поток ошибок строками, начинающимися с &apos;mirelo-export: предупреждение:&apos;,
-как и повреждения, с которыми загрузилась картинка. Папка фрагментов — это уже готовый
-кадр игры: FRAMING к ней не применяется.
-
-FRAMING: игра растягивает свой кадр 800 x 600 на весь экран; кадр делается под формат
-экрана игрока, чтобы картинка сохранила на нём свои пропорции:
-  --frame stretch     вся картинка, без сохранения пропорций (по умолчанию)
-  --frame fill        наибольшая часть картинки в формате экрана
-  --frame fit         вся картинка, с чёрными полосами до формата экрана
-  --screen W:H        формат экрана, от 1:4 до 4:1 (по умолчанию 4:3)
-  --focus X,Y         точка, на которой центрируется fill, в долях ширины и высоты
-                      картинки, 0,0 — левый верхний угол (по умолчанию 0.5,0.5);
-                      только с --frame fill
-  --zoom Z            насколько fill увеличивает картинку: от 1 (наибольшая её часть
-                      в формате экрана) до 8 (часть в 8 раз уже и ниже), вокруг точки
-                      --focus; можно дробное число; только с --frame fill
-
-HD: игра рисует чёткий фон высокого разрешения, если в liblist.gam папки cstrike указано
-hd_background &quot;1&quot;:
-  --hd WxH            записать также HD-фон Mirelo для экрана W x H (формат экрана тогда
-                      W:H; не меньше 640x480; при размере больше 3840x1600 — наибольший
-                      размер этого формата в этих пределах): его фрагменты
-                      mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga рядом с двенадцатью,
-                      cstrike/resource/HD_BackgroundLayout.txt и
-                      HD_BackgroundLoadingLayout.txt, а также флаг в liblist.gam — одним
-                      сохранением, с резервной копией, как при любом сохранении. Нужна
-                      игра: найденная, заданная через --game или та, в которой лежит
-                      FOLDER; файлы записываются в эту игру. Пока действует HD-фон Mirelo,
-                      каждое сохранение записывает и его.
-  --hd off            убрать HD-фон Mirelo и строку флага, сначала сохранив их резервную
-                      копию (об этом сообщит одна строка в стандартном выводе, как после
-                      сохранения)
-
-  --game DIR          игра, в которую записывать (или с которой работать): папка cstrike
-                      с liblist.gam или папка Half-Life над ней
-  --list-games        вывести папку cstrike каждой найденной установки, по одной в строке
-  --check             ничего не записывать; проверить FOLDER (или папку фона игры)
-  --restore           вернуть файлы, которые заменило последнее сохранение в FOLDER
-  --restore-original  вернуть самые первые файлы, сохранённые в резервной копии для FOLDER
-  --backups           перечислить резервные копии для FOLDER, начиная с новых
-  --quiet             ничего не выводить в стандартный вывод после сохранения или возврата
-  --preview FILE.png  не записывать фрагменты; записать экран игрока (формата --screen,
-                      шириной 1920 пикселей; с --hd WxH — W x H пикселей и HD-фон) таким,
-                      каким его сделало бы сохранение, с главным меню игры поверх
-                      картинки, в виде картинки PNG: меню игры, в которой лежит FOLDER,
-                      иначе игры из --game DIR, иначе найденной игры, иначе стандартное
-  --help              показать эту справку и выйти
-  --version           показать версию и выйти
-  --                  считать все следующие аргументы именами, даже если они начинаются
-                      с дефиса
-Параметры со значением принимают его следующим аргументом или после &apos;=&apos; (--frame=fill).
-
-Код завершения: 0 — записано (или проверено, или выведен список), 1 — ошибка картинки
-или папки, не найдена единственная игра или нечего возвращать, 2 — неверный вызов.
-Предупреждения на него не влияют.
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; cannot be combined with another action</source>
         <translation>&apos;%1&apos; нельзя сочетать с другим действием</translation>
     </message>
@@ -644,26 +498,9 @@ hd_background &quot;1&quot;:
     <message>
         <source>%1
 Name the FOLDER, or the game folder with --game DIR.</source>
-        <extracomment>%1 says that no game was found and where Steam was looked for</extracomment>
+        <extracomment>%1 says that no game was found and where it was looked for</extracomment>
         <translation>%1
 Укажите FOLDER или папку игры через --game DIR.</translation>
-    </message>
-    <message numerus="yes">
-        <source>found %n Counter-Strike installations:
-  %1
-Name the FOLDER, or pick one with --game DIR.</source>
-        <extracomment>%1 lists the games&apos; folders, one a line</extracomment>
-        <translation>
-            <numerusform>найдена %n установка Counter-Strike:
-  %1
-Укажите FOLDER или выберите одну из них через --game DIR.</numerusform>
-            <numerusform>найдено %n установки Counter-Strike:
-  %1
-Укажите FOLDER или выберите одну из них через --game DIR.</numerusform>
-            <numerusform>найдено %n установок Counter-Strike:
-  %1
-Укажите FOLDER или выберите одну из них через --game DIR.</numerusform>
-        </translation>
     </message>
     <message>
         <source>&apos;--hd&apos; needs a game, and &quot;%1&quot; lies in no Counter-Strike installation: there is no cstrike folder holding liblist.gam in it or above it. Nothing was written.</source>
@@ -678,6 +515,192 @@ Name the FOLDER, or pick one with --game DIR.</source>
     <message>
         <source>&quot;%1&quot; lies in no Counter-Strike installation: there is no cstrike folder holding liblist.gam in it or above it.</source>
         <translation>«%1» не относится ни к одной установке Counter-Strike: ни в этой папке, ни выше нет папки cstrike с liblist.gam.</translation>
+    </message>
+    <message>
+        <source>Framed for a %1 screen: the game in &quot;%2&quot; runs at %3 × %4 (%5, &quot;%6&quot;). --screen W:H frames for another.</source>
+        <extracomment>%1 a screen shape (&quot;16:10&quot;), %2 a folder, %3 × %4 the resolution, %5 where it was read (&quot;the game&apos;s settings&quot;, &quot;the launch options&quot;), %6 the file</extracomment>
+        <translation>Кадр сделан под экран %1: игра в «%2» работает в разрешении %3 × %4 (%5, «%6»). Под другой экран — через --screen W:H.</translation>
+    </message>
+    <message>
+        <source>Framed for a 4:3 screen: the resolution the game in &quot;%1&quot; runs at is not known. --screen W:H names the player&apos;s.</source>
+        <translation>Кадр сделан под экран 4:3: неизвестно, в каком разрешении работает игра в «%1». Экран игрока можно указать через --screen W:H.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n Counter-Strike installations; this works on the first, &quot;%1&quot; (%2). Name another with --game DIR (--list-games lists them).</source>
+        <translation>
+            <numerusform>Найдена %n установка Counter-Strike; используется первая, «%1» (%2). Другую можно указать через --game DIR (--list-games выводит их список).</numerusform>
+            <numerusform>Найдено %n установки Counter-Strike; используется первая, «%1» (%2). Другую можно указать через --game DIR (--list-games выводит их список).</numerusform>
+            <numerusform>Найдено %n установок Counter-Strike; используется первая, «%1» (%2). Другую можно указать через --game DIR (--list-games выводит их список).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xash3D FWGS was looked for in:
+  %1</source>
+        <translation>Xash3D FWGS искали здесь:
+  %1</translation>
+    </message>
+    <message>
+        <source>Wine prefixes looked in:
+  %1</source>
+        <translation>Просмотренные префиксы Wine:
+  %1</translation>
+    </message>
+    <message>
+        <source>Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
+       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
+       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
+       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
+       mirelo-export --list-games
+Writes the twelve Counter-Strike menu background tiles (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
+made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels
+is framed to that size first (stretched, unless --frame says otherwise); a folder holding
+the twelve tiles is read as the one picture they make. Files of those names are
+replaced; no other file in FOLDER is touched, and the files a save replaces are kept
+first in Mirelo&apos;s data folder. Without FOLDER the tiles go to cstrike/resource/background
+of the first Counter-Strike installation found (Steam&apos;s, then Xash3D FWGS&apos;s, then those
+under Wine; the folder is created if missing). A save or a restore prints one line on
+standard output naming the folder (unless --quiet). After it, what would stop the game
+from showing the tiles is reported on standard error as lines starting
+&apos;mirelo-export: warning:&apos;, as is damage the picture loaded with. A folder of tiles is
+the game&apos;s frame already: FRAMING does not apply to it.
+
+FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made
+for the player&apos;s screen shape so that the picture keeps its proportions there:
+  --frame stretch     the whole picture, its proportions not kept (the default)
+  --frame fill        the largest part of the picture of the screen&apos;s shape
+  --frame fit         the whole picture, with black bars to the screen&apos;s shape
+  --screen W:H        the screen&apos;s shape, from 1:4 to 4:1 (default: the shape of the
+                      resolution the game runs at, when its files say it; else 4:3)
+  --focus X,Y         the point that fill centres on, as fractions of the picture&apos;s
+                      width and height, 0,0 the top left (default 0.5,0.5); only
+                      with --frame fill
+  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of
+                      the screen&apos;s shape) to 8 (a part 8 times narrower and lower),
+                      around the focus; decimals allowed; only with --frame fill
+
+HD: the game draws a sharp high-resolution background when cstrike&apos;s liblist.gam says
+hd_background &quot;1&quot;:
+  --hd WxH            also write Mirelo&apos;s HD background for a W x H screen (the screen&apos;s
+                      shape is then W:H; at least 640x480; above 3840x1600 the largest
+                      size of that shape within it): its tiles mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
+                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and
+                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one
+                      save, kept first like any save. Needs a game: the one found, --game,
+                      or a FOLDER inside one; the files go into that game. While Mirelo&apos;s
+                      HD background is in force, every save writes it too.
+  --hd off            take Mirelo&apos;s HD background and the flag line out again, kept first
+                      (one line on standard output says so, as after a save)
+
+  --game DIR          the game to write into (or work on): a cstrike folder holding
+                      liblist.gam, or the Half-Life (or Xash3D FWGS) folder above it,
+                      of Steam, Xash3D FWGS, Wine or a copy of its own
+  --list-games        print every installation found, one a line: its cstrike folder,
+                      its kind and the resolution it runs at (WxH, or unknown), apart
+                      by tabs
+  --check             write nothing; check FOLDER (or the game&apos;s background folder)
+  --restore           put back the files that the last save into FOLDER replaced
+  --restore-original  put back the first files ever kept for FOLDER
+  --backups           list the sets kept for FOLDER, newest first
+  --quiet             print nothing on standard output after a save or a restore, nor
+                      the note on the screen a frame was made for
+  --preview FILE.png  write no tiles; write the player&apos;s screen (of the --screen shape,
+                      1920 pixels wide; with --hd WxH, W x H pixels and the HD
+                      background) as a save would make it, with the game&apos;s main menu
+                      drawn over the picture, as a PNG picture: the menu of the game
+                      FOLDER lies in, else of --game DIR, else of the game found, else
+                      the stock one
+  --help              show this text and exit
+  --version           show the version and exit
+  --                  treat every following argument as a name, even one starting
+                      with a dash
+Options that take a value take it as the next argument or after &apos;=&apos; (--frame=fill).
+
+Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no
+game was found, the game cannot draw the HD background asked for, or nothing is kept
+to put back, 2 wrong usage. Warnings do not change it.
+</source>
+        <extracomment>mirelo-export --help. Option names, values such as stretch or off, words in capitals and file names stay as they are; keep lines within 80 characters</extracomment>
+        <translation>Использование:
+       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
+       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
+       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
+       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
+       mirelo-export --list-games
+Записывает в FOLDER двенадцать фрагментов фона меню Counter-Strike
+(800_&lt;row&gt;_&lt;column&gt;_loading.tga), сделанных из PICTURE, — все или ни одного. Картинка
+не 800 x 600 пикселей сначала кадрируется до этого размера (растягивается, если --frame
+не задаёт иное); папка с двенадцатью фрагментами читается как одна картинка, которую
+они составляют. Файлы с такими именами заменяются; другие файлы в FOLDER не затрагиваются,
+а файлы, заменяемые при сохранении, сначала попадают в резервную копию в папке данных
+Mirelo. Без FOLDER фрагменты записываются в cstrike/resource/background первой найденной
+установки Counter-Strike (сначала из Steam, затем Xash3D FWGS, затем под Wine; папка создаётся,
+если её нет). Сохранение или возврат выводит в стандартный вывод одну строку с именем папки
+(если не задан --quiet). После этого всё, что помешает игре показать фрагменты, сообщается в
+стандартный поток ошибок строками, начинающимися с &apos;mirelo-export: предупреждение:&apos;, как и
+повреждения, с которыми загрузилась картинка. Папка фрагментов — это уже готовый кадр игры:
+FRAMING к ней не применяется.
+
+FRAMING: игра растягивает свой кадр 800 x 600 на весь экран; кадр делается под формат
+экрана игрока, чтобы картинка сохранила на нём свои пропорции:
+  --frame stretch     вся картинка, без сохранения пропорций (по умолчанию)
+  --frame fill        наибольшая часть картинки в формате экрана
+  --frame fit         вся картинка, с чёрными полосами до формата экрана
+  --screen W:H        формат экрана, от 1:4 до 4:1 (по умолчанию — формат разрешения,
+                      в котором работает игра, если это указано в её файлах; иначе 4:3)
+  --focus X,Y         точка, на которой центрируется fill, в долях ширины и высоты
+                      картинки, 0,0 — левый верхний угол (по умолчанию 0.5,0.5);
+                      только с --frame fill
+  --zoom Z            насколько fill увеличивает картинку: от 1 (наибольшая её часть
+                      в формате экрана) до 8 (часть в 8 раз уже и ниже), вокруг точки
+                      --focus; можно дробное число; только с --frame fill
+
+HD: игра рисует чёткий фон высокого разрешения, если в liblist.gam папки cstrike указано
+hd_background &quot;1&quot;:
+  --hd WxH            записать также HD-фон Mirelo для экрана W x H (формат экрана тогда
+                      W:H; не меньше 640x480; при размере больше 3840x1600 — наибольший
+                      размер этого формата в этих пределах): его фрагменты
+                      mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga рядом с двенадцатью,
+                      cstrike/resource/HD_BackgroundLayout.txt и
+                      HD_BackgroundLoadingLayout.txt, а также флаг в liblist.gam — одним
+                      сохранением, с резервной копией, как при любом сохранении. Нужна
+                      игра: найденная, заданная через --game или та, в которой лежит
+                      FOLDER; файлы записываются в эту игру. Пока действует HD-фон Mirelo,
+                      каждое сохранение записывает и его.
+  --hd off            убрать HD-фон Mirelo и строку флага, сначала сохранив их резервную
+                      копию (об этом сообщит одна строка в стандартном выводе, как после
+                      сохранения)
+
+  --game DIR          игра, в которую записывать (или с которой работать): папка cstrike
+                      с liblist.gam или папка Half-Life (или Xash3D FWGS) над ней — из Steam,
+                      Xash3D FWGS, Wine или отдельная копия
+  --list-games        вывести все найденные установки, по одной в строке: папку cstrike,
+                      тип установки и разрешение, в котором она работает (WxH или unknown),
+                      через табуляцию
+  --check             ничего не записывать; проверить FOLDER (или папку фона игры)
+  --restore           вернуть файлы, которые заменило последнее сохранение в FOLDER
+  --restore-original  вернуть самые первые файлы, сохранённые в резервной копии для FOLDER
+  --backups           перечислить резервные копии для FOLDER, начиная с новых
+  --quiet             ничего не выводить в стандартный вывод после сохранения или возврата,
+                      в том числе сообщение о том, под какой экран сделан кадр
+  --preview FILE.png  не записывать фрагменты; записать экран игрока (формата --screen,
+                      шириной 1920 пикселей; с --hd WxH — W x H пикселей и HD-фон) таким,
+                      каким его сделало бы сохранение, с главным меню игры поверх
+                      картинки, в виде картинки PNG: меню игры, в которой лежит FOLDER,
+                      иначе игры из --game DIR, иначе найденной игры, иначе стандартное
+  --help              показать эту справку и выйти
+  --version           показать версию и выйти
+  --                  считать все следующие аргументы именами, даже если они начинаются
+                      с дефиса
+Параметры со значением принимают его следующим аргументом или после &apos;=&apos; (--frame=fill).
+
+Код завершения: 0 — записано (или проверено, или выведен список), 1 — ошибка картинки
+или папки, игра не найдена, игра не может рисовать запрошенный HD-фон или нечего
+возвращать, 2 — неверный вызов. Предупреждения на него не влияют.
+</translation>
     </message>
 </context>
 <context>
@@ -991,6 +1014,15 @@ Name the FOLDER, or pick one with --game DIR.</source>
     <message>
         <source>it holds binary data, not text</source>
         <translation>он содержит двоичные данные, а не текст</translation>
+    </message>
+    <message>
+        <source>Cannot write an HD background into the game in &quot;%1&quot;: its engine draws none (Half-Life&apos;s own HD layout, valve/resource/HD_BackgroundLayout.txt, is missing, as in the builds from before 2023). Nothing was written.</source>
+        <translation>Не удаётся записать HD-фон в игру в «%1»: её движок его не рисует (нет собственной HD-разметки Half-Life, valve/resource/HD_BackgroundLayout.txt, как в сборках до 2023 года). Ничего не записано.</translation>
+    </message>
+    <message>
+        <source>Checked the game in &quot;%1&quot; (%2) as %3 draws its menu.</source>
+        <extracomment>%1 is a folder, %2 how the game was installed (&quot;Steam&quot;, &quot;Wine (prefix ...)&quot;), %3 an engine&apos;s name (&quot;Xash3D FWGS&quot;, &quot;Half-Life&apos;s engine&quot;, &quot;an older Half-Life engine&quot;)</extracomment>
+        <translation>Игра в «%1» (%2) проверена так, как её меню рисует %3.</translation>
     </message>
 </context>
 <context>
@@ -1642,6 +1674,18 @@ Name a screen reader says for the Size list; not shown</extracomment>
     <message>
         <source>The part chosen is smaller than the screen: it will look soft.</source>
         <translation>Выбранная часть меньше экрана: она будет выглядеть размыто.</translation>
+    </message>
+    <message>
+        <source>%1 (the game, this screen)</source>
+        <extracomment>A screen shape (&quot;16:9&quot;) that both the game and the screen Mirelo runs on have</extracomment>
+        <translation>%1 (игра, этот экран)</translation>
+    </message>
+    <message>
+        <source>%1 (the game)</source>
+        <extracomment>A screen shape (&quot;4:3&quot;): that of the resolution the game runs at
+----------
+An HD size (&quot;1680 × 1050&quot;): the resolution the game runs at</extracomment>
+        <translation>%1 (игра)</translation>
     </message>
 </context>
 <context>

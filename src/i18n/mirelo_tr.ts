@@ -394,151 +394,6 @@
         <translation>Daha fazla bilgi için &apos;mirelo-export --help&apos; yazın.</translation>
     </message>
     <message>
-        <source>Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
-       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
-       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
-       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
-       mirelo-export --list-games
-Writes the twelve Counter-Strike menu background tiles (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
-made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels
-is framed to that size first (stretched, unless --frame says otherwise); a folder holding
-the twelve tiles is read as the one picture they make. Files of those names are
-replaced; no other file in FOLDER is touched, and the files a save replaces are kept
-first in Mirelo&apos;s data folder. Without FOLDER the tiles go to cstrike/resource/background
-of the one Counter-Strike installation found in Steam&apos;s libraries (the folder is created
-if missing). A save or a restore prints one line on standard output naming the folder
-(unless --quiet). After it, what would stop the game from showing the tiles is reported
-on standard error as lines starting &apos;mirelo-export: warning:&apos;, as is damage the picture
-loaded with. A folder of tiles is the game&apos;s frame already: FRAMING does not apply to it.
-
-FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made
-for the player&apos;s screen shape so that the picture keeps its proportions there:
-  --frame stretch     the whole picture, its proportions not kept (the default)
-  --frame fill        the largest part of the picture of the screen&apos;s shape
-  --frame fit         the whole picture, with black bars to the screen&apos;s shape
-  --screen W:H        the screen&apos;s shape, from 1:4 to 4:1 (default 4:3)
-  --focus X,Y         the point that fill centres on, as fractions of the picture&apos;s
-                      width and height, 0,0 the top left (default 0.5,0.5); only
-                      with --frame fill
-  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of
-                      the screen&apos;s shape) to 8 (a part 8 times narrower and lower),
-                      around the focus; decimals allowed; only with --frame fill
-
-HD: the game draws a sharp high-resolution background when cstrike&apos;s liblist.gam says
-hd_background &quot;1&quot;:
-  --hd WxH            also write Mirelo&apos;s HD background for a W x H screen (the screen&apos;s
-                      shape is then W:H; at least 640x480; above 3840x1600 the largest
-                      size of that shape within it): its tiles mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
-                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and
-                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one
-                      save, kept first like any save. Needs a game: the one found, --game,
-                      or a FOLDER inside one; the files go into that game. While Mirelo&apos;s
-                      HD background is in force, every save writes it too.
-  --hd off            take Mirelo&apos;s HD background and the flag line out again, kept first
-                      (one line on standard output says so, as after a save)
-
-  --game DIR          the game to write into (or work on): a cstrike folder holding
-                      liblist.gam, or the Half-Life folder above it
-  --list-games        print the cstrike folder of every installation found, one a line
-  --check             write nothing; check FOLDER (or the game&apos;s background folder)
-  --restore           put back the files that the last save into FOLDER replaced
-  --restore-original  put back the first files ever kept for FOLDER
-  --backups           list the sets kept for FOLDER, newest first
-  --quiet             print nothing on standard output after a save or a restore
-  --preview FILE.png  write no tiles; write the player&apos;s screen (of the --screen shape,
-                      1920 pixels wide; with --hd WxH, W x H pixels and the HD
-                      background) as a save would make it, with the game&apos;s main menu
-                      drawn over the picture, as a PNG picture: the menu of the game
-                      FOLDER lies in, else of --game DIR, else of the game found, else
-                      the stock one
-  --help              show this text and exit
-  --version           show the version and exit
-  --                  treat every following argument as a name, even one starting
-                      with a dash
-Options that take a value take it as the next argument or after &apos;=&apos; (--frame=fill).
-
-Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no
-single game was found or nothing is kept to put back, 2 wrong usage. Warnings do not
-change it.
-</source>
-        <extracomment>mirelo-export --help. Option names, values such as stretch or off, words in capitals and file names stay as they are; keep lines within 80 characters</extracomment>
-        <translation>Kullanım: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-          mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
-          mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-          mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
-          mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
-          mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
-          mirelo-export --list-games
-PICTURE&apos;dan oluşturulan on iki Counter-Strike menü arka planı parçasını
-(800_&lt;row&gt;_&lt;column&gt;_loading.tga) FOLDER&apos;a yazar; ya hepsi yazılır ya hiçbiri. 800 x 600
-piksel olmayan bir resim önce bu boyuta çerçevelenir (--frame aksini belirtmedikçe
-uzatılarak); on iki parçayı içeren bir klasör, parçaların oluşturduğu tek resim olarak
-okunur. Bu adlardaki dosyaların yerine yenileri yazılır; FOLDER&apos;daki başka hiçbir dosyaya
-dokunulmaz ve bir kaydın değiştirdiği dosyalar önce Mirelo&apos;nun veri klasörüne yedeklenir.
-FOLDER verilmezse parçalar, Steam kitaplıklarında bulunan tek Counter-Strike kurulumunun
-cstrike/resource/background klasörüne yazılır (klasör yoksa oluşturulur). Kayıt ya da geri
-yükleme, standart çıktıya klasörü belirten tek bir satır yazar (--quiet verilmedikçe).
-Ardından oyunun parçaları göstermesine engel olabilecek durumlar ve resmin yüklenirken
-taşıdığı hasarlar, standart hataya &apos;mirelo-export: uyarı:&apos; ile başlayan satırlar olarak
-bildirilir. Parçalardan oluşan bir klasör zaten oyunun çerçevesidir: FRAMING ona uygulanmaz.
-
-FRAMING: oyun 800 x 600&apos;lük çerçevesini tüm ekrana uzatır; çerçeve, oyuncunun ekran oranına
-göre hazırlanır, böylece resim orada kendi oranını korur:
-  --frame stretch     resmin tamamı, oranı korunmaz (varsayılan)
-  --frame fill        resmin, ekran oranındaki en büyük kısmı
-  --frame fit         resmin tamamı, ekran oranına kadar siyah şeritlerle
-  --screen W:H        ekranın oranı, 1:4 ile 4:1 arası (varsayılan 4:3)
-  --focus X,Y         fill&apos;in ortaladığı nokta, resmin genişliği ve yüksekliğinin
-                      kesri olarak, 0,0 sol üst köşe (varsayılan 0.5,0.5); yalnızca
-                      --frame fill ile
-  --zoom Z            fill&apos;in resme ne kadar yakınlaştığı: 1&apos;den (resmin ekran oranındaki en
-                      büyük kısmı) 8&apos;e kadar (genişliği ve yüksekliği 8 kat küçük bir kısım),
-                      --focus noktası çevresinde; ondalık sayı kullanılabilir; yalnızca
-                      --frame fill ile
-
-HD: cstrike&apos;ın liblist.gam dosyasında hd_background &quot;1&quot; yazıyorsa oyun keskin, yüksek
-çözünürlüklü bir arka plan çizer:
-  --hd WxH            W x H ekran için Mirelo&apos;nun HD arka planını da yazar (ekran oranı
-                      o zaman W:H olur; en az 640x480; 3840x1600&apos;ün üzerinde, bu oranın
-                      bu sınıra sığan en büyük boyutu): mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
-                      parçalarını on ikisinin yanına, cstrike/resource/HD_BackgroundLayout.txt
-                      ve HD_BackgroundLoadingLayout.txt dosyalarını ve liblist.gam&apos;deki
-                      ayarı tek bir kayıtta yazar; her kayıt gibi önce yedek alınır. Bir
-                      oyun gerekir: bulunan oyun, --game ya da bir oyunun içindeki FOLDER;
-                      dosyalar o oyuna yazılır. Mirelo&apos;nun HD arka planı etkin olduğu
-                      sürece her kayıt onu da yazar.
-  --hd off            Mirelo&apos;nun HD arka planını ve ayar satırını yeniden kaldırır, önce
-                      yedek alınır (kayıttan sonraki gibi standart çıktıya tek satır yazılır)
-
-  --game DIR          yazılacak (ya da üzerinde çalışılacak) oyun: liblist.gam dosyasını
-                      içeren cstrike klasörü ya da onu içeren Half-Life klasörü
-  --list-games        bulunan her kurulumun cstrike klasörünü satır başına bir tane yazar
-  --check             hiçbir şey yazmaz; FOLDER&apos;ı (ya da oyunun arka plan klasörünü) denetler
-  --restore           FOLDER&apos;a yapılan son kaydın değiştirdiği dosyaları geri yükler
-  --restore-original  FOLDER için ilk kez yedeklenen dosyaları geri yükler
-  --backups           FOLDER için saklanan yedekleri en yeniden başlayarak listeler
-  --quiet             kayıt ya da geri yüklemeden sonra standart çıktıya hiçbir şey yazmaz
-  --preview FILE.png  parça yazmaz; oyuncunun ekranını (--screen oranında, 1920 piksel
-                      genişliğinde; --hd WxH ile W x H piksel ve HD arka planla) bir
-                      kaydın oluşturacağı biçimde, oyunun ana menüsü resmin üzerine
-                      çizilmiş olarak PNG resmi şeklinde yazar: menü, FOLDER&apos;ın içinde
-                      bulunduğu oyunun, yoksa --game DIR&apos;in, yoksa bulunan oyunun,
-                      yoksa standart menüdür
-  --help              bu metni gösterir ve çıkar
-  --version           sürümü gösterir ve çıkar
-  --                  sonraki her bağımsız değişkeni, tireyle başlasa bile ad olarak
-                      değerlendirir
-Değer alan seçenekler değeri bir sonraki bağımsız değişken olarak ya da &apos;=&apos; işaretinden
-sonra alır (--frame=fill).
-
-Çıkış durumu: 0 yazıldı (ya da denetlendi veya listelendi), 1 resim ya da klasör başarısız
-oldu, tek bir oyun bulunamadı ya da geri yüklenecek yedek yok, 2 yanlış kullanım. Uyarılar
-bunu değiştirmez.
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; cannot be combined with another action</source>
         <translation>&apos;%1&apos; başka bir işlemle birlikte kullanılamaz</translation>
     </message>
@@ -627,20 +482,9 @@ bunu değiştirmez.
     <message>
         <source>%1
 Name the FOLDER, or the game folder with --game DIR.</source>
-        <extracomment>%1 says that no game was found and where Steam was looked for</extracomment>
+        <extracomment>%1 says that no game was found and where it was looked for</extracomment>
         <translation>%1
 FOLDER&apos;ı ya da --game DIR ile oyun klasörünü belirtin.</translation>
-    </message>
-    <message numerus="yes">
-        <source>found %n Counter-Strike installations:
-  %1
-Name the FOLDER, or pick one with --game DIR.</source>
-        <extracomment>%1 lists the games&apos; folders, one a line</extracomment>
-        <translation>
-            <numerusform>%n Counter-Strike kurulumu bulundu:
-  %1
-FOLDER&apos;ı belirtin ya da --game DIR ile birini seçin.</numerusform>
-        </translation>
     </message>
     <message>
         <source>&apos;--hd&apos; needs a game, and &quot;%1&quot; lies in no Counter-Strike installation: there is no cstrike folder holding liblist.gam in it or above it. Nothing was written.</source>
@@ -655,6 +499,191 @@ FOLDER&apos;ı belirtin ya da --game DIR ile birini seçin.</numerusform>
     <message>
         <source>&quot;%1&quot; lies in no Counter-Strike installation: there is no cstrike folder holding liblist.gam in it or above it.</source>
         <translation>&quot;%1&quot; hiçbir Counter-Strike kurulumunun içinde değil: ne içinde ne de üstünde liblist.gam içeren bir cstrike klasörü var.</translation>
+    </message>
+    <message>
+        <source>Framed for a %1 screen: the game in &quot;%2&quot; runs at %3 × %4 (%5, &quot;%6&quot;). --screen W:H frames for another.</source>
+        <extracomment>%1 a screen shape (&quot;16:10&quot;), %2 a folder, %3 × %4 the resolution, %5 where it was read (&quot;the game&apos;s settings&quot;, &quot;the launch options&quot;), %6 the file</extracomment>
+        <translation>Çerçeve %1 oranlı bir ekran için yapıldı: &quot;%2&quot; içindeki oyun %3 × %4 çözünürlükte çalışıyor (%5, &quot;%6&quot;). Başka bir ekran için --screen W:H kullanın.</translation>
+    </message>
+    <message>
+        <source>Framed for a 4:3 screen: the resolution the game in &quot;%1&quot; runs at is not known. --screen W:H names the player&apos;s.</source>
+        <translation>Çerçeve 4:3 oranlı bir ekran için yapıldı: &quot;%1&quot; içindeki oyunun hangi çözünürlükte çalıştığı bilinmiyor. Oyuncunun ekran oranını --screen W:H ile belirtin.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n Counter-Strike installations; this works on the first, &quot;%1&quot; (%2). Name another with --game DIR (--list-games lists them).</source>
+        <translation>
+            <numerusform>%n Counter-Strike kurulumu bulundu; ilki olan &quot;%1&quot; (%2) kullanılıyor. Başka birini --game DIR ile belirtin (--list-games hepsini listeler).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xash3D FWGS was looked for in:
+  %1</source>
+        <translation>Xash3D FWGS şu konumlarda arandı:
+  %1</translation>
+    </message>
+    <message>
+        <source>Wine prefixes looked in:
+  %1</source>
+        <translation>Aranan Wine önekleri:
+  %1</translation>
+    </message>
+    <message>
+        <source>Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
+       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
+       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
+       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
+       mirelo-export --list-games
+Writes the twelve Counter-Strike menu background tiles (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
+made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels
+is framed to that size first (stretched, unless --frame says otherwise); a folder holding
+the twelve tiles is read as the one picture they make. Files of those names are
+replaced; no other file in FOLDER is touched, and the files a save replaces are kept
+first in Mirelo&apos;s data folder. Without FOLDER the tiles go to cstrike/resource/background
+of the first Counter-Strike installation found (Steam&apos;s, then Xash3D FWGS&apos;s, then those
+under Wine; the folder is created if missing). A save or a restore prints one line on
+standard output naming the folder (unless --quiet). After it, what would stop the game
+from showing the tiles is reported on standard error as lines starting
+&apos;mirelo-export: warning:&apos;, as is damage the picture loaded with. A folder of tiles is
+the game&apos;s frame already: FRAMING does not apply to it.
+
+FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made
+for the player&apos;s screen shape so that the picture keeps its proportions there:
+  --frame stretch     the whole picture, its proportions not kept (the default)
+  --frame fill        the largest part of the picture of the screen&apos;s shape
+  --frame fit         the whole picture, with black bars to the screen&apos;s shape
+  --screen W:H        the screen&apos;s shape, from 1:4 to 4:1 (default: the shape of the
+                      resolution the game runs at, when its files say it; else 4:3)
+  --focus X,Y         the point that fill centres on, as fractions of the picture&apos;s
+                      width and height, 0,0 the top left (default 0.5,0.5); only
+                      with --frame fill
+  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of
+                      the screen&apos;s shape) to 8 (a part 8 times narrower and lower),
+                      around the focus; decimals allowed; only with --frame fill
+
+HD: the game draws a sharp high-resolution background when cstrike&apos;s liblist.gam says
+hd_background &quot;1&quot;:
+  --hd WxH            also write Mirelo&apos;s HD background for a W x H screen (the screen&apos;s
+                      shape is then W:H; at least 640x480; above 3840x1600 the largest
+                      size of that shape within it): its tiles mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
+                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and
+                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one
+                      save, kept first like any save. Needs a game: the one found, --game,
+                      or a FOLDER inside one; the files go into that game. While Mirelo&apos;s
+                      HD background is in force, every save writes it too.
+  --hd off            take Mirelo&apos;s HD background and the flag line out again, kept first
+                      (one line on standard output says so, as after a save)
+
+  --game DIR          the game to write into (or work on): a cstrike folder holding
+                      liblist.gam, or the Half-Life (or Xash3D FWGS) folder above it,
+                      of Steam, Xash3D FWGS, Wine or a copy of its own
+  --list-games        print every installation found, one a line: its cstrike folder,
+                      its kind and the resolution it runs at (WxH, or unknown), apart
+                      by tabs
+  --check             write nothing; check FOLDER (or the game&apos;s background folder)
+  --restore           put back the files that the last save into FOLDER replaced
+  --restore-original  put back the first files ever kept for FOLDER
+  --backups           list the sets kept for FOLDER, newest first
+  --quiet             print nothing on standard output after a save or a restore, nor
+                      the note on the screen a frame was made for
+  --preview FILE.png  write no tiles; write the player&apos;s screen (of the --screen shape,
+                      1920 pixels wide; with --hd WxH, W x H pixels and the HD
+                      background) as a save would make it, with the game&apos;s main menu
+                      drawn over the picture, as a PNG picture: the menu of the game
+                      FOLDER lies in, else of --game DIR, else of the game found, else
+                      the stock one
+  --help              show this text and exit
+  --version           show the version and exit
+  --                  treat every following argument as a name, even one starting
+                      with a dash
+Options that take a value take it as the next argument or after &apos;=&apos; (--frame=fill).
+
+Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no
+game was found, the game cannot draw the HD background asked for, or nothing is kept
+to put back, 2 wrong usage. Warnings do not change it.
+</source>
+        <extracomment>mirelo-export --help. Option names, values such as stretch or off, words in capitals and file names stay as they are; keep lines within 80 characters</extracomment>
+        <translation>Kullanım: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+          mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
+          mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+          mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
+          mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
+          mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
+          mirelo-export --list-games
+PICTURE&apos;dan oluşturulan on iki Counter-Strike menü arka planı parçasını
+(800_&lt;row&gt;_&lt;column&gt;_loading.tga) FOLDER&apos;a yazar; ya hepsi yazılır ya hiçbiri. 800 x 600
+piksel olmayan bir resim önce bu boyuta çerçevelenir (--frame aksini belirtmedikçe
+uzatılarak); on iki parçayı içeren bir klasör, parçaların oluşturduğu tek resim olarak
+okunur. Bu adlardaki dosyaların yerine yenileri yazılır; FOLDER&apos;daki başka hiçbir dosyaya
+dokunulmaz ve bir kaydın değiştirdiği dosyalar önce Mirelo&apos;nun veri klasörüne yedeklenir.
+FOLDER verilmezse parçalar, bulunan ilk Counter-Strike kurulumunun (önce Steam&apos;inki, sonra
+Xash3D FWGS&apos;inki, sonra Wine altındakiler) cstrike/resource/background klasörüne yazılır
+(klasör yoksa oluşturulur). Kayıt ya da geri yükleme, standart çıktıya klasörü belirten tek
+bir satır yazar (--quiet verilmedikçe). Ardından oyunun parçaları göstermesine engel
+olabilecek durumlar ve resmin yüklenirken taşıdığı hasarlar, standart hataya
+&apos;mirelo-export: uyarı:&apos; ile başlayan satırlar olarak bildirilir. Parçalardan oluşan bir
+klasör zaten oyunun çerçevesidir: FRAMING ona uygulanmaz.
+
+FRAMING: oyun 800 x 600&apos;lük çerçevesini tüm ekrana uzatır; çerçeve, oyuncunun ekran oranına
+göre hazırlanır, böylece resim orada kendi oranını korur:
+  --frame stretch     resmin tamamı, oranı korunmaz (varsayılan)
+  --frame fill        resmin, ekran oranındaki en büyük kısmı
+  --frame fit         resmin tamamı, ekran oranına kadar siyah şeritlerle
+  --screen W:H        ekranın oranı, 1:4 ile 4:1 arası (varsayılan: oyunun dosyaları
+                      belirtiyorsa oyunun çalıştığı çözünürlüğün oranı; yoksa 4:3)
+  --focus X,Y         fill&apos;in ortaladığı nokta, resmin genişliği ve yüksekliğinin
+                      kesri olarak, 0,0 sol üst köşe (varsayılan 0.5,0.5); yalnızca
+                      --frame fill ile
+  --zoom Z            fill&apos;in resme ne kadar yakınlaştığı: 1&apos;den (resmin ekran oranındaki en
+                      büyük kısmı) 8&apos;e kadar (genişliği ve yüksekliği 8 kat küçük bir kısım),
+                      --focus noktası çevresinde; ondalık sayı kullanılabilir; yalnızca
+                      --frame fill ile
+
+HD: cstrike&apos;ın liblist.gam dosyasında hd_background &quot;1&quot; yazıyorsa oyun keskin, yüksek
+çözünürlüklü bir arka plan çizer:
+  --hd WxH            W x H ekran için Mirelo&apos;nun HD arka planını da yazar (ekran oranı
+                      o zaman W:H olur; en az 640x480; 3840x1600&apos;ün üzerinde, bu oranın
+                      bu sınıra sığan en büyük boyutu): mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
+                      parçalarını on ikisinin yanına, cstrike/resource/HD_BackgroundLayout.txt
+                      ve HD_BackgroundLoadingLayout.txt dosyalarını ve liblist.gam&apos;deki
+                      ayarı tek bir kayıtta yazar; her kayıt gibi önce yedek alınır. Bir
+                      oyun gerekir: bulunan oyun, --game ya da bir oyunun içindeki FOLDER;
+                      dosyalar o oyuna yazılır. Mirelo&apos;nun HD arka planı etkin olduğu
+                      sürece her kayıt onu da yazar.
+  --hd off            Mirelo&apos;nun HD arka planını ve ayar satırını yeniden kaldırır, önce
+                      yedek alınır (kayıttan sonraki gibi standart çıktıya tek satır yazılır)
+
+  --game DIR          yazılacak (ya da üzerinde çalışılacak) oyun: liblist.gam dosyasını
+                      içeren cstrike klasörü ya da onu içeren Half-Life (veya Xash3D FWGS)
+                      klasörü; Steam, Xash3D FWGS, Wine kurulumu ya da bağımsız bir kopya
+                      olabilir
+  --list-games        bulunan her kurulumu satır başına bir tane yazar: cstrike klasörünü,
+                      türünü ve çalıştığı çözünürlüğü (WxH ya da unknown), sekmelerle
+                      ayrılmış olarak
+  --check             hiçbir şey yazmaz; FOLDER&apos;ı (ya da oyunun arka plan klasörünü) denetler
+  --restore           FOLDER&apos;a yapılan son kaydın değiştirdiği dosyaları geri yükler
+  --restore-original  FOLDER için ilk kez yedeklenen dosyaları geri yükler
+  --backups           FOLDER için saklanan yedekleri en yeniden başlayarak listeler
+  --quiet             kayıt ya da geri yüklemeden sonra standart çıktıya hiçbir şey yazmaz;
+                      çerçevenin hangi ekran için yapıldığını bildiren notu da yazmaz
+  --preview FILE.png  parça yazmaz; oyuncunun ekranını (--screen oranında, 1920 piksel
+                      genişliğinde; --hd WxH ile W x H piksel ve HD arka planla) bir
+                      kaydın oluşturacağı biçimde, oyunun ana menüsü resmin üzerine
+                      çizilmiş olarak PNG resmi şeklinde yazar: menü, FOLDER&apos;ın içinde
+                      bulunduğu oyunun, yoksa --game DIR&apos;in, yoksa bulunan oyunun,
+                      yoksa standart menüdür
+  --help              bu metni gösterir ve çıkar
+  --version           sürümü gösterir ve çıkar
+  --                  sonraki her bağımsız değişkeni, tireyle başlasa bile ad olarak
+                      değerlendirir
+Değer alan seçenekler değeri bir sonraki bağımsız değişken olarak ya da &apos;=&apos; işaretinden
+sonra alır (--frame=fill).
+
+Çıkış durumu: 0 yazıldı (ya da denetlendi veya listelendi), 1 resim ya da klasör başarısız
+oldu, oyun bulunamadı, oyun istenen HD arka planı çizemiyor ya da geri yüklenecek yedek yok,
+2 yanlış kullanım. Uyarılar bunu değiştirmez.
+</translation>
     </message>
 </context>
 <context>
@@ -962,6 +991,15 @@ FOLDER&apos;ı belirtin ya da --game DIR ile birini seçin.</numerusform>
     <message>
         <source>it holds binary data, not text</source>
         <translation>metin değil, ikili veri içeriyor</translation>
+    </message>
+    <message>
+        <source>Cannot write an HD background into the game in &quot;%1&quot;: its engine draws none (Half-Life&apos;s own HD layout, valve/resource/HD_BackgroundLayout.txt, is missing, as in the builds from before 2023). Nothing was written.</source>
+        <translation>&quot;%1&quot; içindeki oyuna HD arka plan yazılamıyor: oyunun motoru HD arka plan çizmiyor (Half-Life&apos;ın kendi HD düzeni valve/resource/HD_BackgroundLayout.txt, 2023 öncesi sürümlerde olduğu gibi eksik). Hiçbir şey yazılmadı.</translation>
+    </message>
+    <message>
+        <source>Checked the game in &quot;%1&quot; (%2) as %3 draws its menu.</source>
+        <extracomment>%1 is a folder, %2 how the game was installed (&quot;Steam&quot;, &quot;Wine (prefix ...)&quot;), %3 an engine&apos;s name (&quot;Xash3D FWGS&quot;, &quot;Half-Life&apos;s engine&quot;, &quot;an older Half-Life engine&quot;)</extracomment>
+        <translation>&quot;%1&quot; içindeki oyun (%2), menüsünü %3 nasıl çiziyorsa ona göre denetlendi.</translation>
     </message>
 </context>
 <context>
@@ -1613,6 +1651,18 @@ Name a screen reader says for the Size list; not shown</extracomment>
     <message>
         <source>The part chosen is smaller than the screen: it will look soft.</source>
         <translation>Seçilen kısım ekrandan küçük: bulanık görünecek.</translation>
+    </message>
+    <message>
+        <source>%1 (the game, this screen)</source>
+        <extracomment>A screen shape (&quot;16:9&quot;) that both the game and the screen Mirelo runs on have</extracomment>
+        <translation>%1 (oyun, bu ekran)</translation>
+    </message>
+    <message>
+        <source>%1 (the game)</source>
+        <extracomment>A screen shape (&quot;4:3&quot;): that of the resolution the game runs at
+----------
+An HD size (&quot;1680 × 1050&quot;): the resolution the game runs at</extracomment>
+        <translation>%1 (oyun)</translation>
     </message>
 </context>
 <context>

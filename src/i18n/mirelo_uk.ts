@@ -404,150 +404,6 @@
         <translation>Щоб дізнатися більше, виконайте &apos;mirelo-export --help&apos;.</translation>
     </message>
     <message>
-        <source>Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
-       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
-       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
-       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
-       mirelo-export --list-games
-Writes the twelve Counter-Strike menu background tiles (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
-made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels
-is framed to that size first (stretched, unless --frame says otherwise); a folder holding
-the twelve tiles is read as the one picture they make. Files of those names are
-replaced; no other file in FOLDER is touched, and the files a save replaces are kept
-first in Mirelo&apos;s data folder. Without FOLDER the tiles go to cstrike/resource/background
-of the one Counter-Strike installation found in Steam&apos;s libraries (the folder is created
-if missing). A save or a restore prints one line on standard output naming the folder
-(unless --quiet). After it, what would stop the game from showing the tiles is reported
-on standard error as lines starting &apos;mirelo-export: warning:&apos;, as is damage the picture
-loaded with. A folder of tiles is the game&apos;s frame already: FRAMING does not apply to it.
-
-FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made
-for the player&apos;s screen shape so that the picture keeps its proportions there:
-  --frame stretch     the whole picture, its proportions not kept (the default)
-  --frame fill        the largest part of the picture of the screen&apos;s shape
-  --frame fit         the whole picture, with black bars to the screen&apos;s shape
-  --screen W:H        the screen&apos;s shape, from 1:4 to 4:1 (default 4:3)
-  --focus X,Y         the point that fill centres on, as fractions of the picture&apos;s
-                      width and height, 0,0 the top left (default 0.5,0.5); only
-                      with --frame fill
-  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of
-                      the screen&apos;s shape) to 8 (a part 8 times narrower and lower),
-                      around the focus; decimals allowed; only with --frame fill
-
-HD: the game draws a sharp high-resolution background when cstrike&apos;s liblist.gam says
-hd_background &quot;1&quot;:
-  --hd WxH            also write Mirelo&apos;s HD background for a W x H screen (the screen&apos;s
-                      shape is then W:H; at least 640x480; above 3840x1600 the largest
-                      size of that shape within it): its tiles mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
-                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and
-                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one
-                      save, kept first like any save. Needs a game: the one found, --game,
-                      or a FOLDER inside one; the files go into that game. While Mirelo&apos;s
-                      HD background is in force, every save writes it too.
-  --hd off            take Mirelo&apos;s HD background and the flag line out again, kept first
-                      (one line on standard output says so, as after a save)
-
-  --game DIR          the game to write into (or work on): a cstrike folder holding
-                      liblist.gam, or the Half-Life folder above it
-  --list-games        print the cstrike folder of every installation found, one a line
-  --check             write nothing; check FOLDER (or the game&apos;s background folder)
-  --restore           put back the files that the last save into FOLDER replaced
-  --restore-original  put back the first files ever kept for FOLDER
-  --backups           list the sets kept for FOLDER, newest first
-  --quiet             print nothing on standard output after a save or a restore
-  --preview FILE.png  write no tiles; write the player&apos;s screen (of the --screen shape,
-                      1920 pixels wide; with --hd WxH, W x H pixels and the HD
-                      background) as a save would make it, with the game&apos;s main menu
-                      drawn over the picture, as a PNG picture: the menu of the game
-                      FOLDER lies in, else of --game DIR, else of the game found, else
-                      the stock one
-  --help              show this text and exit
-  --version           show the version and exit
-  --                  treat every following argument as a name, even one starting
-                      with a dash
-Options that take a value take it as the next argument or after &apos;=&apos; (--frame=fill).
-
-Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no
-single game was found or nothing is kept to put back, 2 wrong usage. Warnings do not
-change it.
-</source>
-        <extracomment>mirelo-export --help. Option names, values such as stretch or off, words in capitals and file names stay as they are; keep lines within 80 characters</extracomment>
-        <translation>Виклик: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-        mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
-        mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-        mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
-        mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
-        mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
-        mirelo-export --list-games
-Записує дванадцять фрагментів фону меню Counter-Strike (800_&lt;row&gt;_&lt;column&gt;_loading.tga),
-створених із PICTURE, у FOLDER: або всі, або жодного. Зображення, розмір якого не 800 x 600
-пікселів, спершу кадрується до цього розміру (розтягується, якщо --frame не вказує іншого);
-тека з дванадцятьма фрагментами читається як одне зображення, яке вони складають. Файли
-з такими назвами замінюються; інших файлів у FOLDER програма не торкається, а для файлів,
-які замінює збереження, спершу створюється резервна копія в теці даних Mirelo. Без FOLDER
-фрагменти записуються в cstrike/resource/background єдиної встановленої копії Counter-Strike,
-знайденої в бібліотеках Steam (якщо цієї теки немає, її буде створено). Збереження чи
-відновлення друкує у стандартний вивід один рядок із назвою теки (якщо не вказано --quiet).
-Після нього все, що завадить грі показати фрагменти, а також пошкодження, з якими відкрилося
-зображення, виводиться у стандартний потік помилок рядками, що починаються з
-&apos;mirelo-export: попередження:&apos;. Тека фрагментів уже є готовим кадром гри: FRAMING до неї
-не застосовується.
-
-FRAMING: гра розтягує свій кадр 800 x 600 на весь екран; кадр створюється під пропорції
-екрана гравця, щоб зображення зберегло на ньому свої пропорції:
-  --frame stretch     усе зображення, без збереження пропорцій (типово)
-  --frame fill        найбільша частина зображення з пропорціями екрана
-  --frame fit         усе зображення, із чорними смугами до пропорцій екрана
-  --screen W:H        пропорції екрана, від 1:4 до 4:1 (типово 4:3)
-  --focus X,Y         точка, на яку центрується fill, у частках ширини й висоти
-                      зображення, 0,0 — верхній лівий кут (типово 0.5,0.5); лише
-                      з --frame fill
-  --zoom Z            наскільки fill збільшує зображення: від 1 (найбільша його частина
-                      з пропорціями екрана) до 8 (частина у 8 разів вужча й нижча),
-                      навколо точки --focus; можна дробове число; лише з --frame fill
-
-HD: гра малює чіткий фон високої роздільності, коли liblist.gam у cstrike містить
-hd_background &quot;1&quot;:
-  --hd WxH            також записати HD-фон Mirelo для екрана W x H (пропорції екрана тоді
-                      W:H; щонайменше 640x480; понад 3840x1600 — найбільший розмір цих
-                      пропорцій у цих межах): його фрагменти mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
-                      поруч із дванадцятьма, cstrike/resource/HD_BackgroundLayout.txt і
-                      HD_BackgroundLoadingLayout.txt, а також прапорець у liblist.gam, одним
-                      збереженням, спершу з резервною копією, як і будь-яке збереження.
-                      Потрібна гра: знайдена, вказана через --game або та, у якій лежить
-                      FOLDER; файли записуються в цю гру. Поки діє HD-фон Mirelo, кожне
-                      збереження записує й його.
-  --hd off            знову прибрати HD-фон Mirelo і рядок прапорця, спершу створивши
-                      резервну копію (про це повідомляє один рядок у стандартному виводі,
-                      як після збереження)
-
-  --game DIR          гра, у яку записувати (або з якою працювати): тека cstrike, що містить
-                      liblist.gam, або тека Half-Life над нею
-  --list-games        вивести теку cstrike кожної знайденої встановленої копії, по одній у рядку
-  --check             нічого не записувати; перевірити FOLDER (або теку фону гри)
-  --restore           відновити файли, які замінило останнє збереження в FOLDER
-  --restore-original  відновити найперші файли, для яких створено резервну копію для FOLDER
-  --backups           показати резервні копії для FOLDER, від найновішої
-  --quiet             нічого не друкувати у стандартний вивід після збереження чи відновлення
-  --preview FILE.png  не записувати фрагменти, а записати екран гравця (пропорцій --screen,
-                      шириною 1920 пікселів; з --hd WxH — W x H пікселів і з HD-фоном) таким,
-                      яким його зробить збереження, з головним меню гри поверх зображення,
-                      як зображення PNG: меню гри, у якій лежить FOLDER, інакше — гри
-                      --game DIR, інакше — знайденої гри, інакше — стандартне
-  --help              показати цю довідку й вийти
-  --version           показати версію й вийти
-  --                  вважати кожен наступний аргумент назвою, навіть якщо він
-                      починається з дефіса
-Параметри зі значенням приймають його наступним аргументом або після &apos;=&apos; (--frame=fill).
-
-Код виходу: 0 — записано (або перевірено, або виведено список), 1 — збій зображення чи
-теки, не знайдено єдиної гри або немає резервної копії для відновлення, 2 — неправильний
-виклик. Попередження на нього не впливають.
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; cannot be combined with another action</source>
         <translation>&apos;%1&apos; не можна поєднувати з іншою дією</translation>
     </message>
@@ -642,26 +498,9 @@ hd_background &quot;1&quot;:
     <message>
         <source>%1
 Name the FOLDER, or the game folder with --game DIR.</source>
-        <extracomment>%1 says that no game was found and where Steam was looked for</extracomment>
+        <extracomment>%1 says that no game was found and where it was looked for</extracomment>
         <translation>%1
 Вкажіть FOLDER або теку гри через --game DIR.</translation>
-    </message>
-    <message numerus="yes">
-        <source>found %n Counter-Strike installations:
-  %1
-Name the FOLDER, or pick one with --game DIR.</source>
-        <extracomment>%1 lists the games&apos; folders, one a line</extracomment>
-        <translation>
-            <numerusform>знайдено %n встановлену копію Counter-Strike:
-  %1
-Вкажіть FOLDER або виберіть одну з них через --game DIR.</numerusform>
-            <numerusform>знайдено %n встановлені копії Counter-Strike:
-  %1
-Вкажіть FOLDER або виберіть одну з них через --game DIR.</numerusform>
-            <numerusform>знайдено %n встановлених копій Counter-Strike:
-  %1
-Вкажіть FOLDER або виберіть одну з них через --game DIR.</numerusform>
-        </translation>
     </message>
     <message>
         <source>&apos;--hd&apos; needs a game, and &quot;%1&quot; lies in no Counter-Strike installation: there is no cstrike folder holding liblist.gam in it or above it. Nothing was written.</source>
@@ -676,6 +515,190 @@ Name the FOLDER, or pick one with --game DIR.</source>
     <message>
         <source>&quot;%1&quot; lies in no Counter-Strike installation: there is no cstrike folder holding liblist.gam in it or above it.</source>
         <translation>«%1» не належить до жодної встановленої копії Counter-Strike: ні в цій теці, ні вище немає теки cstrike з liblist.gam.</translation>
+    </message>
+    <message>
+        <source>Framed for a %1 screen: the game in &quot;%2&quot; runs at %3 × %4 (%5, &quot;%6&quot;). --screen W:H frames for another.</source>
+        <extracomment>%1 a screen shape (&quot;16:10&quot;), %2 a folder, %3 × %4 the resolution, %5 where it was read (&quot;the game&apos;s settings&quot;, &quot;the launch options&quot;), %6 the file</extracomment>
+        <translation>Кадр створено для екрана %1: гра в «%2» працює з роздільністю %3 × %4 (%5, «%6»). Для іншого екрана — --screen W:H.</translation>
+    </message>
+    <message>
+        <source>Framed for a 4:3 screen: the resolution the game in &quot;%1&quot; runs at is not known. --screen W:H names the player&apos;s.</source>
+        <translation>Кадр створено для екрана 4:3: невідомо, з якою роздільністю працює гра в «%1». Екран гравця можна вказати через --screen W:H.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n Counter-Strike installations; this works on the first, &quot;%1&quot; (%2). Name another with --game DIR (--list-games lists them).</source>
+        <translation>
+            <numerusform>Знайдено %n встановлену копію Counter-Strike; використовується перша, «%1» (%2). Іншу можна вказати через --game DIR (--list-games показує їх список).</numerusform>
+            <numerusform>Знайдено %n встановлені копії Counter-Strike; використовується перша, «%1» (%2). Іншу можна вказати через --game DIR (--list-games показує їх список).</numerusform>
+            <numerusform>Знайдено %n встановлених копій Counter-Strike; використовується перша, «%1» (%2). Іншу можна вказати через --game DIR (--list-games показує їх список).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xash3D FWGS was looked for in:
+  %1</source>
+        <translation>Xash3D FWGS шукали в таких теках:
+  %1</translation>
+    </message>
+    <message>
+        <source>Wine prefixes looked in:
+  %1</source>
+        <translation>Переглянуті префікси Wine:
+  %1</translation>
+    </message>
+    <message>
+        <source>Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
+       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
+       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
+       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
+       mirelo-export --list-games
+Writes the twelve Counter-Strike menu background tiles (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
+made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels
+is framed to that size first (stretched, unless --frame says otherwise); a folder holding
+the twelve tiles is read as the one picture they make. Files of those names are
+replaced; no other file in FOLDER is touched, and the files a save replaces are kept
+first in Mirelo&apos;s data folder. Without FOLDER the tiles go to cstrike/resource/background
+of the first Counter-Strike installation found (Steam&apos;s, then Xash3D FWGS&apos;s, then those
+under Wine; the folder is created if missing). A save or a restore prints one line on
+standard output naming the folder (unless --quiet). After it, what would stop the game
+from showing the tiles is reported on standard error as lines starting
+&apos;mirelo-export: warning:&apos;, as is damage the picture loaded with. A folder of tiles is
+the game&apos;s frame already: FRAMING does not apply to it.
+
+FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made
+for the player&apos;s screen shape so that the picture keeps its proportions there:
+  --frame stretch     the whole picture, its proportions not kept (the default)
+  --frame fill        the largest part of the picture of the screen&apos;s shape
+  --frame fit         the whole picture, with black bars to the screen&apos;s shape
+  --screen W:H        the screen&apos;s shape, from 1:4 to 4:1 (default: the shape of the
+                      resolution the game runs at, when its files say it; else 4:3)
+  --focus X,Y         the point that fill centres on, as fractions of the picture&apos;s
+                      width and height, 0,0 the top left (default 0.5,0.5); only
+                      with --frame fill
+  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of
+                      the screen&apos;s shape) to 8 (a part 8 times narrower and lower),
+                      around the focus; decimals allowed; only with --frame fill
+
+HD: the game draws a sharp high-resolution background when cstrike&apos;s liblist.gam says
+hd_background &quot;1&quot;:
+  --hd WxH            also write Mirelo&apos;s HD background for a W x H screen (the screen&apos;s
+                      shape is then W:H; at least 640x480; above 3840x1600 the largest
+                      size of that shape within it): its tiles mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
+                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and
+                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one
+                      save, kept first like any save. Needs a game: the one found, --game,
+                      or a FOLDER inside one; the files go into that game. While Mirelo&apos;s
+                      HD background is in force, every save writes it too.
+  --hd off            take Mirelo&apos;s HD background and the flag line out again, kept first
+                      (one line on standard output says so, as after a save)
+
+  --game DIR          the game to write into (or work on): a cstrike folder holding
+                      liblist.gam, or the Half-Life (or Xash3D FWGS) folder above it,
+                      of Steam, Xash3D FWGS, Wine or a copy of its own
+  --list-games        print every installation found, one a line: its cstrike folder,
+                      its kind and the resolution it runs at (WxH, or unknown), apart
+                      by tabs
+  --check             write nothing; check FOLDER (or the game&apos;s background folder)
+  --restore           put back the files that the last save into FOLDER replaced
+  --restore-original  put back the first files ever kept for FOLDER
+  --backups           list the sets kept for FOLDER, newest first
+  --quiet             print nothing on standard output after a save or a restore, nor
+                      the note on the screen a frame was made for
+  --preview FILE.png  write no tiles; write the player&apos;s screen (of the --screen shape,
+                      1920 pixels wide; with --hd WxH, W x H pixels and the HD
+                      background) as a save would make it, with the game&apos;s main menu
+                      drawn over the picture, as a PNG picture: the menu of the game
+                      FOLDER lies in, else of --game DIR, else of the game found, else
+                      the stock one
+  --help              show this text and exit
+  --version           show the version and exit
+  --                  treat every following argument as a name, even one starting
+                      with a dash
+Options that take a value take it as the next argument or after &apos;=&apos; (--frame=fill).
+
+Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no
+game was found, the game cannot draw the HD background asked for, or nothing is kept
+to put back, 2 wrong usage. Warnings do not change it.
+</source>
+        <extracomment>mirelo-export --help. Option names, values such as stretch or off, words in capitals and file names stay as they are; keep lines within 80 characters</extracomment>
+        <translation>Виклик: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+        mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
+        mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+        mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
+        mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
+        mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
+        mirelo-export --list-games
+Записує дванадцять фрагментів фону меню Counter-Strike (800_&lt;row&gt;_&lt;column&gt;_loading.tga),
+створених із PICTURE, у FOLDER: або всі, або жодного. Зображення, розмір якого не 800 x 600
+пікселів, спершу кадрується до цього розміру (розтягується, якщо --frame не вказує іншого);
+тека з дванадцятьма фрагментами читається як одне зображення, яке вони складають. Файли
+з такими назвами замінюються; інших файлів у FOLDER програма не торкається, а для файлів,
+які замінює збереження, спершу створюється резервна копія в теці даних Mirelo. Без FOLDER
+фрагменти записуються в cstrike/resource/background першої знайденої встановленої копії
+Counter-Strike (спершу зі Steam, потім Xash3D FWGS, потім під Wine; якщо цієї теки немає, її
+буде створено). Збереження чи відновлення друкує у стандартний вивід один рядок із назвою теки
+(якщо не вказано --quiet). Після нього все, що завадить грі показати фрагменти, а також
+пошкодження, з якими відкрилося зображення, виводиться у стандартний потік помилок рядками, що
+починаються з &apos;mirelo-export: попередження:&apos;. Тека фрагментів уже є готовим кадром гри: FRAMING
+до неї не застосовується.
+
+FRAMING: гра розтягує свій кадр 800 x 600 на весь екран; кадр створюється під пропорції
+екрана гравця, щоб зображення зберегло на ньому свої пропорції:
+  --frame stretch     усе зображення, без збереження пропорцій (типово)
+  --frame fill        найбільша частина зображення з пропорціями екрана
+  --frame fit         усе зображення, із чорними смугами до пропорцій екрана
+  --screen W:H        пропорції екрана, від 1:4 до 4:1 (типово — пропорції роздільності,
+                      з якою працює гра, якщо її файли це вказують; інакше 4:3)
+  --focus X,Y         точка, на яку центрується fill, у частках ширини й висоти
+                      зображення, 0,0 — верхній лівий кут (типово 0.5,0.5); лише
+                      з --frame fill
+  --zoom Z            наскільки fill збільшує зображення: від 1 (найбільша його частина
+                      з пропорціями екрана) до 8 (частина у 8 разів вужча й нижча),
+                      навколо точки --focus; можна дробове число; лише з --frame fill
+
+HD: гра малює чіткий фон високої роздільності, коли liblist.gam у cstrike містить
+hd_background &quot;1&quot;:
+  --hd WxH            також записати HD-фон Mirelo для екрана W x H (пропорції екрана тоді
+                      W:H; щонайменше 640x480; понад 3840x1600 — найбільший розмір цих
+                      пропорцій у цих межах): його фрагменти mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
+                      поруч із дванадцятьма, cstrike/resource/HD_BackgroundLayout.txt і
+                      HD_BackgroundLoadingLayout.txt, а також прапорець у liblist.gam, одним
+                      збереженням, спершу з резервною копією, як і будь-яке збереження.
+                      Потрібна гра: знайдена, вказана через --game або та, у якій лежить
+                      FOLDER; файли записуються в цю гру. Поки діє HD-фон Mirelo, кожне
+                      збереження записує й його.
+  --hd off            знову прибрати HD-фон Mirelo і рядок прапорця, спершу створивши
+                      резервну копію (про це повідомляє один рядок у стандартному виводі,
+                      як після збереження)
+
+  --game DIR          гра, у яку записувати (або з якою працювати): тека cstrike, що містить
+                      liblist.gam, або тека Half-Life (чи Xash3D FWGS) над нею — зі Steam,
+                      Xash3D FWGS, Wine або окрема копія
+  --list-games        вивести кожну знайдену встановлену копію, по одній у рядку: її теку
+                      cstrike, тип і роздільність, з якою вона працює (WxH або unknown),
+                      через табуляцію
+  --check             нічого не записувати; перевірити FOLDER (або теку фону гри)
+  --restore           відновити файли, які замінило останнє збереження в FOLDER
+  --restore-original  відновити найперші файли, для яких створено резервну копію для FOLDER
+  --backups           показати резервні копії для FOLDER, від найновішої
+  --quiet             нічого не друкувати у стандартний вивід після збереження чи відновлення
+                      і не виводити повідомлення про екран, для якого створено кадр
+  --preview FILE.png  не записувати фрагменти, а записати екран гравця (пропорцій --screen,
+                      шириною 1920 пікселів; з --hd WxH — W x H пікселів і з HD-фоном) таким,
+                      яким його зробить збереження, з головним меню гри поверх зображення,
+                      як зображення PNG: меню гри, у якій лежить FOLDER, інакше — гри
+                      --game DIR, інакше — знайденої гри, інакше — стандартне
+  --help              показати цю довідку й вийти
+  --version           показати версію й вийти
+  --                  вважати кожен наступний аргумент назвою, навіть якщо він
+                      починається з дефіса
+Параметри зі значенням приймають його наступним аргументом або після &apos;=&apos; (--frame=fill).
+
+Код виходу: 0 — записано (або перевірено, або виведено список), 1 — збій зображення чи
+теки, гру не знайдено, гра не може малювати запитаний HD-фон або немає резервної копії
+для відновлення, 2 — неправильний виклик. Попередження на нього не впливають.
+</translation>
     </message>
 </context>
 <context>
@@ -989,6 +1012,15 @@ Name the FOLDER, or pick one with --game DIR.</source>
     <message>
         <source>it holds binary data, not text</source>
         <translation>він містить двійкові дані, а не текст</translation>
+    </message>
+    <message>
+        <source>Cannot write an HD background into the game in &quot;%1&quot;: its engine draws none (Half-Life&apos;s own HD layout, valve/resource/HD_BackgroundLayout.txt, is missing, as in the builds from before 2023). Nothing was written.</source>
+        <translation>Не вдалося записати HD-фон у гру в «%1»: її рушій його не малює (немає власного HD-макета Half-Life, valve/resource/HD_BackgroundLayout.txt, як у збірках до 2023 року). Нічого не записано.</translation>
+    </message>
+    <message>
+        <source>Checked the game in &quot;%1&quot; (%2) as %3 draws its menu.</source>
+        <extracomment>%1 is a folder, %2 how the game was installed (&quot;Steam&quot;, &quot;Wine (prefix ...)&quot;), %3 an engine&apos;s name (&quot;Xash3D FWGS&quot;, &quot;Half-Life&apos;s engine&quot;, &quot;an older Half-Life engine&quot;)</extracomment>
+        <translation>Гру в «%1» (%2) перевірено так, як її меню малює %3.</translation>
     </message>
 </context>
 <context>
@@ -1640,6 +1672,18 @@ Name a screen reader says for the Size list; not shown</extracomment>
     <message>
         <source>The part chosen is smaller than the screen: it will look soft.</source>
         <translation>Вибрана частина менша за екран: вона виглядатиме розмито.</translation>
+    </message>
+    <message>
+        <source>%1 (the game, this screen)</source>
+        <extracomment>A screen shape (&quot;16:9&quot;) that both the game and the screen Mirelo runs on have</extracomment>
+        <translation>%1 (гра, цей екран)</translation>
+    </message>
+    <message>
+        <source>%1 (the game)</source>
+        <extracomment>A screen shape (&quot;4:3&quot;): that of the resolution the game runs at
+----------
+An HD size (&quot;1680 × 1050&quot;): the resolution the game runs at</extracomment>
+        <translation>%1 (гра)</translation>
     </message>
 </context>
 <context>

@@ -394,143 +394,6 @@
         <translation>运行 &apos;mirelo-export --help&apos; 获取更多信息。</translation>
     </message>
     <message>
-        <source>Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
-       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
-       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
-       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
-       mirelo-export --list-games
-Writes the twelve Counter-Strike menu background tiles (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
-made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels
-is framed to that size first (stretched, unless --frame says otherwise); a folder holding
-the twelve tiles is read as the one picture they make. Files of those names are
-replaced; no other file in FOLDER is touched, and the files a save replaces are kept
-first in Mirelo&apos;s data folder. Without FOLDER the tiles go to cstrike/resource/background
-of the one Counter-Strike installation found in Steam&apos;s libraries (the folder is created
-if missing). A save or a restore prints one line on standard output naming the folder
-(unless --quiet). After it, what would stop the game from showing the tiles is reported
-on standard error as lines starting &apos;mirelo-export: warning:&apos;, as is damage the picture
-loaded with. A folder of tiles is the game&apos;s frame already: FRAMING does not apply to it.
-
-FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made
-for the player&apos;s screen shape so that the picture keeps its proportions there:
-  --frame stretch     the whole picture, its proportions not kept (the default)
-  --frame fill        the largest part of the picture of the screen&apos;s shape
-  --frame fit         the whole picture, with black bars to the screen&apos;s shape
-  --screen W:H        the screen&apos;s shape, from 1:4 to 4:1 (default 4:3)
-  --focus X,Y         the point that fill centres on, as fractions of the picture&apos;s
-                      width and height, 0,0 the top left (default 0.5,0.5); only
-                      with --frame fill
-  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of
-                      the screen&apos;s shape) to 8 (a part 8 times narrower and lower),
-                      around the focus; decimals allowed; only with --frame fill
-
-HD: the game draws a sharp high-resolution background when cstrike&apos;s liblist.gam says
-hd_background &quot;1&quot;:
-  --hd WxH            also write Mirelo&apos;s HD background for a W x H screen (the screen&apos;s
-                      shape is then W:H; at least 640x480; above 3840x1600 the largest
-                      size of that shape within it): its tiles mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
-                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and
-                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one
-                      save, kept first like any save. Needs a game: the one found, --game,
-                      or a FOLDER inside one; the files go into that game. While Mirelo&apos;s
-                      HD background is in force, every save writes it too.
-  --hd off            take Mirelo&apos;s HD background and the flag line out again, kept first
-                      (one line on standard output says so, as after a save)
-
-  --game DIR          the game to write into (or work on): a cstrike folder holding
-                      liblist.gam, or the Half-Life folder above it
-  --list-games        print the cstrike folder of every installation found, one a line
-  --check             write nothing; check FOLDER (or the game&apos;s background folder)
-  --restore           put back the files that the last save into FOLDER replaced
-  --restore-original  put back the first files ever kept for FOLDER
-  --backups           list the sets kept for FOLDER, newest first
-  --quiet             print nothing on standard output after a save or a restore
-  --preview FILE.png  write no tiles; write the player&apos;s screen (of the --screen shape,
-                      1920 pixels wide; with --hd WxH, W x H pixels and the HD
-                      background) as a save would make it, with the game&apos;s main menu
-                      drawn over the picture, as a PNG picture: the menu of the game
-                      FOLDER lies in, else of --game DIR, else of the game found, else
-                      the stock one
-  --help              show this text and exit
-  --version           show the version and exit
-  --                  treat every following argument as a name, even one starting
-                      with a dash
-Options that take a value take it as the next argument or after &apos;=&apos; (--frame=fill).
-
-Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no
-single game was found or nothing is kept to put back, 2 wrong usage. Warnings do not
-change it.
-</source>
-        <extracomment>mirelo-export --help. Option names, values such as stretch or off, words in capitals and file names stay as they are; keep lines within 80 characters</extracomment>
-        <translation>用法： mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
-       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
-       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
-       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
-       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
-       mirelo-export --list-games
-用 PICTURE 生成 Counter-Strike 菜单背景的十二个图块（800_&lt;row&gt;_&lt;column&gt;_loading.tga）
-并写入 FOLDER：要么全部写入，要么一个也不写。不是 800 x 600 像素的图片会先适配到该
-尺寸（默认拉伸，除非 --frame 另有指定）；含有这十二个图块的文件夹会作为它们拼成的
-一张图片读取。同名文件会被替换；FOLDER 中的其他文件不受影响，且保存所替换的文件会
-先保留在 Mirelo 的数据文件夹中。未指定 FOLDER 时，图块写入在 Steam 库中找到的唯一
-Counter-Strike 安装的 cstrike/resource/background（该文件夹不存在时会自动创建）。
-保存或恢复后会在标准输出上打印一行，注明所用的文件夹（除非指定了 --quiet）。随后，
-凡是会使游戏无法显示这些图块的问题，以及加载图片时发现的损坏，都会在标准错误上以
-&apos;mirelo-export: 警告:&apos; 开头的行报告。图块文件夹本身已是游戏的画面：FRAMING 对其
-不起作用。
-
-FRAMING：游戏会把 800 x 600 的画面拉伸到整个屏幕；画面按玩家的屏幕比例制作，
-使图片在屏幕上保持原有比例：
-  --frame stretch     完整图片，不保持比例（默认）
-  --frame fill        图片中符合屏幕比例的最大部分
-  --frame fit         完整图片，用黑边补足到屏幕比例
-  --screen W:H        屏幕比例，从 1:4 到 4:1（默认 4:3）
-  --focus X,Y         fill 居中所围绕的点，以图片宽度和高度的比例表示，
-                      0,0 为左上角（默认 0.5,0.5）；仅用于 --frame fill
-  --zoom Z            fill 放大图片的程度，从 1（图片中符合屏幕比例的最大部分）
-                      到 8（宽和高都缩小为 1/8 的部分），以焦点为中心；可用小数；
-                      仅用于 --frame fill
-
-HD：当 cstrike 的 liblist.gam 中写有 hd_background &quot;1&quot; 时，游戏会绘制清晰的
-高分辨率背景：
-  --hd WxH            同时为 W x H 的屏幕写入 Mirelo 的高清背景（屏幕比例随之为
-                      W:H；至少 640x480；超过 3840x1600 时取其范围内该比例的最大
-                      尺寸）：包括其图块 mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga（与那十二个
-                      图块放在一起）、cstrike/resource/HD_BackgroundLayout.txt 和
-                      HD_BackgroundLoadingLayout.txt，以及 liblist.gam 中的开关，
-                      一次保存完成，并像任何保存一样先保留原文件。需要一个游戏：
-                      找到的游戏、--game 指定的游戏，或 FOLDER 所在的游戏；文件
-                      写入该游戏。只要 Mirelo 的高清背景仍在生效，每次保存都会
-                      同时写入它。
-  --hd off            再次移除 Mirelo 的高清背景和开关行，同样先保留原文件
-                      （与保存后一样，会在标准输出上打印一行说明）
-
-  --game DIR          要写入（或操作）的游戏：含有 liblist.gam 的 cstrike 文件夹，
-                      或其上一级的 Half-Life 文件夹
-  --list-games        打印找到的每个安装的 cstrike 文件夹，每行一个
-  --check             不写入任何内容；检查 FOLDER（或游戏的背景文件夹）
-  --restore           恢复上一次保存到 FOLDER 时被替换的文件
-  --restore-original  恢复最早为 FOLDER 保留的文件
-  --backups           列出为 FOLDER 保留的背景，最新的在前
-  --quiet             保存或恢复后不在标准输出上打印任何内容
-  --preview FILE.png  不写入图块；而是把保存后玩家屏幕的样子（--screen 指定的比例，
-                      宽 1920 像素；使用 --hd WxH 时为 W x H 像素并含高清背景）
-                      写成 PNG 图片，并在图片上绘制游戏的主菜单：菜单取自 FOLDER
-                      所在的游戏，否则取自 --game DIR，否则取自找到的游戏，否则
-                      使用默认菜单
-  --help              显示此帮助并退出
-  --version           显示版本并退出
-  --                  将之后的所有参数都视为名称，即使以短横线开头
-需要取值的选项，其值可作为下一个参数，或写在 &apos;=&apos; 之后（--frame=fill）。
-
-退出状态：0 已写入（或已检查、已列出）；1 图片或文件夹出错、未找到唯一的游戏，
-或没有可恢复的保留文件；2 用法错误。警告不影响退出状态。
-</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; cannot be combined with another action</source>
         <translation>&apos;%1&apos; 不能与其他操作同时使用</translation>
     </message>
@@ -619,20 +482,9 @@ HD：当 cstrike 的 liblist.gam 中写有 hd_background &quot;1&quot; 时，游
     <message>
         <source>%1
 Name the FOLDER, or the game folder with --game DIR.</source>
-        <extracomment>%1 says that no game was found and where Steam was looked for</extracomment>
+        <extracomment>%1 says that no game was found and where it was looked for</extracomment>
         <translation>%1
 请指定 FOLDER，或用 --game DIR 指定游戏文件夹。</translation>
-    </message>
-    <message numerus="yes">
-        <source>found %n Counter-Strike installations:
-  %1
-Name the FOLDER, or pick one with --game DIR.</source>
-        <extracomment>%1 lists the games&apos; folders, one a line</extracomment>
-        <translation>
-            <numerusform>找到 %n 个 Counter-Strike 安装：
-  %1
-请指定 FOLDER，或用 --game DIR 选择其中一个。</numerusform>
-        </translation>
     </message>
     <message>
         <source>&apos;--hd&apos; needs a game, and &quot;%1&quot; lies in no Counter-Strike installation: there is no cstrike folder holding liblist.gam in it or above it. Nothing was written.</source>
@@ -647,6 +499,180 @@ Name the FOLDER, or pick one with --game DIR.</source>
     <message>
         <source>&quot;%1&quot; lies in no Counter-Strike installation: there is no cstrike folder holding liblist.gam in it or above it.</source>
         <translation>&quot;%1&quot; 不在任何 Counter-Strike 安装中：其内部及上级都没有含 liblist.gam 的 cstrike 文件夹。</translation>
+    </message>
+    <message>
+        <source>Framed for a %1 screen: the game in &quot;%2&quot; runs at %3 × %4 (%5, &quot;%6&quot;). --screen W:H frames for another.</source>
+        <extracomment>%1 a screen shape (&quot;16:10&quot;), %2 a folder, %3 × %4 the resolution, %5 where it was read (&quot;the game&apos;s settings&quot;, &quot;the launch options&quot;), %6 the file</extracomment>
+        <translation>已按 %1 屏幕制作画面：&quot;%2&quot; 中的游戏以 %3 × %4 运行（%5，&quot;%6&quot;）。可用 --screen W:H 为其他屏幕制作。</translation>
+    </message>
+    <message>
+        <source>Framed for a 4:3 screen: the resolution the game in &quot;%1&quot; runs at is not known. --screen W:H names the player&apos;s.</source>
+        <translation>已按 4:3 屏幕制作画面：不知道 &quot;%1&quot; 中的游戏以何种分辨率运行。可用 --screen W:H 指定玩家的屏幕比例。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n Counter-Strike installations; this works on the first, &quot;%1&quot; (%2). Name another with --game DIR (--list-games lists them).</source>
+        <translation>
+            <numerusform>找到 %n 个 Counter-Strike 安装；此次使用第一个 &quot;%1&quot;（%2）。可用 --game DIR 指定其他安装（--list-games 会列出它们）。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Xash3D FWGS was looked for in:
+  %1</source>
+        <translation>已在以下位置查找 Xash3D FWGS：
+  %1</translation>
+    </message>
+    <message>
+        <source>Wine prefixes looked in:
+  %1</source>
+        <translation>已查找的 Wine 前缀：
+  %1</translation>
+    </message>
+    <message>
+        <source>Usage: mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
+       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
+       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
+       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
+       mirelo-export --list-games
+Writes the twelve Counter-Strike menu background tiles (800_&lt;row&gt;_&lt;column&gt;_loading.tga)
+made from PICTURE into FOLDER, all or nothing. A picture that is not 800 x 600 pixels
+is framed to that size first (stretched, unless --frame says otherwise); a folder holding
+the twelve tiles is read as the one picture they make. Files of those names are
+replaced; no other file in FOLDER is touched, and the files a save replaces are kept
+first in Mirelo&apos;s data folder. Without FOLDER the tiles go to cstrike/resource/background
+of the first Counter-Strike installation found (Steam&apos;s, then Xash3D FWGS&apos;s, then those
+under Wine; the folder is created if missing). A save or a restore prints one line on
+standard output naming the folder (unless --quiet). After it, what would stop the game
+from showing the tiles is reported on standard error as lines starting
+&apos;mirelo-export: warning:&apos;, as is damage the picture loaded with. A folder of tiles is
+the game&apos;s frame already: FRAMING does not apply to it.
+
+FRAMING: the game stretches its 800 x 600 frame over the whole screen; the frame is made
+for the player&apos;s screen shape so that the picture keeps its proportions there:
+  --frame stretch     the whole picture, its proportions not kept (the default)
+  --frame fill        the largest part of the picture of the screen&apos;s shape
+  --frame fit         the whole picture, with black bars to the screen&apos;s shape
+  --screen W:H        the screen&apos;s shape, from 1:4 to 4:1 (default: the shape of the
+                      resolution the game runs at, when its files say it; else 4:3)
+  --focus X,Y         the point that fill centres on, as fractions of the picture&apos;s
+                      width and height, 0,0 the top left (default 0.5,0.5); only
+                      with --frame fill
+  --zoom Z            how far fill zooms into the picture, from 1 (its largest part of
+                      the screen&apos;s shape) to 8 (a part 8 times narrower and lower),
+                      around the focus; decimals allowed; only with --frame fill
+
+HD: the game draws a sharp high-resolution background when cstrike&apos;s liblist.gam says
+hd_background &quot;1&quot;:
+  --hd WxH            also write Mirelo&apos;s HD background for a W x H screen (the screen&apos;s
+                      shape is then W:H; at least 640x480; above 3840x1600 the largest
+                      size of that shape within it): its tiles mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga
+                      beside the twelve, cstrike/resource/HD_BackgroundLayout.txt and
+                      HD_BackgroundLoadingLayout.txt, and the flag in liblist.gam, in one
+                      save, kept first like any save. Needs a game: the one found, --game,
+                      or a FOLDER inside one; the files go into that game. While Mirelo&apos;s
+                      HD background is in force, every save writes it too.
+  --hd off            take Mirelo&apos;s HD background and the flag line out again, kept first
+                      (one line on standard output says so, as after a save)
+
+  --game DIR          the game to write into (or work on): a cstrike folder holding
+                      liblist.gam, or the Half-Life (or Xash3D FWGS) folder above it,
+                      of Steam, Xash3D FWGS, Wine or a copy of its own
+  --list-games        print every installation found, one a line: its cstrike folder,
+                      its kind and the resolution it runs at (WxH, or unknown), apart
+                      by tabs
+  --check             write nothing; check FOLDER (or the game&apos;s background folder)
+  --restore           put back the files that the last save into FOLDER replaced
+  --restore-original  put back the first files ever kept for FOLDER
+  --backups           list the sets kept for FOLDER, newest first
+  --quiet             print nothing on standard output after a save or a restore, nor
+                      the note on the screen a frame was made for
+  --preview FILE.png  write no tiles; write the player&apos;s screen (of the --screen shape,
+                      1920 pixels wide; with --hd WxH, W x H pixels and the HD
+                      background) as a save would make it, with the game&apos;s main menu
+                      drawn over the picture, as a PNG picture: the menu of the game
+                      FOLDER lies in, else of --game DIR, else of the game found, else
+                      the stock one
+  --help              show this text and exit
+  --version           show the version and exit
+  --                  treat every following argument as a name, even one starting
+                      with a dash
+Options that take a value take it as the next argument or after &apos;=&apos; (--frame=fill).
+
+Exit status: 0 written (or checked, or listed), 1 the picture or the folder failed, no
+game was found, the game cannot draw the HD background asked for, or nothing is kept
+to put back, 2 wrong usage. Warnings do not change it.
+</source>
+        <extracomment>mirelo-export --help. Option names, values such as stretch or off, words in capitals and file names stay as they are; keep lines within 80 characters</extracomment>
+        <translation>用法： mirelo-export [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export [FRAMING] [--game DIR] [--quiet] [--] FOLDER_WITH_TILES [FOLDER]
+       mirelo-export --hd WxH [FRAMING] [--game DIR] [--quiet] [--] PICTURE [FOLDER]
+       mirelo-export --hd off [--game DIR] [--quiet] [FOLDER]
+       mirelo-export --check | --restore | --restore-original | --backups [--game DIR] [FOLDER]
+       mirelo-export --preview FILE.png [--hd WxH] [FRAMING] [--game DIR] [--] PICTURE [FOLDER]
+       mirelo-export --list-games
+用 PICTURE 生成 Counter-Strike 菜单背景的十二个图块（800_&lt;row&gt;_&lt;column&gt;_loading.tga）
+并写入 FOLDER：要么全部写入，要么一个也不写。不是 800 x 600 像素的图片会先适配到该
+尺寸（默认拉伸，除非 --frame 另有指定）；含有这十二个图块的文件夹会作为它们拼成的
+一张图片读取。同名文件会被替换；FOLDER 中的其他文件不受影响，且保存所替换的文件会
+先保留在 Mirelo 的数据文件夹中。未指定 FOLDER 时，图块写入找到的第一个 Counter-Strike
+安装（依次为 Steam 的、Xash3D FWGS 的、Wine 下的）的 cstrike/resource/background
+（该文件夹不存在时会自动创建）。保存或恢复后会在标准输出上打印一行，注明所用的文件夹
+（除非指定了 --quiet）。随后，凡是会使游戏无法显示这些图块的问题，以及加载图片时发现的
+损坏，都会在标准错误上以 &apos;mirelo-export: 警告:&apos; 开头的行报告。图块文件夹本身已是游戏的
+画面：FRAMING 对其不起作用。
+
+FRAMING：游戏会把 800 x 600 的画面拉伸到整个屏幕；画面按玩家的屏幕比例制作，
+使图片在屏幕上保持原有比例：
+  --frame stretch     完整图片，不保持比例（默认）
+  --frame fill        图片中符合屏幕比例的最大部分
+  --frame fit         完整图片，用黑边补足到屏幕比例
+  --screen W:H        屏幕比例，从 1:4 到 4:1（默认：游戏文件中注明了其运行分辨率时，
+                      取该分辨率的比例；否则为 4:3）
+  --focus X,Y         fill 居中所围绕的点，以图片宽度和高度的比例表示，
+                      0,0 为左上角（默认 0.5,0.5）；仅用于 --frame fill
+  --zoom Z            fill 放大图片的程度，从 1（图片中符合屏幕比例的最大部分）
+                      到 8（宽和高都缩小为 1/8 的部分），以焦点为中心；可用小数；
+                      仅用于 --frame fill
+
+HD：当 cstrike 的 liblist.gam 中写有 hd_background &quot;1&quot; 时，游戏会绘制清晰的
+高分辨率背景：
+  --hd WxH            同时为 W x H 的屏幕写入 Mirelo 的高清背景（屏幕比例随之为
+                      W:H；至少 640x480；超过 3840x1600 时取其范围内该比例的最大
+                      尺寸）：包括其图块 mirelo_hd_&lt;row&gt;_&lt;column&gt;.tga（与那十二个
+                      图块放在一起）、cstrike/resource/HD_BackgroundLayout.txt 和
+                      HD_BackgroundLoadingLayout.txt，以及 liblist.gam 中的开关，
+                      一次保存完成，并像任何保存一样先保留原文件。需要一个游戏：
+                      找到的游戏、--game 指定的游戏，或 FOLDER 所在的游戏；文件
+                      写入该游戏。只要 Mirelo 的高清背景仍在生效，每次保存都会
+                      同时写入它。
+  --hd off            再次移除 Mirelo 的高清背景和开关行，同样先保留原文件
+                      （与保存后一样，会在标准输出上打印一行说明）
+
+  --game DIR          要写入（或操作）的游戏：含有 liblist.gam 的 cstrike 文件夹，
+                      或其上一级的 Half-Life（或 Xash3D FWGS）文件夹，可来自 Steam、
+                      Xash3D FWGS、Wine，或是单独的副本
+  --list-games        打印找到的每个安装，每行一个：其 cstrike 文件夹、类型和运行
+                      分辨率（WxH，或 unknown），以制表符分隔
+  --check             不写入任何内容；检查 FOLDER（或游戏的背景文件夹）
+  --restore           恢复上一次保存到 FOLDER 时被替换的文件
+  --restore-original  恢复最早为 FOLDER 保留的文件
+  --backups           列出为 FOLDER 保留的背景，最新的在前
+  --quiet             保存或恢复后不在标准输出上打印任何内容，也不打印说明画面是为
+                      哪种屏幕制作的提示
+  --preview FILE.png  不写入图块；而是把保存后玩家屏幕的样子（--screen 指定的比例，
+                      宽 1920 像素；使用 --hd WxH 时为 W x H 像素并含高清背景）
+                      写成 PNG 图片，并在图片上绘制游戏的主菜单：菜单取自 FOLDER
+                      所在的游戏，否则取自 --game DIR，否则取自找到的游戏，否则
+                      使用默认菜单
+  --help              显示此帮助并退出
+  --version           显示版本并退出
+  --                  将之后的所有参数都视为名称，即使以短横线开头
+需要取值的选项，其值可作为下一个参数，或写在 &apos;=&apos; 之后（--frame=fill）。
+
+退出状态：0 已写入（或已检查、已列出）；1 图片或文件夹出错、未找到游戏、游戏无法绘制
+所要求的高清背景，或没有可恢复的保留文件；2 用法错误。警告不影响退出状态。
+</translation>
     </message>
 </context>
 <context>
@@ -954,6 +980,15 @@ Name the FOLDER, or pick one with --game DIR.</source>
     <message>
         <source>it holds binary data, not text</source>
         <translation>它包含二进制数据，而不是文本</translation>
+    </message>
+    <message>
+        <source>Cannot write an HD background into the game in &quot;%1&quot;: its engine draws none (Half-Life&apos;s own HD layout, valve/resource/HD_BackgroundLayout.txt, is missing, as in the builds from before 2023). Nothing was written.</source>
+        <translation>无法向 &quot;%1&quot; 中的游戏写入高清背景：其引擎不绘制高清背景（Half-Life 自带的高清布局 valve/resource/HD_BackgroundLayout.txt 不存在，2023 年以前的版本即是如此）。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Checked the game in &quot;%1&quot; (%2) as %3 draws its menu.</source>
+        <extracomment>%1 is a folder, %2 how the game was installed (&quot;Steam&quot;, &quot;Wine (prefix ...)&quot;), %3 an engine&apos;s name (&quot;Xash3D FWGS&quot;, &quot;Half-Life&apos;s engine&quot;, &quot;an older Half-Life engine&quot;)</extracomment>
+        <translation>已按 %3 绘制菜单的方式检查了 &quot;%1&quot; 中的游戏（%2）。</translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1640,18 @@ Name a screen reader says for the Size list; not shown</extracomment>
     <message>
         <source>The part chosen is smaller than the screen: it will look soft.</source>
         <translation>所选部分小于屏幕：显示效果会偏模糊。</translation>
+    </message>
+    <message>
+        <source>%1 (the game, this screen)</source>
+        <extracomment>A screen shape (&quot;16:9&quot;) that both the game and the screen Mirelo runs on have</extracomment>
+        <translation>%1 (游戏、当前屏幕)</translation>
+    </message>
+    <message>
+        <source>%1 (the game)</source>
+        <extracomment>A screen shape (&quot;4:3&quot;): that of the resolution the game runs at
+----------
+An HD size (&quot;1680 × 1050&quot;): the resolution the game runs at</extracomment>
+        <translation>%1 (游戏)</translation>
     </message>
 </context>
 <context>
