@@ -14,7 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <jxl/encode.h>
+
 #include <functional>
+#include <memory>
 
 using namespace mirelo;
 using imaging::Picture;
@@ -102,6 +105,79 @@ QByteArray greyAlphaTiff(QSize size, const QByteArray &samples, bool associated)
     entry(338, 3, 1, associated ? 1 : 2);
     put32(0);
     return out + samples;
+}
+
+// Triangles fading out over a coloured field, scale times larger: in each 200-pixel square, the
+// half above the diagonal goes from opaque at the diagonal to wholly transparent three quarters
+// of the way to the edge. Beneath the transparent part lies a bright yellow.
+QImage fadingTriangles(int scale)
+{
+    QImage image(800 * scale, 600 * scale, QImage::Format_RGBA64);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgba64 *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int cx = x / scale, cy = y / scale;
+            const int u = cx % 200, v = cy % 200;
+            const double fade = std::clamp(1.0 - (u - v) / 150.0, 0.0, 1.0);
+            row[x] = u <= v ? QRgba64::fromRgba(quint8(cx * 255 / 800), quint8(cy * 255 / 600), 90, 255)
+                            : QRgba64::fromRgba64(65535, 56000, 10000, quint16(fade * 65535 + 0.5));
+        }
+    }
+    return image;
+}
+
+// A lossless JPEG XL of a picture, its colour stored at colourBits and its alpha at alphaBits.
+// Debian's cjxl makes no 9-bit alpha: libjxl's own encoder is asked directly. Empty when libjxl
+// refuses.
+QByteArray losslessJxl(const QImage &picture, int colourBits, int alphaBits)
+{
+    const auto destroy = [](JxlEncoder *encoder) { JxlEncoderDestroy(encoder); };
+    const std::unique_ptr<JxlEncoder, decltype(destroy)> owner(JxlEncoderCreate(nullptr), destroy);
+    JxlEncoder *encoder = owner.get();
+    const QImage image = picture.convertToFormat(QImage::Format_RGBA64);
+    std::vector<quint16> samples;
+    samples.reserve(size_t(image.width()) * size_t(image.height()) * 4);
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgba64 *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgba64 pixel = row[x];
+            samples.insert(samples.end(), {pixel.red(), pixel.green(), pixel.blue(), pixel.alpha()});
+        }
+    }
+    JxlBasicInfo info;
+    JxlEncoderInitBasicInfo(&info);
+    info.xsize = uint32_t(image.width());
+    info.ysize = uint32_t(image.height());
+    info.bits_per_sample = uint32_t(colourBits);
+    info.num_color_channels = 3;
+    info.num_extra_channels = 1;
+    info.alpha_bits = uint32_t(alphaBits);
+    info.uses_original_profile = JXL_TRUE;
+    JxlColorEncoding srgb;
+    JxlColorEncodingSetToSRGB(&srgb, JXL_FALSE);
+    JxlEncoderFrameSettings *settings = JxlEncoderFrameSettingsCreate(encoder, nullptr);
+    const JxlPixelFormat format{4, JXL_TYPE_UINT16, JXL_NATIVE_ENDIAN, 0};
+    if (JxlEncoderSetBasicInfo(encoder, &info) != JXL_ENC_SUCCESS ||
+        JxlEncoderSetColorEncoding(encoder, &srgb) != JXL_ENC_SUCCESS ||
+        JxlEncoderSetFrameLossless(settings, JXL_TRUE) != JXL_ENC_SUCCESS ||
+        JxlEncoderFrameSettingsSetOption(settings, JXL_ENC_FRAME_SETTING_EFFORT, 1) != JXL_ENC_SUCCESS ||
+        JxlEncoderAddImageFrame(settings, &format, samples.data(), samples.size() * sizeof(quint16)) !=
+                JXL_ENC_SUCCESS)
+        return {};
+    JxlEncoderCloseInput(encoder);
+    QByteArray out(1 << 16, '\0');
+    qsizetype written = 0;
+    for (;;) {
+        auto *next = reinterpret_cast<uint8_t *>(out.data() + written);
+        size_t room = size_t(out.size() - written);
+        const JxlEncoderStatus status = JxlEncoderProcessOutput(encoder, &next, &room);
+        written = out.size() - qsizetype(room);
+        if (status == JXL_ENC_SUCCESS)
+            return out.left(written);
+        if (status != JXL_ENC_NEED_MORE_OUTPUT)
+            return {};
+        out.resize(out.size() * 2);
+    }
 }
 
 } // namespace
@@ -313,12 +389,19 @@ void TestDecoders::transparencyAlikeLargeAndSmall_data()
     QTest::newRow("lossless WebP with alpha") << "webp";
     // No streaming decoder: the large one is shrunk whole.
     QTest::newRow("TGA with alpha") << "tga";
+    // Lossless JPEG XL of more than 8 bits comes out in 16 bits: colour and alpha of 9 bits, and
+    // 8-bit colour with a 9-bit alpha.
+    QTest::newRow("lossless JPEG XL, 9-bit colour and alpha") << "jxl-9-9";
+    QTest::newRow("lossless JPEG XL, 8-bit colour, 9-bit alpha") << "jxl-8-9";
 }
 
 void TestDecoders::transparencyAlikeLargeAndSmall()
 {
     QFETCH(QString, type);
+    const QStringList jxl = type.startsWith(QLatin1String("jxl")) ? type.split(u'-') : QStringList();
     const auto picture = [&](int scale) {
+        if (!jxl.isEmpty())
+            return fadingTriangles(scale);
         QImage image(800 * scale, 600 * scale, QImage::Format_ARGB32);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
@@ -336,7 +419,8 @@ void TestDecoders::transparencyAlikeLargeAndSmall()
     QStringList files;
     for (const int scale : {1, 4}) {
         const QString png = path(QStringLiteral("transparent-%1.png").arg(scale));
-        QVERIFY(picture(scale).save(png));
+        const QImage image = picture(scale);
+        QVERIFY(image.save(png));
         QString file = png;
         if (type == QLatin1String("trns")) {
             // Qt writes no tRNS chunk: it is put in before the pixel data.
@@ -349,6 +433,11 @@ void TestDecoders::transparencyAlikeLargeAndSmall()
             file = path(QStringLiteral("transparent-%1.webp").arg(scale));
             if (!encode(QStringLiteral("cwebp"), {"-quiet", "-lossless", "-exact", png, "-o", file}))
                 QSKIP("cwebp is not installed (scripts/install-deps.sh --tests)");
+        } else if (!jxl.isEmpty()) {
+            file = path(QStringLiteral("transparent-%1.jxl").arg(scale));
+            const QByteArray bytes = losslessJxl(image, jxl[1].toInt(), jxl[2].toInt());
+            QVERIFY2(!bytes.isEmpty(), "libjxl made no file of the picture");
+            test::writeFile(file, bytes);
         } else if (type == QLatin1String("tga")) {
             file = path(QStringLiteral("transparent-%1.tga").arg(scale));
             if (!encode(QStringLiteral("gm"), {"convert", png, file}))
@@ -364,11 +453,26 @@ void TestDecoders::transparencyAlikeLargeAndSmall()
         shown << overBlack(framed.value().toImage());
     }
     // The small one as a viewer shows it, in a hole: black, not the hidden colour.
-    const QRgb hole = shown[0].pixel(4, 20);
+    const QRgb hole = shown[0].pixel(jxl.isEmpty() ? QPoint(4, 20) : QPoint(196, 2));
     QVERIFY2(qGreen(hole) < 64 && qRed(hole) < 64, qPrintable(QString::number(hole, 16)));
     const double db = test::psnr(shown[0], shown[1]);
     QVERIFY2(db >= 40.0,
              qPrintable(QStringLiteral("%1 dB between the small and the large copy").arg(db, 0, 'f', 1)));
+    // Both as the picture itself shows over black, no brighter where it fades.
+    QImage expected = overBlack(picture(1));
+    if (type == QLatin1String("trns")) {
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                if (expected.pixel(x, y) == qRgb(0, 255, 0))
+                    expected.setPixel(x, y, qRgb(0, 0, 0));
+    }
+    for (int i = 0; i < shown.size(); ++i) {
+        const double against = test::psnr(shown[i], expected);
+        QVERIFY2(against >= 30.0,
+                 qPrintable(QStringLiteral("%1 dB between the %2 copy and the picture over black")
+                                    .arg(against, 0, 'f', 1)
+                                    .arg(i == 0 ? "small" : "large")));
+    }
 }
 
 // Half opaque red, half wholly transparent green: shrunk to one pixel, the green must not show.
