@@ -199,6 +199,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
             new PictureDisplay(this, {m_Xpress1, m_chkShowMenu, m_lblMenuNote}, *m_choices, m_work, m_doing);
     new FillAreaDrag(*m_display, *m_choices, m_Xpress1);
     connect(m_choices, &FramingChoices::changed, this, &Form1::showChosen);
+    connect(m_choices, &FramingChoices::zoomChanged, this, &Form1::showNote);
     m_games = new FoundGames(this);
     connect(m_games, &FoundGames::found, this, &Form1::gamesFound);
 
@@ -316,298 +317,294 @@ void Form1::startLoading(const jobs::Source &source)
     const QString saved = Settings().saveFolder();
     const backup::SaveChoice choice{m_choices->hdSize()};
     const bool started = m_work->start<jobs::Loaded>(
-            [source, chosen, display, view, choice](imaging::Progress &) {
-        return jobs::load(source, chosen, display, view, choice);
-            [path, wholeSet, chosen, display, search, saved, choice](imaging::Progress &) {
-            const std::optional<game::Installation> target = jobs::targetGame(saved, search.result());
-            jobs::Loaded loaded = jobs::load(path, wholeSet, chosen, display, game::viewOf(target), choice);
-            loaded.target = target;
-            return loaded;
+            [source, chosen, display, search, saved, choice](imaging::Progress &) {
+                const std::optional<game::Installation> target = jobs::targetGame(saved, search.result());
+                jobs::Loaded loaded = jobs::load(source, chosen, display, game::viewOf(target), choice);
+                loaded.target = target;
+                return loaded;
             },
             [this, source](jobs::Loaded loaded) {
-            m_doing.loading = false;
-            m_display->setTarget(loaded.target);
-            showGameLayout(m_display->targetView());
-            const auto &framed = *loaded.framed.picture;
-            if (!framed) {
+                m_doing.loading = false;
+                m_display->setTarget(loaded.target);
+                showGameLayout(m_display->targetView());
+                const auto &framed = *loaded.framed.picture;
+                if (!framed) {
+                    workChanged();
+                    if (framed.error().code() != ErrorCode::Cancelled)
+                        showError(this, framed.error());
+                    return;
+                }
+                m_source = source;
+                m_wholeSize = loaded.whole;
+                m_choices->setFocusPoint(loaded.framed.frame.focus);
+                m_choices->setZoom(loaded.framed.frame.zoom);
+                m_display->take(loaded.decoded, loaded.working, loaded.framed);
+                // Choices changed while the picture was read are framed now.
+                if (!m_display->showsChosen(loaded.framed.frame))
+                    showChosen();
                 workChanged();
-                if (framed.error().code() != ErrorCode::Cancelled)
-                    showError(this, framed.error());
-                return;
-            }
-            m_source = source;
-            m_wholeSize = loaded.whole;
-            m_choices->setFocusPoint(loaded.framed.frame.focus);
-            m_choices->setZoom(loaded.framed.frame.zoom);
-            m_display->take(loaded.decoded, loaded.working, loaded.framed);
-            // Choices changed while the picture was read are framed now.
-            if (!m_display->showsChosen(loaded.framed.frame))
-                showChosen();
-            workChanged();
-            showNote();
-            questions::showLoadWarnings(this, m_display->decoded().warnings());
+                showNote();
+                questions::showLoadWarnings(this, m_display->decoded().warnings());
             });
-            if (!started)
-                return;
-            m_doing.loading = true;
-            m_display->cancelPendingFrame();
-            workChanged();
+    if (!started)
+        return;
+    m_doing.loading = true;
+    m_display->cancelPendingFrame();
+    workChanged();
 }
 
 bool Form1::takeOffered(const QMimeData *data)
 {
-        const OfferedPicture offered = offeredPicture(data);
-        switch (offered.kind) {
-        case OfferedPicture::Kind::Nothing:
-            return false;
-        case OfferedPicture::Kind::WebAddress: {
-            const QUrl address = offered.address;
-            QMetaObject::invokeMethod(
-                    this,
-                    [this, address] {
-                        Message message;
-                        message.name = QStringLiteral("webAddressMessage");
-                        message.quotedNamesWhole = true;
-                        //: %1 is the web address of the picture that was dropped
-                        message.text =
-                                tr("Mirelo reads only pictures on this computer and downloads nothing: "
-                                   "\"%1\" is on the web. Save the picture from the browser first, then "
-                                   "load it or drop the file.")
-                                        .arg(address.toDisplayString());
-                        showMessage(this, message);
-                    },
-                    Qt::QueuedConnection);
-            return true;
-        }
-        case OfferedPicture::Kind::File:
-        case OfferedPicture::Kind::Bytes:
-            break;
-        }
-        const jobs::Source source =
-                offered.kind == OfferedPicture::Kind::File
-                        ? jobs::Source{offered.path, false, {}}
-                        : jobs::Source{QString(), false, {offered.bytes, tr("Pasted picture")}};
-        // Loaded once the paste or the drop has ended, so that the program the picture came from is
-        // not held up by a long load or by an error message waiting for an answer.
+    const OfferedPicture offered = offeredPicture(data);
+    switch (offered.kind) {
+    case OfferedPicture::Kind::Nothing:
+        return false;
+    case OfferedPicture::Kind::WebAddress: {
+        const QUrl address = offered.address;
         QMetaObject::invokeMethod(
-                this, [this, source] { startLoading(source); }, Qt::QueuedConnection);
+                this,
+                [this, address] {
+                    Message message;
+                    message.name = QStringLiteral("webAddressMessage");
+                    message.quotedNamesWhole = true;
+                    //: %1 is the web address of the picture that was dropped
+                    message.text = tr("Mirelo reads only pictures on this computer and downloads nothing: "
+                                      "\"%1\" is on the web. Save the picture from the browser first, then "
+                                      "load it or drop the file.")
+                                           .arg(address.toDisplayString());
+                    showMessage(this, message);
+                },
+                Qt::QueuedConnection);
         return true;
+    }
+    case OfferedPicture::Kind::File:
+    case OfferedPicture::Kind::Bytes:
+        break;
+    }
+    const jobs::Source source =
+            offered.kind == OfferedPicture::Kind::File
+                    ? jobs::Source{offered.path, false, {}}
+                    : jobs::Source{QString(), false, {offered.bytes, tr("Pasted picture")}};
+    // Loaded once the paste or the drop has ended, so that the program the picture came from is
+    // not held up by a long load or by an error message waiting for an answer.
+    QMetaObject::invokeMethod(
+            this, [this, source] { startLoading(source); }, Qt::QueuedConnection);
+    return true;
 }
 
 void Form1::showChosen()
 {
-        showNote();
-        m_display->showChosen();
+    showNote();
+    m_display->showChosen();
 }
 
 void Form1::showNote()
 {
-        m_choices->showNote(m_display->decoded(), m_wholeSize,
-                            gameview::classicRule(m_display->targetView()));
+    m_choices->showNote(m_display->decoded(), m_wholeSize, gameview::classicRule(m_display->targetView()));
 }
 
 void Form1::btnSaveImage_Click()
 {
-        if (m_display->framedPicture().isNull()) {
-            showError(this, Error::make(ErrorCode::NoPicture, tr("There is no picture to save yet. "
-                                                                 "Load a picture first with \"Load "
-                                                                 "Image\".")));
-            return;
-        }
-        frmSaveImage &dialog = saveImage();
-        dialog.Dir1()->setEnabled(true);
-        dialog.exec();
-        if (!dialog.Dir1()->isEnabled())
-            return;
-        const QString folder = dialog.Dir1()->path();
+    if (m_display->framedPicture().isNull()) {
+        showError(this, Error::make(ErrorCode::NoPicture, tr("There is no picture to save yet. "
+                                                             "Load a picture first with \"Load "
+                                                             "Image\".")));
+        return;
+    }
+    frmSaveImage &dialog = saveImage();
+    dialog.Dir1()->setEnabled(true);
+    dialog.exec();
+    if (!dialog.Dir1()->isEnabled())
+        return;
+    const QString folder = dialog.Dir1()->path();
 
-        // The folder chosen may lie in another game than the one the frame was made for, or in none:
-        // its rule decides the frame written.
-        showGameLayout(m_display->viewGameOf(folder));
-        backup::SaveChoice choice;
-        choice.hdScreen = m_choices->hdSize();
-        if (questions::askHdChoice(this, folder, choice))
-            saveDecoded(folder, choice);
+    // The folder chosen may lie in another game than the one the frame was made for, or in none:
+    // its rule decides the frame written.
+    showGameLayout(m_display->viewGameOf(folder));
+    backup::SaveChoice choice;
+    choice.hdScreen = m_choices->hdSize();
+    if (questions::askHdChoice(this, folder, choice))
+        saveDecoded(folder, choice);
 }
 
 void Form1::saveDecoded(const QString &folder, const backup::SaveChoice &choice)
 {
-        // Saved is always the full-quality frame of the choices shown, whatever draft is on show.
-        const imaging::Picture decoded = m_display->decoded();
-        const framing::Frame chosen = frame();
-        // The picture was decoded finely enough for 800 × 600 of its largest part; a larger frame,
-        // or a smaller part, reads it again.
-        startWriting(folder, backup::SaveKind::Saved, [decoded, source = m_source, chosen, folder, choice] {
-            return jobs::save(decoded, source, chosen, folder, choice);
-        });
+    // Saved is always the full-quality frame of the choices shown, whatever draft is on show.
+    const imaging::Picture decoded = m_display->decoded();
+    const framing::Frame chosen = frame();
+    // The picture was decoded finely enough for 800 × 600 of its largest part; a larger frame,
+    // or a smaller part, reads it again.
+    startWriting(folder, backup::SaveKind::Saved, [decoded, source = m_source, chosen, folder, choice] {
+        return jobs::save(decoded, source, chosen, folder, choice);
+    });
 }
 
 QString Form1::keptBackgroundsFolder() const
 {
-        return m_saveImage ? m_saveImage->Dir1()->path() : saveStartFolder();
+    return m_saveImage ? m_saveImage->Dir1()->path() : saveStartFolder();
 }
 
 void Form1::btnKeptBackgrounds_Click()
 {
-        const QString folder = QDir::fromNativeSeparators(keptBackgroundsFolder());
-        frmKeptBackgrounds dialog(folder, this);
-        dialog.exec();
-        const auto chosen = dialog.chosen();
-        switch (dialog.choice()) {
-        case frmKeptBackgrounds::Choice::Nothing:
-            break;
-        case frmKeptBackgrounds::Choice::BringBack:
-            // A restore is a save: on the worker, never cut short, Quit waiting for it.
-            startWriting(folder, backup::SaveKind::Restored,
-                         [folder, set = *chosen->set] { return jobs::restore(folder, set); });
-            break;
-        case frmKeptBackgrounds::Choice::Open:
-            openPicture(QDir(chosen->tileFolder).filePath(background::tiles().front().fileName()),
-                        Whole::TileSet);
-            break;
-        }
+    const QString folder = QDir::fromNativeSeparators(keptBackgroundsFolder());
+    frmKeptBackgrounds dialog(folder, this);
+    dialog.exec();
+    const auto chosen = dialog.chosen();
+    switch (dialog.choice()) {
+    case frmKeptBackgrounds::Choice::Nothing:
+        break;
+    case frmKeptBackgrounds::Choice::BringBack:
+        // A restore is a save: on the worker, never cut short, Quit waiting for it.
+        startWriting(folder, backup::SaveKind::Restored,
+                     [folder, set = *chosen->set] { return jobs::restore(folder, set); });
+        break;
+    case frmKeptBackgrounds::Choice::Open:
+        openPicture(QDir(chosen->tileFolder).filePath(background::tiles().front().fileName()),
+                    Whole::TileSet);
+        break;
+    }
 }
 
 void Form1::startWriting(const QString &folder, backup::SaveKind kind, std::function<jobs::Written()> job)
 {
-        const auto ended = [this, folder, kind](jobs::Written written) {
-            writingEnded(folder);
-            if (written.failure) {
-                showError(this, *written.failure);
-            } else {
-                m_display->takeSaved(written.framed);
-                if (!written.tile.isNull())
-                    m_tempooo->takePicture(written.tile, written.tilePixels);
-                showSaveStatus(folder, kind);
-                questions::showSaveNotes(this, written.notes);
-                reportGameCheck(folder);
-            }
-            if (m_quitWhenSaved)
-                cmdQuit_Click();
-        };
-        m_display->cancelPendingFrame();
-        const bool started =
-                m_work->start<jobs::Written>([job = std::move(job)](imaging::Progress &) { return job(); },
-                                             ended, WorkRunner::Cancel::NotAllowed);
-        if (!started)
-            return;
-        m_doing.saving = true;
-        workChanged();
+    const auto ended = [this, folder, kind](jobs::Written written) {
+        writingEnded(folder);
+        if (written.failure) {
+            showError(this, *written.failure);
+        } else {
+            m_display->takeSaved(written.framed);
+            if (!written.tile.isNull())
+                m_tempooo->takePicture(written.tile, written.tilePixels);
+            showSaveStatus(folder, kind);
+            questions::showSaveNotes(this, written.notes);
+            reportGameCheck(folder);
+        }
+        if (m_quitWhenSaved)
+            cmdQuit_Click();
+    };
+    m_display->cancelPendingFrame();
+    const bool started =
+            m_work->start<jobs::Written>([job = std::move(job)](imaging::Progress &) { return job(); }, ended,
+                                         WorkRunner::Cancel::NotAllowed);
+    if (!started)
+        return;
+    m_doing.saving = true;
+    workChanged();
 }
 
 void Form1::writingEnded(const QString &folder)
 {
-        m_doing.saving = false;
-        // What was written may have turned the HD background on or off.
-        showGameLayout(m_display->viewGameOf(folder));
-        workChanged();
+    m_doing.saving = false;
+    // What was written may have turned the HD background on or off.
+    showGameLayout(m_display->viewGameOf(folder));
+    workChanged();
 }
 
 void Form1::reportGameCheck(const QString &folder)
 {
-        const game::CheckResult check = questions::reportGameCheck(this, folder);
-        // The HD save checks the game again when it ends.
-        if (const auto hd = questions::offerHdSave(this, check, m_choices->hdSizeToOffer()))
-            saveDecoded(hd->folder, hd->choice);
+    const game::CheckResult check = questions::reportGameCheck(this, folder);
+    // The HD save checks the game again when it ends.
+    if (const auto hd = questions::offerHdSave(this, check, m_choices->hdSizeToOffer()))
+        saveDecoded(hd->folder, hd->choice);
 }
 
 void Form1::showSaveStatus(const QString &folder, backup::SaveKind kind)
 {
-        showLine(m_lblStatus,
-                 backup::describeSave(folder, kind, QDateTime::currentDateTime(), backup::Front::Window));
+    showLine(m_lblStatus,
+             backup::describeSave(folder, kind, QDateTime::currentDateTime(), backup::Front::Window));
 }
 
 bool Form1::isWorking() const
 {
-        return m_work->isBusy() || m_display->framePending() || (m_fileSelect && m_fileSelect->isWorking());
+    return m_work->isBusy() || m_display->framePending() || (m_fileSelect && m_fileSelect->isWorking());
 }
 
 void Form1::workChanged()
 {
-        // Work cancelled ends here, without its continuation.
-        if (!m_work->isBusy())
-            m_doing = PictureWork();
-        // While a picture is written nothing may start that would change what is written; while one
-        // is read, there is nothing to save yet.
-        const bool saving = m_doing.saving && m_work->isBusy();
-        m_cmdSHow->setEnabled(!saving);
-        for (QAction *paste : m_Xpress1->actions())
-            paste->setEnabled(!saving);
-        m_btnSaveImage->setEnabled(!m_work->isBusy() || (!m_doing.loading && !m_doing.saving));
-        // A background made of tiles keeps the choices off whatever the work does.
-        const bool choices = !saving && !m_display->decoded().isFinishedFrame();
-        m_cboFraming->setEnabled(choices);
-        m_cboScreen->setEnabled(choices);
-        m_cboSize->setEnabled(!saving);
-        m_btnKeptBackgrounds->setEnabled(!m_work->isBusy());
-        if (!m_work->isBusy() && m_arrowPointerWanted)
-            keepArrowPointer();
+    // Work cancelled ends here, without its continuation.
+    if (!m_work->isBusy())
+        m_doing = PictureWork();
+    // While a picture is written nothing may start that would change what is written; while one
+    // is read, there is nothing to save yet.
+    const bool saving = m_doing.saving && m_work->isBusy();
+    m_cmdSHow->setEnabled(!saving);
+    for (QAction *paste : m_Xpress1->actions())
+        paste->setEnabled(!saving);
+    m_btnSaveImage->setEnabled(!m_work->isBusy() || (!m_doing.loading && !m_doing.saving));
+    // A background made of tiles keeps the choices off whatever the work does.
+    const bool choices = !saving && !m_display->decoded().isFinishedFrame();
+    m_cboFraming->setEnabled(choices);
+    m_cboScreen->setEnabled(choices);
+    m_cboSize->setEnabled(!saving);
+    m_btnKeptBackgrounds->setEnabled(!m_work->isBusy());
+    if (!m_work->isBusy() && m_arrowPointerWanted)
+        keepArrowPointer();
 }
 
 void Form1::keepArrowPointer()
 {
-        // From the first "Load Image" on, the pointer over every window of the application is the
-        // ordinary arrow. Set beneath the busy pointer of work that runs, once it has ended.
-        m_arrowPointerWanted = true;
-        if (m_work->isBusy())
-            return;
-        if (!m_arrowPointerSet) {
-            QApplication::setOverrideCursor(Qt::ArrowCursor);
-            m_arrowPointerSet = true;
-        }
+    // From the first "Load Image" on, the pointer over every window of the application is the
+    // ordinary arrow. Set beneath the busy pointer of work that runs, once it has ended.
+    m_arrowPointerWanted = true;
+    if (m_work->isBusy())
+        return;
+    if (!m_arrowPointerSet) {
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        m_arrowPointerSet = true;
+    }
 }
 
 void Form1::gamesFound()
 {
-        const std::optional<game::Installation> target =
-                jobs::targetGame(Settings().saveFolder(), m_games->result());
-        // A load on its way sets the game it framed for when it ends.
-        if (!m_doing.loading) {
-            m_display->setTarget(target);
-            showGameLayout(m_display->targetView());
-        }
-        m_choices->setGame(target);
+    const std::optional<game::Installation> target =
+            jobs::targetGame(Settings().saveFolder(), m_games->result());
+    // A load on its way sets the game it framed for when it ends.
+    if (!m_doing.loading) {
+        m_display->setTarget(target);
+        showGameLayout(m_display->targetView());
+    }
+    m_choices->setGame(target);
 }
 
 void Form1::cmdQuit_Click()
 {
-        // A save is never cut short: the application ends once the tiles are written.
-        if (m_doing.saving) {
-            m_quitWhenSaved = true;
-            return;
-        }
-        m_work->cancel();
-        // Every window closes with the application, the hidden dialogs included.
-        if (m_fileSelect)
-            m_fileSelect->close();
-        if (m_saveImage)
-            m_saveImage->close();
-        QApplication::quit();
+    // A save is never cut short: the application ends once the tiles are written.
+    if (m_doing.saving) {
+        m_quitWhenSaved = true;
+        return;
+    }
+    m_work->cancel();
+    // Every window closes with the application, the hidden dialogs included.
+    if (m_fileSelect)
+        m_fileSelect->close();
+    if (m_saveImage)
+        m_saveImage->close();
+    QApplication::quit();
 }
 
 void Form1::closeEvent(QCloseEvent *event)
 {
-        if (m_doing.saving) {
-            event->ignore();
-            m_quitWhenSaved = true;
-            return;
-        }
-        event->accept();
-        cmdQuit_Click();
+    if (m_doing.saving) {
+        event->ignore();
+        m_quitWhenSaved = true;
+        return;
+    }
+    event->accept();
+    cmdQuit_Click();
 }
 
 void Form1::dragEnterEvent(QDragEnterEvent *event)
 {
-        // Accepting only what a drop would load (or say why not) makes the pointer tell the user
-        // before they let go.
-        if (offeredPicture(event->mimeData()).kind != OfferedPicture::Kind::Nothing)
-            event->acceptProposedAction();
+    // Accepting only what a drop would load (or say why not) makes the pointer tell the user
+    // before they let go.
+    if (offeredPicture(event->mimeData()).kind != OfferedPicture::Kind::Nothing)
+        event->acceptProposedAction();
 }
 
 void Form1::dropEvent(QDropEvent *event)
 {
-        if (takeOffered(event->mimeData()))
-            event->acceptProposedAction();
+    if (takeOffered(event->mimeData()))
+        event->acceptProposedAction();
 }
 
 } // namespace mirelo
