@@ -38,6 +38,14 @@ QImage gradientImage(int width, int height, int blue)
     return image;
 }
 
+double psnrAtAThird(const QImage &a, const QImage &b)
+{
+    const auto seen = [](const QImage &image) {
+        return image.scaled(image.size() / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    return psnr(seen(a), seen(b));
+}
+
 double psnr(const QImage &a, const QImage &b)
 {
     const QImage x = a.convertToFormat(QImage::Format_RGB32);

@@ -20,6 +20,9 @@ QImage gradientImage(int width, int height, int blue = 77);
 QImage photoLike(int width, int height);
 // Peak signal-to-noise ratio of b against a, in dB, over the colour channels; 100 when equal.
 double psnr(const QImage &a, const QImage &b);
+// The PSNR of two pictures of one size brought down smoothly to a third of it: what a player sees
+// of a screen, where the rules' different filtering of single pixels no longer counts.
+double psnrAtAThird(const QImage &a, const QImage &b);
 
 // A screen of that size showing frame, a rectangle in picture's pixels that holds source (the
 // part of the picture shown) and black bars around it: the part resized to its place on the

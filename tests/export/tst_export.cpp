@@ -613,10 +613,7 @@ void TestExport::framesByTheGamesRule()
                                                     gameview::TileSource::forGame(game));
     const framing::FramedArea area = framing::frameArea(source.size(), frame);
     const QImage expected = test::screenOfArea(source, area.source, area.frame(), size);
-    const auto seen = [&](const QImage &image) {
-        return image.scaled(size / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    };
-    const double quality = test::psnr(seen(composed), seen(expected));
+    const double quality = test::psnrAtAThird(composed, expected);
     QVERIFY2(quality >= 30.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
 }
 
@@ -673,10 +670,7 @@ void TestExport::framesTheZoomedPart()
     const QRect part = framing::frameArea(source.size(), frame).source;
     QVERIFY(part.width() < source.width() / frame.zoom + 2);
     const QImage expected = source.copy(part).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const auto seen = [&](const QImage &image) {
-        return image.scaled(size / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    };
-    const double quality = test::psnr(seen(composed), seen(expected));
+    const double quality = test::psnrAtAThird(composed, expected);
     QVERIFY2(quality >= 30.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
 }
 
@@ -751,10 +745,7 @@ void TestExport::framesForTheGamesResolution()
             QDir(game).filePath(QStringLiteral("resource/background")), frame.screen, size);
     const framing::FramedArea area = framing::frameArea(source.size(), frame);
     const QImage expected = test::screenOfArea(source, area.source, area.frame(), size);
-    const auto seen = [&](const QImage &image) {
-        return image.scaled(size / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    };
-    const double quality = test::psnr(seen(composed), seen(expected));
+    const double quality = test::psnrAtAThird(composed, expected);
     QVERIFY2(quality >= 30.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
 
     // --quiet leaves the note out.

@@ -597,10 +597,7 @@ void TestEngines::framesForXash()
     const QImage composed = backup::screenAfterSave(background, frame.screen, size);
     const framing::FramedArea area = framing::frameArea(source.size(), frame);
     const QImage expected = test::screenOfArea(source, area.source, area.frame(), size);
-    const auto seen = [&](const QImage &image) {
-        return image.scaled(size / 3, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    };
-    const double quality = test::psnr(seen(composed), seen(expected));
+    const double quality = test::psnrAtAThird(composed, expected);
     QVERIFY2(quality >= 30.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
 
     QVERIFY(QFile::remove(QDir(background).filePath(test::tileNames().constLast())));
