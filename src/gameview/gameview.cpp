@@ -61,22 +61,35 @@ LayoutInForce stockLayout(Scene scene)
     return stock;
 }
 
-bool hdBackgroundOn(const QString &gameFolder)
+namespace {
+
+bool hdBackgroundOn(const QString &gameFolder, const StandIns &standIns)
 {
     if (gameFolder.isEmpty())
         return false;
-    const Liblist liblist = readLiblist(gameFolder);
+    const auto standIn = standIns.constFind(QStringLiteral("liblist.gam"));
+    const Liblist liblist =
+            standIn != standIns.constEnd() ? readLiblistFile(standIn.value()) : readLiblist(gameFolder);
     return liblist.usable && liblistTurnsHdOn(liblist.text);
 }
 
-LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd)
+} // namespace
+
+bool hdBackgroundOn(const QString &gameFolder)
+{
+    return hdBackgroundOn(gameFolder, {});
+}
+
+LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd, const StandIns &standIns)
 {
     LayoutInForce inForce = stockLayout(scene);
     inForce.name = layoutFileName(scene, hd);
     if (gameFolder.isEmpty())
         return inForce;
     const QString relative = QStringLiteral("resource/") + inForce.name;
-    const QString inCstrike = findCaseBlind(gameFolder, relative);
+    const auto standIn = standIns.constFind(canonicalLayoutPath(relative));
+    const QString inCstrike =
+            standIn != standIns.constEnd() ? standIn.value() : findCaseBlind(gameFolder, relative);
     const QString inValve = findCaseBlind(valveFolderOf(gameFolder), relative);
     inForce.file = !inCstrike.isEmpty() ? inCstrike : inValve;
     inForce.fromValve = inCstrike.isEmpty() && !inValve.isEmpty();
@@ -97,13 +110,13 @@ LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd)
     return inForce;
 }
 
-GameView viewOfFolder(const QString &gameFolder)
+GameView viewOfFolder(const QString &gameFolder, const StandIns &standIns)
 {
     GameView view;
     view.gameFolder = gameFolder;
-    view.hdBackground = hdBackgroundOn(gameFolder);
-    view.mainMenu = layoutInForce(gameFolder, Scene::MainMenu, view.hdBackground);
-    view.loading = layoutInForce(gameFolder, Scene::Loading, view.hdBackground);
+    view.hdBackground = hdBackgroundOn(gameFolder, standIns);
+    view.mainMenu = layoutInForce(gameFolder, Scene::MainMenu, view.hdBackground, standIns);
+    view.loading = layoutInForce(gameFolder, Scene::Loading, view.hdBackground, standIns);
     if (!view.inGame())
         return view;
     for (const LayoutInForce *layout : {&view.mainMenu, &view.loading}) {

@@ -5,6 +5,7 @@
 #include "gameview/tilesource.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -35,7 +36,8 @@ bool hdBackgroundOn(const QString &gameFolder);
 // The view of the game whose cstrike folder is gameFolder: the HD flag, and for each screen the
 // layout in force (cstrike's, else valve's; HD_ names when the flag is on). An empty gameFolder
 // is a folder in no game: the stock layout, stretched. game::viewOf() takes an installation.
-GameView viewOfFolder(const QString &gameFolder);
+// Files of standIns are read in place of cstrike's own (liblist.gam, the layouts).
+GameView viewOfFolder(const QString &gameFolder, const StandIns &standIns = {});
 
 // The rule the classic 800 × 600 set is drawn by in that game, and so the rule its frame is made
 // for (framing::framePicture()): that of the classic main menu layout in force, also while the
@@ -51,6 +53,10 @@ QString findCaseBlind(const QString &folder, const QString &relativePath);
 // (Cover), with bilinear filtering. Black where no tile is drawn or a tile cannot be read; all
 // black for a layout that cannot be drawn. Opaque RGB32.
 QImage composeScreen(const LayoutInForce &layout, QSize screen, const TileSource &tiles);
+
+// Where the rectangle area of the layout's own pixels lands on a screen of that size, as
+// composeScreen() draws it there; empty for a layout that cannot be drawn.
+QRectF placeOnScreen(const LayoutInForce &layout, QSize screen, const QRectF &area);
 
 // A screen of that shape (16:9 -> 1920 × 1080 when no size is known): the size at which the
 // display and the tests compose, height 1080 unless the shape asks for a very wide screen.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameview/layoutfile.h"
+#include "gameview/tilesource.h"
 
 #include <QSize>
 #include <QString>
@@ -43,7 +44,8 @@ struct LayoutInForce
 LayoutInForce stockLayout(Scene scene = Scene::MainMenu);
 
 // The layout in force for one screen of the game whose cstrike folder is gameFolder, classic or
-// HD, whatever liblist.gam says; the stock layout for an empty gameFolder.
-LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd);
+// HD, whatever liblist.gam says; the stock layout for an empty gameFolder. A file of standIns
+// (tilesource.h) is read in place of cstrike's own.
+LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd, const StandIns &standIns = {});
 
 } // namespace mirelo::gameview

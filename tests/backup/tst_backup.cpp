@@ -1,6 +1,7 @@
 #include "background/hdtiles.h"
 #include "background/tileset.h"
 #include "backup/backups.h"
+#include "gameview/gameview.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -80,6 +81,8 @@ private Q_SLOTS:
     void picturesOfKeptSets_data();
     void picturesOfKeptSets();
     void pictureOfTheFolderNow();
+    void screensOfBackgroundsInAGame();
+    void classicScreenKeepsItsShape();
     void setAcrossFoldersIsAllOrNothing();
     void keptSetsNameOnlyFilesASaveChanges_data();
     void keptSetsNameOnlyFilesASaveChanges();
@@ -571,6 +574,91 @@ void TestBackup::pictureOfTheFolderNow()
         QCOMPARE(now.tiles[i], expected[i]);
     QCOMPARE(now.count(S::Whole), 4);
     QCOMPARE(QColor(now.image.pixel(300, 100)), QColor(pictureNumber(0).toImage().pixel(300, 100)));
+}
+
+// Each background of the list is shown as the game would draw it with that background in place:
+// Mirelo's HD background where it is (or would be) in force, the classic tiles where it is not.
+// The classic tiles now always differ from the HD ones, so the screen tells which were drawn.
+void TestBackup::screensOfBackgroundsInAGame()
+{
+    const QString game = test::makeFakeGame(m_work->filePath(QStringLiteral("library")));
+    const QString folder = QDir(game).filePath(QStringLiteral("resource/background"));
+    const framing::ScreenShape wide{16, 9};
+    const auto blueOfScreens = [&] {
+        QList<int> blues;
+        const auto listed = backup::listedBackgrounds(folder).value();
+        for (const backup::ListedBackground &background : listed) {
+            const backup::BackgroundScreen shown =
+                    backup::backgroundScreen(folder, background, wide, QSize(240, 180));
+            if (shown.screen.size() != QSize(240, 135))
+                return QList<int>{-1};
+            blues.append(qBlue(shown.screen.pixel(120, 67)));
+        }
+        return blues;
+    };
+    const auto near = [](const QList<int> &blues, const QList<int> &pictures) {
+        if (blues.size() != pictures.size())
+            return false;
+        for (qsizetype i = 0; i < blues.size(); ++i)
+            if (qAbs(blues.at(i) - 10 * pictures.at(i)) > 2)
+                return false;
+        return true;
+    };
+
+    QVERIFY(test::writeTiles(pictureNumber(0), folder));
+    backup::SaveChoice hd;
+    hd.hdScreen = QSize(1920, 1080);
+    QVERIFY(backup::savePicture(pictureNumber(1), {}, folder, hd));
+    QVERIFY(test::writeTiles(pictureNumber(3), folder));
+    // Now: picture 3's tiles under picture 1's HD background. The original has no HD background.
+    QList<int> blues = blueOfScreens();
+    QVERIFY2(near(blues, {1, 0}), qPrintable(QDebug::toString(blues)));
+
+    backup::SaveChoice off;
+    off.hdOff = true;
+    QVERIFY(backup::savePicture(pictureNumber(2), {}, folder, off));
+    // The set that taking it out kept brings back the HD background: its tiles, layouts and flag.
+    blues = blueOfScreens();
+    QVERIFY2(near(blues, {2, 0, 1}), qPrintable(QDebug::toString(blues)));
+    // The classic tiles are drawn nowhere while the HD background is in force.
+    const auto listed = backup::listedBackgrounds(folder).value();
+    const auto places = backup::backgroundScreen(folder, listed.at(2), wide, QSize(240, 180)).tilePlaces;
+    QVERIFY(std::all_of(places.begin(), places.end(), [](const QList<QRectF> &at) { return at.isEmpty(); }));
+}
+
+// A classic frame made for the stretch on a 16:9 screen looks as the game draws it there, not
+// squeezed into 4:3; each tile's place, where its marks go, is where the game draws it.
+void TestBackup::classicScreenKeepsItsShape()
+{
+    const QString game = test::makeFakeGame(m_work->filePath(QStringLiteral("library")));
+    const QString folder = QDir(game).filePath(QStringLiteral("resource/background"));
+    const QImage photo = test::photoLike(1600, 900);
+    const framing::Frame frame{framing::Framing::Fill, {16, 9}};
+    QVERIFY(backup::savePicture(Picture::fromImage(photo), frame, folder));
+
+    const auto listed = backup::listedBackgrounds(folder).value();
+    const backup::BackgroundScreen shown =
+            backup::backgroundScreen(folder, listed.at(0), {16, 9}, QSize(240, 180));
+    QCOMPARE(shown.screen.size(), QSize(240, 135));
+    const QImage fromFiles =
+            gameview::composeScreen(gameview::layoutInForce(game, gameview::Scene::MainMenu, false),
+                                    QSize(1920, 1080), gameview::TileSource::forGame(game))
+                    .scaled(240, 135, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QVERIFY2(test::psnr(fromFiles, shown.screen) > 30,
+             qPrintable(QString::number(test::psnr(fromFiles, shown.screen))));
+    QVERIFY(test::psnr(photo.scaled(240, 135, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                       shown.screen) > 20);
+
+    for (std::size_t i = 0; i < tiles().size(); ++i) {
+        const QRectF area = tiles()[i].area;
+        const QRectF expected(area.left() * 0.3, area.top() * 0.225, area.width() * 0.3,
+                              area.height() * 0.225);
+        QCOMPARE(shown.tilePlaces[i].size(), 1);
+        const QRectF place = shown.tilePlaces[i].first();
+        QVERIFY(qAbs(place.left() - expected.left()) < 1e-6 && qAbs(place.top() - expected.top()) < 1e-6 &&
+                qAbs(place.right() - expected.right()) < 1e-6 &&
+                qAbs(place.bottom() - expected.bottom()) < 1e-6);
+    }
 }
 
 // A save of files beside and above the folder (the HD layouts, liblist.gam) is one save: when
