@@ -600,7 +600,7 @@ void TestBackup::screensOfBackgroundsInAGame()
         if (blues.size() != pictures.size())
             return false;
         for (qsizetype i = 0; i < blues.size(); ++i)
-            if (qAbs(blues.at(i) - 10 * pictures.at(i)) > 2)
+            if (qAbs(blues.at(i) - qBlue(pictureNumber(pictures.at(i)).toImage().pixel(400, 300))) > 2)
                 return false;
         return true;
     };
