@@ -339,7 +339,7 @@ QString Form1::keptBackgroundsFolder() const
 void Form1::btnKeptBackgrounds_Click()
 {
     const QString folder = QDir::fromNativeSeparators(keptBackgroundsFolder());
-    frmKeptBackgrounds dialog(folder, this);
+    frmKeptBackgrounds dialog(folder, frame().screen, this);
     dialog.exec();
     const auto chosen = dialog.chosen();
     switch (dialog.choice()) {
