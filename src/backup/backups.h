@@ -10,10 +10,12 @@
 #include <QDateTime>
 #include <QImage>
 #include <QList>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 // The kept backgrounds and the save. Mirelo never loses a background: every save first keeps the
@@ -106,6 +108,25 @@ Result<ScreenOfSave> screenOfSave(const Picture &decoded, const framing::Frame &
 // folder. A layout finer than screen is drawn at its own scale, then brought down smoothly: the
 // game's filtering, made for screens of its size, would alias at the smaller one.
 QImage screenAfterSave(const QString &folder, const framing::ScreenShape &shape, QSize screen);
+
+// A background of the list as the player's screen would show it.
+struct BackgroundScreen
+{
+    QImage screen;
+    // Where each of the twelve tiles lands on it, in its pixels: nowhere while the layout in
+    // force does not draw it (the HD background), twice where it draws it twice.
+    std::array<QList<QRectF>, 12> tilePlaces;
+};
+
+// The player's main menu screen, the largest of the shape within bound, as the game would draw
+// it with background, listed for folder, in place: the folder now as screenAfterSave() shows
+// it; a kept set as it would be right after bringing it back, its files (the twelve tiles, and
+// where it kept them the HD tiles, the HD layouts and liblist.gam) standing in for those in the
+// folder and the game, the game's other files as they are. A folder in no game has no screen
+// of a player: its background is the stock layout stretched on 4:3, whatever shape says. Made
+// to run off the GUI thread, as backgroundPicture() is.
+BackgroundScreen backgroundScreen(const QString &folder, const ListedBackground &background,
+                                  const framing::ScreenShape &shape, QSize bound);
 
 // The largest frame savePicture() makes for folder: the size the picture must be decoded for.
 QSize largestFrame(const QString &folder, const SaveChoice &choice = {});

@@ -1,5 +1,7 @@
 #include "backups.h"
 #include "folderlock_p.h"
+#include "keptsets_p.h"
+#include "manifest_p.h"
 
 #include "background/gridtiles.h"
 #include "game/game.h"
@@ -72,7 +74,8 @@ QList<gameview::TileGrid> gridsOfSave(const gameview::GameView &view, bool hd, c
     for (const gameview::Scene scene : {gameview::Scene::Loading, gameview::Scene::MainMenu}) {
         const gameview::LayoutInForce layout =
                 hdLayouts == view.hdBackground ? view.layout(scene)
-                                               : gameview::layoutInForce(view.gameFolder, scene, hdLayouts);
+                                               : gameview::layoutInForce(view.gameFolder, scene, hdLayouts,
+                                                                         view.engine, view.standIns);
         gameview::TileGrid grid = gameview::tileGridOf(layout, view.gameFolder);
         if (grid.fillable())
             grids.append(std::move(grid));
@@ -179,15 +182,16 @@ Result<ScreenOfSave> screenOfSave(const Picture &decoded, const framing::Frame &
     return made;
 }
 
-QImage screenAfterSave(const QString &folder, const framing::ScreenShape &shape, QSize screen)
+namespace {
+
+// The main menu screen of the size screen (of the shape shape) the view draws from tiles. A
+// layout finer than screen is drawn at its own scale, then brought down smoothly: the game's
+// filtering, made for screens of its size, would alias at the smaller one.
+QImage composeMainMenu(const gameview::GameView &view, const gameview::TileSource &tiles,
+                       const framing::ScreenShape &shape, QSize screen)
 {
     // The widest screen drawn before it is brought down.
     constexpr int kMaxComposed = 8192;
-    const auto installation = game::installationContaining(folder);
-    const gameview::GameView view = game::viewOf(installation);
-    gameview::TileSource tiles = gameview::TileSource::forView(view);
-    if (!installation || !installation->isBackgroundFolder(folder))
-        tiles.overlayClassicFolder(folder);
     const QSize drawn =
             view.mainMenu.resolution.height() > screen.height()
                     ? gameview::composedScreenSize(shape).scaled(
@@ -196,6 +200,73 @@ QImage screenAfterSave(const QString &folder, const framing::ScreenShape &shape,
     const QImage composed = gameview::composeScreen(view.mainMenu, drawn, tiles);
     return drawn == screen ? composed
                            : composed.scaled(screen, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The files that bringing set back into the game's background folder writes, standing in for
+// the game's: each path the set lists, relative to cstrike, with the set's copy or, where the set
+// holds no file, none. Nothing when its list of files cannot be read.
+std::optional<gameview::StandIns> standInsOf(const KeptSet &set)
+{
+    const auto manifest = detail::readManifest(set.path);
+    if (!manifest)
+        return std::nullopt;
+    gameview::StandIns standIns;
+    for (auto entry = manifest->begin(); entry != manifest->end(); ++entry) {
+        standIns.insert(gameview::canonicalLayoutPath(QStringLiteral("resource/background/") + entry.key()),
+                        entry.value() ? QDir(set.path).filePath(detail::keptFileName(entry.key()))
+                                      : QString());
+    }
+    return standIns;
+}
+
+} // namespace
+
+QImage screenAfterSave(const QString &folder, const framing::ScreenShape &shape, QSize screen)
+{
+    const auto installation = game::installationContaining(folder);
+    const gameview::GameView view = game::viewOf(installation);
+    gameview::TileSource tiles = gameview::TileSource::forView(view);
+    if (!installation || !installation->isBackgroundFolder(folder))
+        tiles.overlayClassicFolder(folder);
+    return composeMainMenu(view, tiles, shape, screen);
+}
+
+BackgroundScreen backgroundScreen(const QString &folder, const ListedBackground &background,
+                                  const framing::ScreenShape &shape, QSize bound)
+{
+    const auto installation = game::installationContaining(folder);
+    const bool intoGame = installation && installation->isBackgroundFolder(folder);
+    std::optional<gameview::StandIns> standIns;
+    if (background.set && intoGame)
+        standIns = standInsOf(*background.set);
+    // Composed by the rule of the engine that runs the game, as a save into it is framed.
+    const gameview::GameView view = game::viewOf(installation, standIns.value_or(gameview::StandIns()));
+    gameview::TileSource tiles = gameview::TileSource::forView(view);
+    // Outside the game's background folder only the twelve tiles are saved, and so brought back;
+    // their picture is that of a pack's grid where they hold one.
+    if (!intoGame || (background.set && !standIns))
+        tiles.overlayClassicFrame(backgroundPicture(background).image);
+
+    const framing::ScreenShape drawnShape = view.inGame() ? shape : framing::ScreenShape();
+    const QSize screen = QSize(drawnShape.width, drawnShape.height)
+                                 .scaled(bound, Qt::KeepAspectRatio)
+                                 .expandedTo(QSize(1, 1));
+    BackgroundScreen made;
+    made.screen = composeMainMenu(view, tiles, drawnShape, screen);
+    for (std::size_t i = 0; i < background::tiles().size(); ++i) {
+        const background::Tile &tile = background::tiles()[i];
+        const QString path =
+                gameview::canonicalLayoutPath(QStringLiteral("resource/background/") + tile.fileName());
+        for (const gameview::LayoutEntry &entry : view.mainMenu.layout.entries) {
+            if (gameview::canonicalLayoutPath(entry.path) != path)
+                continue;
+            const QRectF place =
+                    gameview::placeOnScreen(view.mainMenu, screen, QRectF(entry.at, tile.area.size()));
+            if (!place.isEmpty())
+                made.tilePlaces[i].append(place);
+        }
+    }
+    return made;
 }
 
 QSize largestFrame(const QString &folder, const SaveChoice &choice)

@@ -24,7 +24,7 @@ const Placement kBtnBringBack{"btnBringBack", 120, 6465, 1575, 495};
 const Placement kBtnOpen{"btnOpen", 1815, 6465, 1575, 495};
 const Placement kBtnClose{"btnClose", 7905, 6465, 1575, 495};
 
-// The pictures are made at the size the question shows them; the list shows them smaller.
+// The pictures are made within the size the question shows them; the list shows them smaller.
 const QSize kPictureSize{240, 180};
 const QSize kIconSize{160, 120};
 const QSize kQuestionPictureSize{200, 150};
@@ -34,42 +34,48 @@ const char kNothingKept[] = QT_TRANSLATE_NOOP(
         "Nothing has been kept for this folder yet. Every save keeps the background it replaces, "
         "and it is listed here.");
 
-// A cell whose tile is not there, or cannot be shown, is cross-hatched: grey for a missing file,
-// red for one that is damaged or not a picture.
-void markTiles(QImage &picture, const backup::BackgroundPicture &tiles)
+// A cell whose tile is not there, or cannot be shown, is cross-hatched where the tile lands on
+// the screen: grey for a missing file, red for one that is damaged or not a picture.
+void markTiles(QImage &picture, const backup::BackgroundPicture &tiles,
+               const std::array<QList<QRectF>, 12> &places)
 {
     QPainter painter(&picture);
-    const double scale = double(picture.width()) / background::kBackgroundSize.width();
+    const QRectF screen(picture.rect());
     for (std::size_t i = 0; i < background::tiles().size(); ++i) {
         if (tiles.tiles[i] == backup::TileState::Whole)
             continue;
-        const QRectF area = QRectF(background::tiles()[i].area).adjusted(0.5, 0.5, -0.5, -0.5);
-        const QRectF cell(area.topLeft() * scale, area.size() * scale);
         const QColor ink =
                 tiles.tiles[i] == backup::TileState::Missing ? QColor(128, 128, 128) : QColor(220, 40, 40);
-        painter.fillRect(cell, QColor(40, 40, 40));
-        painter.setPen(ink);
-        painter.setClipRect(cell);
-        const double step = 8;
-        for (double d = -cell.height(); d < cell.width(); d += step) {
-            painter.drawLine(QPointF(cell.left() + d, cell.top()),
-                             QPointF(cell.left() + d + cell.height(), cell.bottom()));
-            painter.drawLine(QPointF(cell.left() + d, cell.bottom()),
-                             QPointF(cell.left() + d + cell.height(), cell.top()));
+        for (const QRectF &place : places[i]) {
+            const QRectF cell = place.adjusted(0.5, 0.5, -0.5, -0.5).intersected(screen);
+            if (cell.isEmpty())
+                continue;
+            painter.fillRect(cell, QColor(40, 40, 40));
+            painter.setPen(ink);
+            painter.setClipRect(cell);
+            const double step = 8;
+            for (double d = -cell.height(); d < cell.width(); d += step) {
+                painter.drawLine(QPointF(cell.left() + d, cell.top()),
+                                 QPointF(cell.left() + d + cell.height(), cell.bottom()));
+                painter.drawLine(QPointF(cell.left() + d, cell.bottom()),
+                                 QPointF(cell.left() + d + cell.height(), cell.top()));
+            }
+            painter.setClipping(false);
+            painter.drawRect(cell);
         }
-        painter.setClipping(false);
-        painter.drawRect(cell);
     }
 }
 
-// Runs on a worker thread: reads the twelve files and makes the small picture.
-ShownBackground makeShownBackground(const backup::ListedBackground &listed)
+// Runs on a worker thread: reads the twelve files and makes the small picture of the screen.
+ShownBackground makeShownBackground(const QString &folder, const framing::ScreenShape &screen,
+                                    const backup::ListedBackground &listed)
 {
     ShownBackground shown;
     shown.tiles = backup::backgroundPicture(listed);
-    shown.picture = shown.tiles.image.scaled(kPictureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     shown.tiles.image = QImage();
-    markTiles(shown.picture, shown.tiles);
+    const backup::BackgroundScreen made = backup::backgroundScreen(folder, listed, screen, kPictureSize);
+    shown.picture = made.screen;
+    markTiles(shown.picture, shown.tiles, made.tilePlaces);
     return shown;
 }
 
@@ -106,8 +112,9 @@ QImage placeholder()
 
 } // namespace
 
-frmKeptBackgrounds::frmKeptBackgrounds(const QString &folder, QWidget *parent)
-    : QDialog(parent), m_folder(QDir::fromNativeSeparators(folder))
+frmKeptBackgrounds::frmKeptBackgrounds(const QString &folder, const framing::ScreenShape &screen,
+                                       QWidget *parent)
+    : QDialog(parent), m_folder(QDir::fromNativeSeparators(folder)), m_screen(screen)
 {
     setObjectName(QStringLiteral("frmKeptBackgrounds"));
     setWindowTitle(tr("Kept backgrounds"));
@@ -174,7 +181,10 @@ void frmKeptBackgrounds::listBackgrounds()
     m_lstBackgrounds->setCurrentRow(newestKept());
     m_lstBackgrounds->setFocus();
     entryChanged();
-    m_pictures.setFuture(QtConcurrent::mapped(m_listed, makeShownBackground));
+    m_pictures.setFuture(QtConcurrent::mapped(
+            m_listed, [folder = m_folder, screen = m_screen](const backup::ListedBackground &listed) {
+                return makeShownBackground(folder, screen, listed);
+            }));
 }
 
 int frmKeptBackgrounds::newestKept() const
@@ -202,7 +212,7 @@ const ShownBackground &frmKeptBackgrounds::shownBackground(int row)
 {
     if (!m_shown[row]) {
         BusyPointer busy;
-        m_shown[row] = makeShownBackground(m_listed[row]);
+        m_shown[row] = makeShownBackground(m_folder, m_screen, m_listed[row]);
         showEntry(row);
     }
     return *m_shown[row];
@@ -267,7 +277,10 @@ bool frmKeptBackgrounds::askBringBack(int row)
                  /*: A caption under a small picture, at most about 24 characters */ tr("Brought back")}};
         int left = 0;
         for (const auto &[shown, caption] : sides) {
-            painter.drawImage(QRect(QPoint(left, 0), size), shown->picture);
+            // A screen of another shape than 4:3 keeps its shape, centred in its place.
+            QRect place(QPoint(0, 0), shown->picture.size().scaled(size, Qt::KeepAspectRatio));
+            place.moveCenter(QRect(QPoint(left, 0), size).center());
+            painter.drawImage(place, shown->picture);
             painter.drawText(QRect(left, size.height(), size.width(), captionHeight), Qt::AlignCenter,
                              caption);
             left += size.width() + gap;

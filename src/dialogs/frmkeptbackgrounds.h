@@ -16,7 +16,8 @@ class QPushButton;
 
 namespace mirelo {
 
-// A background as the list shows it: a small picture with its missing and damaged tiles marked.
+// A background as the list shows it: a small picture of the player's screen with it in place,
+// its missing and damaged tiles marked where they land.
 struct ShownBackground
 {
     QImage picture;
@@ -24,7 +25,8 @@ struct ShownBackground
 };
 
 // The backgrounds of one folder: the one in it now, the original, then the other sets kept for
-// it, newest first, each with its picture. The player picks one to bring back (after a question that shows
+// it, newest first, each with its picture as the player's screen (of the shape screen) would show
+// it. The player picks one to bring back (after a question that shows
 // both pictures) or to open in the main window; the dialog hands back which, and the caller does it. The
 // pictures are made off the GUI thread, so that a folder with many sets opens at once.
 class frmKeptBackgrounds : public QDialog
@@ -34,7 +36,8 @@ class frmKeptBackgrounds : public QDialog
 public:
     enum class Choice { Nothing, BringBack, Open };
 
-    explicit frmKeptBackgrounds(const QString &folder, QWidget *parent = nullptr);
+    explicit frmKeptBackgrounds(const QString &folder, const framing::ScreenShape &screen = {},
+                                QWidget *parent = nullptr);
     ~frmKeptBackgrounds() override;
 
     QLabel *lblFolder() const { return m_lblFolder; }
@@ -74,6 +77,7 @@ private:
     void finish(Choice choice, int row);
 
     QString m_folder;
+    framing::ScreenShape m_screen;
     QLabel *m_lblFolder;
     QListWidget *m_lstBackgrounds;
     QLabel *m_lblNote;

@@ -30,7 +30,8 @@ const char kInstruction[] = QT_TRANSLATE_NOOP(
 
 } // namespace
 
-frmSaveImage::frmSaveImage(QWidget *parent, const QString &startFolder) : QDialog(parent)
+frmSaveImage::frmSaveImage(QWidget *parent, const std::optional<game::Installation> &firstGame)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSaveImage"));
     //: The save dialog's window title
@@ -54,15 +55,15 @@ frmSaveImage::frmSaveImage(QWidget *parent, const QString &startFolder) : QDialo
     connect(m_btnSaveImage, &QPushButton::clicked, this, &frmSaveImage::btnSaveImage_Click);
     connect(m_btn_SaveCancel, &QPushButton::clicked, this, &frmSaveImage::btn_SaveCancel_Click);
 
-    Form_Load(startFolder);
+    Form_Load(firstGame);
 }
 
 frmSaveImage::~frmSaveImage() = default;
 
-void frmSaveImage::Form_Load(const QString &startFolder)
+void frmSaveImage::Form_Load(const std::optional<game::Installation> &firstGame)
 {
     // The folder the user last saved to comes first, then the game's background folder.
-    m_Dir1->setPath(startFolder.isEmpty() ? saveStartFolder() : startFolder);
+    m_Dir1->setPath(saveStartFolder(firstGame));
     m_Drive1->setDrive(driveOf(m_Dir1->path()));
     m_Dir1->refresh();
     m_Label1->setText(tr(kInstruction));

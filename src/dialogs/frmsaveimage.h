@@ -1,6 +1,10 @@
 #pragma once
 
+#include "game/game.h"
+
 #include <QDialog>
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -17,8 +21,10 @@ class frmSaveImage : public QDialog
     Q_OBJECT
 
 public:
-    // Opens at startFolder; empty: at saveStartFolder().
-    explicit frmSaveImage(QWidget *parent = nullptr, const QString &startFolder = QString());
+    // Opens where saveStartFolder() says with firstGame, the first game a search found (the
+    // dialog looks for none itself).
+    explicit frmSaveImage(QWidget *parent = nullptr,
+                          const std::optional<game::Installation> &firstGame = std::nullopt);
     ~frmSaveImage() override;
 
     DirListBox *Dir1() const { return m_Dir1; }
@@ -34,7 +40,7 @@ public:
     void reject() override;
 
 private:
-    void Form_Load(const QString &startFolder);
+    void Form_Load(const std::optional<game::Installation> &firstGame);
     void rememberFolder();
 
     DirListBox *m_Dir1;

@@ -40,11 +40,6 @@ QStringList pictureFolders()
     return {QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), QDir::homePath()};
 }
 
-QString saveStartFolder()
-{
-    return saveStartFolder(game::findInstallations().first());
-}
-
 QString saveStartFolder(const std::optional<game::Installation> &firstGame)
 {
     return firstExistingFolder(QStringList{Settings().saveFolder()} + gameFolders(firstGame));

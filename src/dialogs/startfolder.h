@@ -16,11 +16,10 @@ QString firstExistingFolder(const QStringList &candidates);
 // Where a user keeps pictures: their Pictures folder, then their home folder.
 QStringList pictureFolders();
 
-// Where the save dialog opens: the folder the user last saved to, else the first game's background
-// folder (its game folder until tiles are saved there, which makes it), as firstExistingFolder()
-// picks.
-QString saveStartFolder();
-// The same, with the first game found given: no search for the game is made.
+// Where the save dialog opens: the folder the user last saved to, else the background folder of
+// firstGame, the first game a search found (its game folder until tiles are saved there, which
+// makes it), as firstExistingFolder() picks. No search for the game is made here: the window
+// searches off the GUI thread.
 QString saveStartFolder(const std::optional<game::Installation> &firstGame);
 
 // The root of the mounted volume that holds folder, as the drive list names it.

@@ -159,8 +159,10 @@ struct GameResolution
 GameResolution gameResolution(const Installation &installation);
 
 // What the game shows for an installation, or for a folder that lies in no game (the stock
-// layout, stretched): see gameview.h.
-gameview::GameView viewOf(const std::optional<Installation> &installation);
+// layout, stretched): see gameview.h. Files of standIns are read in place of the game's own in its
+// cstrike folder (gameview::StandIns), such as those a kept set would bring back.
+gameview::GameView viewOf(const std::optional<Installation> &installation,
+                          const gameview::StandIns &standIns = {});
 
 // Creates the background folder when it is missing. Empty on success, else why it failed.
 QString makeBackgroundFolder(const Installation &installation);

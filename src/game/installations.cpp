@@ -33,7 +33,7 @@ bool Installation::isBackgroundFolder(const QString &folder) const
            QDir::cleanPath(QFileInfo(backgroundFolder()).absoluteFilePath());
 }
 
-gameview::GameView viewOf(const std::optional<Installation> &installation)
+gameview::GameView viewOf(const std::optional<Installation> &installation, const gameview::StandIns &standIns)
 {
     if (!installation)
         return gameview::viewOfFolder(QString());
@@ -46,7 +46,7 @@ gameview::GameView viewOf(const std::optional<Installation> &installation)
         engine.rule = xashStretches(*installation, &notes) ? gameview::Rule::Stretch : gameview::Rule::Cover;
         engine.needsEveryTile = true;
     }
-    gameview::GameView view = gameview::viewOfFolder(installation->gameFolder, engine);
+    gameview::GameView view = gameview::viewOfFolder(installation->gameFolder, engine, standIns);
     view.notes += notes;
     return view;
 }

@@ -7,6 +7,42 @@
 
 namespace mirelo::gameview {
 
+namespace {
+
+// How a drawable layout's pixels map onto the screen under its rule.
+struct Placing
+{
+    double scaleX = 1.0;
+    double scaleY = 1.0;
+    double offsetX = 0.0;
+    double offsetY = 0.0;
+};
+
+Placing placingOf(const LayoutInForce &layout, QSize screen)
+{
+    const double width = layout.resolution.width();
+    const double height = layout.resolution.height();
+    Placing placing{screen.width() / width, screen.height() / height};
+    if (layout.rule == Rule::Cover) {
+        placing.scaleX = placing.scaleY = std::max(placing.scaleX, placing.scaleY);
+        placing.offsetX = (screen.width() - width * placing.scaleX) / 2.0;
+        placing.offsetY = (screen.height() - height * placing.scaleY) / 2.0;
+    }
+    return placing;
+}
+
+} // namespace
+
+QRectF placeOnScreen(const LayoutInForce &layout, QSize screen, const QRectF &area)
+{
+    if (screen.isEmpty() || !layout.drawable())
+        return QRectF();
+    const Placing placing = placingOf(layout, screen);
+    return QRectF(placing.offsetX + area.left() * placing.scaleX,
+                  placing.offsetY + area.top() * placing.scaleY, area.width() * placing.scaleX,
+                  area.height() * placing.scaleY);
+}
+
 QImage composeScreen(const LayoutInForce &layout, QSize screen, const TileSource &tiles)
 {
     if (screen.isEmpty())
@@ -15,17 +51,7 @@ QImage composeScreen(const LayoutInForce &layout, QSize screen, const TileSource
     composed.fill(Qt::black);
     if (!layout.drawable())
         return composed;
-    const double width = layout.resolution.width();
-    const double height = layout.resolution.height();
-    double scaleX = screen.width() / width;
-    double scaleY = screen.height() / height;
-    double offsetX = 0.0;
-    double offsetY = 0.0;
-    if (layout.rule == Rule::Cover) {
-        scaleX = scaleY = std::max(scaleX, scaleY);
-        offsetX = (screen.width() - width * scaleX) / 2.0;
-        offsetY = (screen.height() - height * scaleY) / 2.0;
-    }
+    const auto [scaleX, scaleY, offsetX, offsetY] = placingOf(layout, screen);
     // Both edges of a tile are rounded up the same way, so that neighbours meet without a gap.
     const auto edge = [](double offset, double scale, qint64 at) {
         return qint64(std::ceil(offset + at * scale - 1e-9));

@@ -57,15 +57,27 @@ LayoutInForce stockLayout(Scene scene)
     return stock;
 }
 
-bool hdBackgroundOn(const QString &gameFolder)
+namespace {
+
+bool hdBackgroundOn(const QString &gameFolder, const StandIns &standIns)
 {
     if (gameFolder.isEmpty())
         return false;
-    const Liblist liblist = readLiblist(gameFolder);
+    const auto standIn = standIns.constFind(QStringLiteral("liblist.gam"));
+    const Liblist liblist =
+            standIn != standIns.constEnd() ? readLiblistFile(standIn.value()) : readLiblist(gameFolder);
     return liblist.usable && liblistTurnsHdOn(liblist.text);
 }
 
-LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd, const EngineRules &engine)
+} // namespace
+
+bool hdBackgroundOn(const QString &gameFolder)
+{
+    return hdBackgroundOn(gameFolder, {});
+}
+
+LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd, const EngineRules &engine,
+                            const StandIns &standIns)
 {
     LayoutInForce inForce = stockLayout(scene);
     inForce.name = layoutFileName(scene, hd);
@@ -78,12 +90,21 @@ LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd, con
     QStringList folders = engine.folders;
     if (folders.isEmpty())
         folders = {gameFolder, valveFolderOf(gameFolder)};
-    for (const QString &folder : folders) {
-        inForce.file = findCaseBlind(folder, relative);
+    const auto standIn = standIns.constFind(canonicalLayoutPath(relative));
+    // The stand-ins take the place of the first folder's own files, which is cstrike.
+    for (qsizetype i = 0; i < folders.size(); ++i) {
+        if (i == 0 && standIn != standIns.constEnd()) {
+            inForce.file = standIn.value();
+            if (inForce.file.isEmpty())
+                continue;
+            inForce.fromValve = false;
+            break;
+        }
+        inForce.file = findCaseBlind(folders.at(i), relative);
         if (inForce.file.isEmpty())
             continue;
         inForce.fromValve =
-                QFileInfo(folder).fileName().compare(QLatin1String("valve"), Qt::CaseInsensitive) == 0;
+                QFileInfo(folders.at(i)).fileName().compare(QLatin1String("valve"), Qt::CaseInsensitive) == 0;
         break;
     }
     if (inForce.file.isEmpty())
@@ -108,19 +129,20 @@ LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd, con
     return inForce;
 }
 
-GameView viewOfFolder(const QString &gameFolder, const EngineRules &engine)
+GameView viewOfFolder(const QString &gameFolder, const EngineRules &engine, const StandIns &standIns)
 {
     GameView view;
     view.gameFolder = gameFolder;
     view.engine = engine;
+    view.standIns = standIns;
     if (view.engine.folders.isEmpty() && !gameFolder.isEmpty()) {
         view.engine.folders.append(gameFolder);
         if (const QString valve = valveFolderOf(gameFolder); !valve.isEmpty())
             view.engine.folders.append(valve);
     }
-    view.hdBackground = engine.readsHd && hdBackgroundOn(gameFolder);
-    view.mainMenu = layoutInForce(gameFolder, Scene::MainMenu, view.hdBackground, view.engine);
-    view.loading = layoutInForce(gameFolder, Scene::Loading, view.hdBackground, view.engine);
+    view.hdBackground = engine.readsHd && hdBackgroundOn(gameFolder, standIns);
+    view.mainMenu = layoutInForce(gameFolder, Scene::MainMenu, view.hdBackground, view.engine, standIns);
+    view.loading = layoutInForce(gameFolder, Scene::Loading, view.hdBackground, view.engine, standIns);
     if (!view.inGame())
         return view;
     for (const LayoutInForce *layout : {&view.mainMenu, &view.loading}) {
@@ -191,7 +213,7 @@ Rule classicRule(const GameView &view)
         return Rule::Stretch;
     if (!view.hdBackground)
         return view.mainMenu.rule;
-    return layoutInForce(view.gameFolder, Scene::MainMenu, false, view.engine).rule;
+    return layoutInForce(view.gameFolder, Scene::MainMenu, false, view.engine, view.standIns).rule;
 }
 
 } // namespace mirelo::gameview

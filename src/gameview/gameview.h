@@ -5,6 +5,7 @@
 #include "gameview/tilesource.h"
 
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -22,6 +23,7 @@ struct GameView
 {
     QString gameFolder;        // the cstrike folder; empty for a folder that lies in no game
     EngineRules engine;        // its folders filled in for a game
+    StandIns standIns;         // read in place of cstrike's own files (tilesource.h)
     bool hdBackground = false; // liblist.gam says hd_background "1", and the engine reads it
     LayoutInForce mainMenu;
     LayoutInForce loading;
@@ -37,8 +39,10 @@ bool hdBackgroundOn(const QString &gameFolder);
 // The view of the game whose cstrike folder is gameFolder, run by an engine of those rules: the
 // HD flag, and for each screen the layout in force (that of the first folder holding one; HD_
 // names when the flag is on). An empty gameFolder is a folder in no game: the stock layout,
-// stretched. game::viewOf() takes an installation and its engine.
-GameView viewOfFolder(const QString &gameFolder, const EngineRules &engine = {});
+// stretched. game::viewOf() takes an installation and its engine. Files of standIns are read in
+// place of cstrike's own (liblist.gam, the layouts) and, through TileSource::forView(), its tiles.
+GameView viewOfFolder(const QString &gameFolder, const EngineRules &engine = {},
+                      const StandIns &standIns = {});
 
 // The rule the classic 800 × 600 set is drawn by in that game, and so the rule its frame is made
 // for (framing::framePicture()): that of the classic main menu layout in force, also while the
@@ -54,6 +58,10 @@ QString findCaseBlind(const QString &folder, const QString &relativePath);
 // (Cover), with bilinear filtering. Black where no tile is drawn or a tile cannot be read; all
 // black for a layout that cannot be drawn, or that needs every tile and misses one. Opaque RGB32.
 QImage composeScreen(const LayoutInForce &layout, QSize screen, const TileSource &tiles);
+
+// Where the rectangle area of the layout's own pixels lands on a screen of that size, as
+// composeScreen() draws it there; empty for a layout that cannot be drawn.
+QRectF placeOnScreen(const LayoutInForce &layout, QSize screen, const QRectF &area);
 
 // A screen of that shape (16:9 -> 1920 × 1080 when no size is known): the size at which the
 // display and the tests compose, height 1080 unless the shape asks for a very wide screen.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameview/layoutfile.h"
+#include "gameview/tilesource.h"
 
 #include <QSize>
 #include <QString>
@@ -60,7 +61,8 @@ struct EngineRules
 
 // The layout in force for one screen of the game whose cstrike folder is gameFolder, classic or
 // HD, whatever liblist.gam says, looked up and drawn as engine says; the stock layout for an
-// empty gameFolder.
-LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd, const EngineRules &engine = {});
+// empty gameFolder. A file of standIns (tilesource.h) is read in place of cstrike's own.
+LayoutInForce layoutInForce(const QString &gameFolder, Scene scene, bool hd, const EngineRules &engine = {},
+                            const StandIns &standIns = {});
 
 } // namespace mirelo::gameview

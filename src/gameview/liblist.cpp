@@ -122,10 +122,14 @@ QByteArray withLineAdded(const QByteArray &text)
 
 Liblist readLiblist(const QString &gameFolder)
 {
+    const QString path = findCaseBlind(gameFolder, QStringLiteral("liblist.gam"));
+    return readLiblistFile(path.isEmpty() ? QDir(gameFolder).filePath(QStringLiteral("liblist.gam")) : path);
+}
+
+Liblist readLiblistFile(const QString &path)
+{
     Liblist liblist;
-    liblist.path = findCaseBlind(gameFolder, QStringLiteral("liblist.gam"));
-    if (liblist.path.isEmpty())
-        liblist.path = QDir(gameFolder).filePath(QStringLiteral("liblist.gam"));
+    liblist.path = path;
     const QString shown = QDir::toNativeSeparators(liblist.path);
     const QFileInfo info(liblist.path);
     if (!info.isFile()) {

@@ -24,6 +24,8 @@ struct Liblist
 // Reads liblist.gam in gameFolder, whatever the case of its name. A missing, unreadable, oversized or binary
 // file is not usable and says why; nothing else is made of it.
 Liblist readLiblist(const QString &gameFolder);
+// The same for the file at path, which stands for a game's liblist.gam.
+Liblist readLiblistFile(const QString &path);
 
 // Whether the text turns the HD layouts on, read as the engine reads liblist.gam (gametext.h):
 // a run of tokens in which each key that takes a value (game, hd_background, ...) is followed by

@@ -29,12 +29,23 @@ QImage flattened(const QImage &image)
     return opaque;
 }
 
+QImage readTile(const QString &file)
+{
+    if (!QFileInfo(file).isFile())
+        return QImage();
+    const auto information = imaging::readFileInformation(file);
+    if (!information || information.value().width > kMaxTileSide || information.value().height > kMaxTileSide)
+        return QImage();
+    const auto picture = Picture::load(file);
+    return picture ? flattened(picture.value().toImage()) : QImage();
+}
+
 } // namespace
 
 TileSource::TileSource(const QStringList &modFolders) : m_modFolders(modFolders)
 {}
 
-TileSource TileSource::forGame(const QString &gameFolder)
+TileSource TileSource::forGame(const QString &gameFolder, const StandIns &standIns)
 {
     if (gameFolder.isEmpty())
         return TileSource();
@@ -42,12 +53,18 @@ TileSource TileSource::forGame(const QString &gameFolder)
     const QString valve = valveFolderOf(gameFolder);
     if (!valve.isEmpty())
         folders.append(valve);
-    return TileSource(folders);
+    TileSource source(folders);
+    source.m_standIns = standIns;
+    return source;
 }
 
 TileSource TileSource::forView(const GameView &view)
 {
-    return view.inGame() ? TileSource(view.engine.folders) : TileSource();
+    if (!view.inGame())
+        return TileSource();
+    TileSource source(view.engine.folders);
+    source.m_standIns = view.standIns;
+    return source;
 }
 
 void TileSource::overlay(const QString &layoutPath, const QImage &image)
@@ -85,18 +102,17 @@ QImage TileSource::tile(const QString &layoutPath) const
     const auto overlaid = m_overlay.constFind(key);
     if (overlaid != m_overlay.constEnd())
         return overlaid.value();
-    for (const QString &folder : m_modFolders) {
-        const QString file = findCaseBlind(folder, layoutPath);
-        if (file.isEmpty())
-            continue;
-        if (!QFileInfo(file).isFile())
-            return QImage();
-        const auto information = imaging::readFileInformation(file);
-        if (!information || information.value().width > kMaxTileSide ||
-            information.value().height > kMaxTileSide)
-            return QImage();
-        const auto picture = Picture::load(file);
-        return picture ? flattened(picture.value().toImage()) : QImage();
+    qsizetype first = 0;
+    const auto standIn = m_standIns.constFind(key);
+    if (standIn != m_standIns.constEnd()) {
+        if (!standIn.value().isEmpty())
+            return readTile(standIn.value());
+        first = 1;
+    }
+    for (qsizetype i = first; i < m_modFolders.size(); ++i) {
+        const QString file = findCaseBlind(m_modFolders.at(i), layoutPath);
+        if (!file.isEmpty())
+            return readTile(file);
     }
     return QImage();
 }

@@ -9,6 +9,12 @@ namespace mirelo::gameview {
 
 struct GameView;
 
+// Files that stand in for a game's own in its cstrike folder, such as those a kept set would
+// bring back: by their path relative to cstrike in canonicalLayoutPath() form ("liblist.gam",
+// "resource/hd_backgroundlayout.txt"), the file that takes its place, or an empty path where
+// cstrike is to hold none (the game then finds the next folder's).
+using StandIns = QHash<QString, QString>;
+
 // Where the tiles a layout names are found: the game's folders (cstrike, then valve), and over
 // them tiles held in memory, such as those a save would write.
 class TileSource
@@ -16,9 +22,11 @@ class TileSource
 public:
     TileSource() = default;                             // nothing but what is overlaid
     explicit TileSource(const QStringList &modFolders); // searched in this order
-    // cstrike, then valve, of the game whose cstrike folder is gameFolder; nothing for an empty one.
-    static TileSource forGame(const QString &gameFolder);
-    // The folders the view's engine looks tiles up in; nothing for a view of no game.
+    // cstrike, then valve, of the game whose cstrike folder is gameFolder, with standIns in
+    // cstrike; nothing for an empty one.
+    static TileSource forGame(const QString &gameFolder, const StandIns &standIns = {});
+    // The folders the view's engine looks tiles up in, with the view's stand-ins in the first
+    // (cstrike); nothing for a view of no game.
     static TileSource forView(const GameView &view);
 
     // The tile at layoutPath is taken to be image, whatever the folders hold. Transparency is
@@ -37,6 +45,7 @@ public:
 private:
     QStringList m_modFolders;
     QHash<QString, QImage> m_overlay; // by canonicalLayoutPath()
+    StandIns m_standIns;              // in the first folder
 };
 
 } // namespace mirelo::gameview

@@ -42,6 +42,7 @@
 #include <QShortcut>
 
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace mirelo {
@@ -232,7 +233,11 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     setAcceptDrops(true);
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    if (m_afterSearch != AfterSearch::Nothing)
+        QApplication::restoreOverrideCursor();
+}
 
 framing::Frame Form1::frame() const
 {
@@ -260,7 +265,7 @@ frm_FileSelect &Form1::fileSelect()
 frmSaveImage &Form1::saveImage()
 {
     if (!m_saveImage)
-        m_saveImage = std::make_unique<frmSaveImage>(nullptr, saveStartFolder(m_games->result().first()));
+        m_saveImage = std::make_unique<frmSaveImage>(nullptr, m_games->result().first());
     return *m_saveImage;
 }
 
@@ -303,6 +308,8 @@ void Form1::btnSaveImage_Click()
                                                              "Image\".")));
         return;
     }
+    if (!gamesKnownFor(AfterSearch::SaveImage))
+        return;
     frmSaveImage &dialog = saveImage();
     dialog.Dir1()->setEnabled(true);
     dialog.exec();
@@ -333,13 +340,36 @@ void Form1::saveDecoded(const QString &folder, const backup::SaveChoice &choice)
 
 QString Form1::keptBackgroundsFolder() const
 {
-    return m_saveImage ? m_saveImage->Dir1()->path() : saveStartFolder();
+    return m_saveImage ? m_saveImage->Dir1()->path() : saveStartFolder(m_games->result().first());
+}
+
+void Form1::searchGamesAgain()
+{
+    m_games->search();
+}
+
+bool Form1::searchingGames() const
+{
+    return !m_games->isReady();
+}
+
+bool Form1::gamesKnownFor(AfterSearch click)
+{
+    // Once the save dialog exists it opens where it was left, whatever a search finds.
+    if (m_games->isReady() || m_saveImage)
+        return true;
+    if (m_afterSearch == AfterSearch::Nothing)
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+    m_afterSearch = click;
+    return false;
 }
 
 void Form1::btnKeptBackgrounds_Click()
 {
+    if (!gamesKnownFor(AfterSearch::KeptBackgrounds))
+        return;
     const QString folder = QDir::fromNativeSeparators(keptBackgroundsFolder());
-    frmKeptBackgrounds dialog(folder, this);
+    frmKeptBackgrounds dialog(folder, frame().screen, this);
     dialog.exec();
     const auto chosen = dialog.chosen();
     switch (dialog.choice()) {
@@ -438,7 +468,7 @@ void Form1::keepArrowPointer()
     // From the first "Load Image" on, the pointer over every window of the application is the
     // ordinary arrow. Set beneath the busy pointer of work that runs, once it has ended.
     m_arrowPointerWanted = true;
-    if (m_work->isBusy())
+    if (m_work->isBusy() || m_afterSearch != AfterSearch::Nothing)
         return;
     if (!m_arrowPointerSet) {
         QApplication::setOverrideCursor(Qt::ArrowCursor);
@@ -456,6 +486,23 @@ void Form1::gamesFound()
         showGameLayout(m_display->targetView());
     }
     m_choices->setGame(target);
+
+    const AfterSearch click = std::exchange(m_afterSearch, AfterSearch::Nothing);
+    if (click == AfterSearch::Nothing)
+        return;
+    QApplication::restoreOverrideCursor();
+    if (m_arrowPointerWanted)
+        keepArrowPointer();
+    // Answered from the event loop, not from within the search's signal; and not at all when
+    // the button was turned off meanwhile (a load or a save started).
+    QPushButton *button = click == AfterSearch::SaveImage ? m_btnSaveImage : m_btnKeptBackgrounds;
+    QMetaObject::invokeMethod(
+            this,
+            [this, button] {
+                if (button->isEnabled())
+                    button->click();
+            },
+            Qt::QueuedConnection);
 }
 
 void Form1::cmdQuit_Click()
@@ -472,6 +519,18 @@ void Form1::cmdQuit_Click()
     if (m_saveImage)
         m_saveImage->close();
     QApplication::quit();
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // While the player was in another window a game may have been installed or moved; the
+    // first activation follows the search the window started with.
+    if (m_activatedBefore)
+        searchGamesAgain();
+    m_activatedBefore = true;
 }
 
 void Form1::closeEvent(QCloseEvent *event)

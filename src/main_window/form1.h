@@ -105,11 +105,18 @@ public:
     // or opens the one chosen.
     void btnKeptBackgrounds_Click();
     // The folder whose kept backgrounds "Kept backgrounds..." shows: where the save dialog would
-    // open now.
+    // open now, by the last search for the games that ended.
     QString keptBackgroundsFolder() const;
+    // Looks for the games again, off the GUI thread, as the window does when it is activated
+    // again after being left: a game installed meanwhile is then found.
+    void searchGamesAgain();
+    // Whether a search for the games is under way. "Save to Directory...." (before its dialog
+    // exists) and "Kept backgrounds..." clicked meanwhile open their dialog once it ends.
+    bool searchingGames() const;
     void cmdQuit_Click();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -141,8 +148,14 @@ private:
     void showSaveStatus(const QString &folder, backup::SaveKind kind);
     void workChanged();
     void keepArrowPointer();
-    // The search for the games has ended: the choices and the display follow the game framed for.
+    // The search for the games has ended: the choices and the display follow the game framed for,
+    // and a click that waited for it is answered.
     void gamesFound();
+    // A click whose dialog opens where the search for the games says.
+    enum class AfterSearch { Nothing, SaveImage, KeptBackgrounds };
+    // Whether the click can be answered now; else it is remembered (the latest of several) and
+    // answered when the search ends, the pointer busy meanwhile.
+    bool gamesKnownFor(AfterSearch click);
 
     ImageBox *m_Xpress1;
     ImageBox *m_tempooo;
@@ -176,6 +189,8 @@ private:
     bool m_quitWhenSaved = false;
     bool m_arrowPointerWanted = false;
     bool m_arrowPointerSet = false;
+    AfterSearch m_afterSearch = AfterSearch::Nothing;
+    bool m_activatedBefore = false; // an activation now follows time spent in another window
     // Shown with no owner window, as top-level windows of their own; the main window keeps
     // them alive until the application ends.
     std::unique_ptr<frm_FileSelect> m_fileSelect;

@@ -1,6 +1,8 @@
 #include "background/hdtiles.h"
 #include "background/tileset.h"
 #include "backup/backups.h"
+#include "game/game.h"
+#include "gameview/gameview.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -81,6 +83,9 @@ private Q_SLOTS:
     void picturesOfKeptSets();
     void pictureOfTheFolderNow();
     void pictureOfAPacksGrid();
+    void screensOfBackgroundsInAGame();
+    void classicScreenKeepsItsShape_data();
+    void classicScreenKeepsItsShape();
     void setAcrossFoldersIsAllOrNothing();
     void keptSetsNameOnlyFilesASaveChanges_data();
     void keptSetsNameOnlyFilesASaveChanges();
@@ -604,6 +609,110 @@ void TestBackup::pictureOfAPacksGrid()
     const auto saved = backup::backgroundPicture(listed.at(0));
     QCOMPARE(saved.count(backup::TileState::Whole), 12);
     QVERIFY(test::psnr(saved.image, pictureNumber(1).toImage().convertToFormat(QImage::Format_RGB32)) > 40);
+}
+
+// Each background of the list is shown as the game would draw it with that background in place:
+// Mirelo's HD background where it is (or would be) in force, the classic tiles where it is not.
+// The classic tiles now always differ from the HD ones, so the screen tells which were drawn.
+void TestBackup::screensOfBackgroundsInAGame()
+{
+    const QString game = test::makeFakeGame(m_work->filePath(QStringLiteral("library")));
+    const QString folder = QDir(game).filePath(QStringLiteral("resource/background"));
+    const framing::ScreenShape wide{16, 9};
+    const auto blueOfScreens = [&] {
+        QList<int> blues;
+        const auto listed = backup::listedBackgrounds(folder).value();
+        for (const backup::ListedBackground &background : listed) {
+            const backup::BackgroundScreen shown =
+                    backup::backgroundScreen(folder, background, wide, QSize(240, 180));
+            if (shown.screen.size() != QSize(240, 135))
+                return QList<int>{-1};
+            blues.append(qBlue(shown.screen.pixel(120, 67)));
+        }
+        return blues;
+    };
+    const auto near = [](const QList<int> &blues, const QList<int> &pictures) {
+        if (blues.size() != pictures.size())
+            return false;
+        for (qsizetype i = 0; i < blues.size(); ++i)
+            if (qAbs(blues.at(i) - qBlue(pictureNumber(pictures.at(i)).toImage().pixel(400, 300))) > 2)
+                return false;
+        return true;
+    };
+
+    QVERIFY(test::writeTiles(pictureNumber(0), folder));
+    backup::SaveChoice hd;
+    hd.hdScreen = QSize(1920, 1080);
+    QVERIFY(backup::savePicture(pictureNumber(1), {}, folder, hd));
+    QVERIFY(test::writeTiles(pictureNumber(3), folder));
+    // Now: picture 3's tiles under picture 1's HD background. The original has no HD background.
+    QList<int> blues = blueOfScreens();
+    QVERIFY2(near(blues, {1, 0}), qPrintable(QDebug::toString(blues)));
+
+    backup::SaveChoice off;
+    off.hdOff = true;
+    QVERIFY(backup::savePicture(pictureNumber(2), {}, folder, off));
+    // The set that taking it out kept brings back the HD background: its tiles, layouts and flag.
+    blues = blueOfScreens();
+    QVERIFY2(near(blues, {2, 0, 1}), qPrintable(QDebug::toString(blues)));
+    // The classic tiles are drawn nowhere while the HD background is in force.
+    const auto listed = backup::listedBackgrounds(folder).value();
+    const auto places = backup::backgroundScreen(folder, listed.at(2), wide, QSize(240, 180)).tilePlaces;
+    QVERIFY(std::all_of(places.begin(), places.end(), [](const QList<QRectF> &at) { return at.isEmpty(); }));
+}
+
+// A kept classic frame made for a 16:9 screen looks as the game's engine draws it there, not
+// squeezed into 4:3: Steam's engine stretches the stock layout, Xash3D FWGS covers the screen
+// with it. Each tile's place, where its marks go, is where the engine draws it.
+void TestBackup::classicScreenKeepsItsShape_data()
+{
+    QTest::addColumn<QString>("engineFile"); // laid beside valve and cstrike; none for Steam's
+    QTest::addColumn<bool>("covers");
+    QTest::newRow("Steam's engine stretches") << QString() << false;
+    QTest::newRow("Xash3D FWGS covers") << QStringLiteral("xash3d") << true;
+}
+
+void TestBackup::classicScreenKeepsItsShape()
+{
+    QFETCH(QString, engineFile);
+    QFETCH(bool, covers);
+    const QString game = test::makeFakeGame(m_work->filePath(QStringLiteral("library")));
+    if (!engineFile.isEmpty())
+        test::writeFile(QDir(game).filePath(QStringLiteral("../") + engineFile), "#!/bin/sh\n");
+    const QString folder = QDir(game).filePath(QStringLiteral("resource/background"));
+    const QImage photo = test::photoLike(1600, 900);
+    const framing::Frame frame{framing::Framing::Fill, {16, 9}};
+    QVERIFY(backup::savePicture(Picture::fromImage(photo), frame, folder));
+    const gameview::GameView view = game::viewOf(game::installationContaining(folder));
+    QCOMPARE(view.mainMenu.rule, covers ? gameview::Rule::Cover : gameview::Rule::Stretch);
+    const QImage fromFiles =
+            gameview::composeScreen(view.mainMenu, QSize(1920, 1080), gameview::TileSource::forView(view))
+                    .scaled(240, 135, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The next save keeps the photo's tiles: the kept entry shows them as bringing back would.
+    QVERIFY(backup::savePicture(pictureNumber(2), {}, folder));
+
+    const auto listed = backup::listedBackgrounds(folder).value();
+    const backup::BackgroundScreen shown =
+            backup::backgroundScreen(folder, listed.last(), {16, 9}, QSize(240, 180));
+    QCOMPARE(shown.screen.size(), QSize(240, 135));
+    QVERIFY2(test::psnr(fromFiles, shown.screen) > 30,
+             qPrintable(QString::number(test::psnr(fromFiles, shown.screen))));
+    QVERIFY(test::psnr(photo.scaled(240, 135, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                       shown.screen) > 20);
+
+    const double scaleY = covers ? 0.3 : 0.225;
+    const double offsetY = covers ? (135 - 600 * 0.3) / 2 : 0.0;
+    for (std::size_t i = 0; i < tiles().size(); ++i) {
+        const QRectF area = tiles()[i].area;
+        const QRectF expected(area.left() * 0.3, offsetY + area.top() * scaleY, area.width() * 0.3,
+                              area.height() * scaleY);
+        QCOMPARE(shown.tilePlaces[i].size(), 1);
+        const QRectF place = shown.tilePlaces[i].first();
+        QVERIFY2(qAbs(place.left() - expected.left()) < 1e-6 && qAbs(place.top() - expected.top()) < 1e-6 &&
+                         qAbs(place.right() - expected.right()) < 1e-6 &&
+                         qAbs(place.bottom() - expected.bottom()) < 1e-6,
+                 qPrintable(QDebug::toString(place)));
+    }
 }
 
 // A save of files beside and above the folder (the HD layouts, liblist.gam) is one save: when

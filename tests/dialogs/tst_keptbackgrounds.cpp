@@ -56,6 +56,7 @@ private Q_SLOTS:
     void window();
     void listsNowAndEachKeptSet();
     void missingTilesAreShown();
+    void screensAsTheGameDrawsThem();
     void nothingKept();
     void bringBackAsksFirst_data();
     void bringBackAsksFirst();
@@ -225,6 +226,47 @@ void TestKeptBackgrounds::missingTilesAreShown()
     // A missing tile is no damage: the set can be brought back, which removes those tiles again.
     dialog.lstBackgrounds()->setCurrentRow(1);
     QVERIFY(dialog.btnBringBack()->isEnabled());
+}
+
+// In a game with Mirelo's HD background in force, "Now in the game" is the HD screen of the
+// player's shape, not the classic tiles beside it; the question before bringing back shows the
+// same screens.
+void TestKeptBackgrounds::screensAsTheGameDrawsThem()
+{
+    const QString game = test::makeFakeGame(m_work->filePath(QStringLiteral("library")));
+    const QString folder = QDir(game).filePath(QStringLiteral("resource/background"));
+    QVERIFY(test::writeTiles(pictureNumber(0), folder));
+    backup::SaveChoice hd;
+    hd.hdScreen = QSize(1920, 1080);
+    QVERIFY(backup::savePicture(pictureNumber(1), {}, folder, hd));
+    QVERIFY(test::writeTiles(pictureNumber(3), folder));
+
+    frmKeptBackgrounds dialog(folder, framing::ScreenShape{16, 9});
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTRY_VERIFY(dialog.picturesMade());
+    QListWidget *list = dialog.lstBackgrounds();
+    const auto blueAt = [](int n) { return qBlue(pictureNumber(n).toImage().pixel(400, 300)); };
+    const QImage now = list->item(0)->icon().pixmap(QSize(240, 180)).toImage();
+    QCOMPARE(now.size(), QSize(240, 135));
+    QVERIFY2(qAbs(qBlue(now.pixel(120, 67)) - blueAt(1)) <= 2,
+             qPrintable(QString::number(qBlue(now.pixel(120, 67)))));
+
+    list->setCurrentRow(1);
+    QPixmap pictures;
+    whenModal<QMessageBox>(
+            [&](QMessageBox *box) {
+                pictures = box->iconPixmap();
+                box->button(QMessageBox::No)->click();
+            },
+            QStringLiteral("bringBackQuestion"));
+    QTest::mouseClick(dialog.btnBringBack(), Qt::LeftButton);
+    const QImage both = pictures.toImage();
+    QVERIFY(!both.isNull());
+    QVERIFY(qAbs(qBlue(both.pixel(100, 75)) - blueAt(1)) <= 2);
+    QVERIFY(qAbs(qBlue(both.pixel(both.width() - 100, 75)) - blueAt(0)) <= 2);
+    // Each keeps the screen's shape: above and below it the question's own background shows.
+    QCOMPARE(qAlpha(both.pixel(100, 5)), 0);
 }
 
 void TestKeptBackgrounds::nothingKept()

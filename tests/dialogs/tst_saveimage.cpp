@@ -236,8 +236,9 @@ void TestSaveImage::startsAtTheGame_data()
     QTest::newRow("no background folder yet") << false;
 }
 
-// The dialog opens at the background folder of the first game found, the drive list on its drive;
-// a game without that folder yet opens at its cstrike folder, and nothing is made until a save.
+// The dialog opens at the background folder of the first game a search found, the drive list on
+// its drive; a game without that folder yet opens at its cstrike folder, and nothing is made
+// until a save.
 void TestSaveImage::startsAtTheGame()
 {
     QFETCH(bool, backgroundFolder);
@@ -248,7 +249,7 @@ void TestSaveImage::startsAtTheGame()
         QVERIFY(QDir(background).removeRecursively());
     const QString expected = QDir::toNativeSeparators(backgroundFolder ? background : game);
 
-    frmSaveImage dialog;
+    frmSaveImage dialog(nullptr, game::findInstallations().first());
     QString shownAt, drive;
     QVERIFY(run(dialog, [&](frmSaveImage *shown) {
         shownAt = shown->Dir1()->path();

@@ -194,6 +194,8 @@ private Q_SLOTS:
     void dragShowsDraftsThenTheFullFrame();
     void keptBackgroundsFolder_data();
     void keptBackgroundsFolder();
+    void keptClickWaitsForTheSearch();
+    void findsAGameInstalledWhileLeft();
     void bringsBackTheOriginalOfTheGame();
     void bringingBackEqualsTheExportersRestore();
     void opensAKeptSet();
@@ -235,6 +237,7 @@ void TestForm1::init()
     m_form = std::make_unique<Form1>();
     m_form->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->searchingGames(), 30000);
 }
 
 void TestForm1::cleanup()
@@ -273,6 +276,8 @@ void TestForm1::save(Form1 &form, const QString &folder, const std::function<voi
             beforeSave();
         QTest::mouseClick(dialog->btnSaveImage(), Qt::LeftButton);
     });
+    // Coming back from a dialog, the window looks for the games again.
+    QTRY_VERIFY_WITH_TIMEOUT(!form.searchingGames(), 30000);
     QTest::mouseClick(form.btnSaveImage(), Qt::LeftButton);
     waitForWork(form);
 }
@@ -1737,6 +1742,7 @@ void keptBackgrounds(Form1 &form, const std::function<void(frmKeptBackgrounds *)
         QTRY_VERIFY(dialog->picturesMade());
         answer(dialog);
     });
+    QTRY_VERIFY_WITH_TIMEOUT(!form.searchingGames(), 30000);
     QTest::mouseClick(form.btnKeptBackgrounds(), Qt::LeftButton);
     // Bringing back writes on the worker, as a save does.
     waitForWork(form);
@@ -1781,6 +1787,10 @@ void TestForm1::keptBackgroundsFolder()
         Settings().setSaveFolder(QDir::toNativeSeparators(elsewhere));
         expected = QDir::toNativeSeparators(elsewhere);
     }
+    // The game was made after the window opened: the window looks again, as when it is
+    // activated after being left.
+    m_form->searchGamesAgain();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->searchingGames(), 30000);
     if (situation == KeptFolder::BrowsedAfterASave) {
         picture(QStringLiteral("picture.png"), 800, 600);
         load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
@@ -1799,6 +1809,59 @@ void TestForm1::keptBackgroundsFolder()
         QTest::keyClick(dialog->lstBackgrounds(), Qt::Key_Escape);
     });
     QVERIFY2(named.contains(QLatin1Char('"') + expected + QLatin1Char('"')), qPrintable(named));
+}
+
+// "Kept backgrounds..." clicked while the games are looked for opens its dialog once the search
+// ends, at the game it found; the window answers meanwhile with the busy pointer, and a second
+// click does not open a second dialog.
+void TestForm1::keptClickWaitsForTheSearch()
+{
+    const QString game =
+            test::makeFakeGame(QDir(m_home->path()).filePath(QStringLiteral(".local/share/Steam")));
+    const QString expected =
+            QDir::toNativeSeparators(QDir(game).filePath(QStringLiteral("resource/background")));
+    int opened = 0;
+    QString named;
+    const auto answer = [&](frmKeptBackgrounds *dialog) {
+        ++opened;
+        named = dialog->lblFolder()->text();
+        QTest::keyClick(dialog->lstBackgrounds(), Qt::Key_Escape);
+    };
+    whenModal<frmKeptBackgrounds>(answer);
+    whenModal<frmKeptBackgrounds>(answer);
+
+    m_form->searchGamesAgain();
+    QVERIFY(m_form->searchingGames());
+    QTest::mouseClick(m_form->btnKeptBackgrounds(), Qt::LeftButton);
+    QTest::mouseClick(m_form->btnKeptBackgrounds(), Qt::LeftButton);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(QApplication::overrideCursor());
+    QCOMPARE(QApplication::overrideCursor()->shape(), Qt::BusyCursor);
+
+    QTRY_COMPARE_WITH_TIMEOUT(opened, 1, 30000);
+    QVERIFY2(named.contains(QLatin1Char('"') + expected + QLatin1Char('"')), qPrintable(named));
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QTest::qWait(300);
+    QCOMPARE(opened, 1);
+    QVERIFY(!QApplication::overrideCursor() || QApplication::overrideCursor()->shape() != Qt::BusyCursor);
+}
+
+// A game installed while the player was in another window is found when they come back.
+void TestForm1::findsAGameInstalledWhileLeft()
+{
+    QCOMPARE(m_form->keptBackgroundsFolder(), systemDriveRoot());
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    const QString game =
+            test::makeFakeGame(QDir(m_home->path()).filePath(QStringLiteral(".local/share/Steam")));
+
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTRY_COMPARE_WITH_TIMEOUT(
+            m_form->keptBackgroundsFolder(),
+            QDir::toNativeSeparators(QDir(game).filePath(QStringLiteral("resource/background"))), 30000);
 }
 
 // Three saves of different pictures into a game: the dialog lists the background now and three
