@@ -112,6 +112,12 @@ void convertToSrgb(Magick::Image &image);
 bool isDirectType(const QString &type);
 std::optional<Error> decodeDirect(Magick::Image &image, const QByteArray &bytes, const QString &type,
                                   bool headerOnly, QSize hint, const QString &path);
+// A black picture of the given size whose pixels are its own, each holding its colour, to write
+// rows into; with an alpha channel when alpha.
+Magick::Image blankImage(QSize size, bool alpha);
+// Writes samples, one row of channels (1 to 4) samples a pixel of 8 or 16 bits, as row y of
+// image; throws std::bad_alloc when the library cannot give the row.
+void writeRow(Magick::Image &image, int y, int channels, int bits, const void *samples);
 // The picture that samples of a ShrunkPicture or a decoder's rows make: channels (1 to 4) of
 // 8 or 16 bits a sample; throws the library's exceptions.
 Magick::Image imageFromRows(QSize size, int channels, int bits, const std::function<const void *(int)> &row);

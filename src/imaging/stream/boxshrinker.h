@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,10 @@ struct UninitialisedAllocator : std::allocator<T>
 
 using Samples = std::vector<std::uint16_t, UninitialisedAllocator<std::uint16_t>>;
 
+// Takes each row of a shrunk picture as it is finished: its index, then its samples (16 bits,
+// resultChannels() a pixel). Called on whichever thread adds the rows.
+using ShrunkRowSink = std::function<void(int row, const std::uint16_t *samples)>;
+
 // Averages the rows of a picture, in the order a decoder hands them over, down to a smaller
 // size: each new pixel is the mean of the old ones its area covers, a pixel on the border of
 // two areas shared between them by the part that lies in each. Only a few rows of sums are held,
@@ -63,8 +68,12 @@ public:
     // The next source row, top to bottom.
     void addRow(const void *samples);
     bool isComplete() const { return m_rowsAdded == m_source.height(); }
-    // The result, rows top to bottom, 16-bit samples.
+    // The result, rows top to bottom, 16-bit samples; empty when the rows went to a sink.
     Samples takePixels();
+    // Hands each finished row to sink rather than keeping the result, which then never exists
+    // here: where the rows end up in another picture, they are written once, not copied. Set
+    // before the first row.
+    void sendRowsTo(ShrunkRowSink sink);
 
 private:
     // Where one source column or row goes: wholly into one target pixel, or split at a border
@@ -101,6 +110,8 @@ private:
     std::vector<float> m_current; // sums of the target row being filled
     std::vector<float> m_next;    // what the current source rows give the row after it
     Samples m_pixels;
+    ShrunkRowSink m_sink;
+    std::vector<std::uint16_t> m_sinkRow;
     int m_rowsAdded = 0;
     float m_scale = 1.0f; // from a sum of source samples to a 16-bit mean
 };

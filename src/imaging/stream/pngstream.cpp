@@ -62,7 +62,7 @@ constexpr std::uint64_t kLibraryTableBytes = 1024 * 1024;
 
 } // namespace
 
-StreamResult decodePngStream(QIODevice &file, const ShrinkPlan &plan)
+StreamResult decodePngStream(QIODevice &file, const ShrinkPlan &plan, const ShrunkRowsOut &out)
 {
     StreamBudget budget;
     budget.take({kMaxChunkBytes + kMaxAncillaryBytes + kLibraryTableBytes});
@@ -142,6 +142,8 @@ StreamResult decodePngStream(QIODevice &file, const ShrinkPlan &plan)
     BoxShrinker shrinker(seen.storedSize, *target, channels, bits, hasAlpha);
     if (std::size_t(shrinker.rowSamples()) * std::size_t(bits / 8) != rowBytes)
         return std::nullopt;
+    if (out)
+        shrinker.sendRowsTo(out(shrinker.targetSize(), shrinker.resultChannels()));
     ShrinkPipe pipe(shrinker, rowBytes);
     for (std::uint32_t y = 0; y < header.height; ++y) {
         const int status = spng_decode_row(png, pipe.rowToFill(), rowBytes);

@@ -194,7 +194,7 @@ private:
 
 } // namespace
 
-StreamResult decodeTiffStream(QIODevice &file, const ShrinkPlan &plan)
+StreamResult decodeTiffStream(QIODevice &file, const ShrinkPlan &plan, const ShrunkRowsOut &out)
 {
     StreamBudget budget;
     budget.take({2, std::uint64_t(kLibraryBytes)});
@@ -281,6 +281,8 @@ StreamResult decodeTiffStream(QIODevice &file, const ShrinkPlan &plan)
 
     BoxShrinker shrinker(seen.storedSize, *target, shrunkChannels, layout->palette ? 16 : layout->bits,
                          layout->alpha);
+    if (out)
+        shrinker.sendRowsTo(out(shrinker.targetSize(), shrinker.resultChannels()));
     // Uncompressed rows are only copied out of the file; shrinking them on another core was
     // measured slower than shrinking them at once.
     std::uint16_t compression = COMPRESSION_NONE;
