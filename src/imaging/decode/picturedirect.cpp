@@ -49,14 +49,18 @@ bool isDirectType(const QString &type)
 
 Magick::Image blankImage(QSize size, bool alpha)
 {
-    Magick::Image image(Magick::Geometry(unsigned(size.width()), unsigned(size.height())),
-                        Magick::Color(0, 0, 0));
-    image.modifyImage();
-    // A picture made of one colour starts as a palette of it: the pixels written later are the
-    // picture's own, not indexes.
-    image.classType(MagickLib::DirectClass);
-    image.matte(alpha);
-    return image;
+    // Made without clearing the pixels, which would write every page of them once more before
+    // the rows are written.
+    MagickLib::ImageInfo *info = MagickLib::CloneImageInfo(nullptr);
+    MagickLib::Image *image = info ? MagickLib::AllocateImage(info) : nullptr;
+    MagickLib::DestroyImageInfo(info);
+    if (!image)
+        throw std::bad_alloc();
+    image->columns = unsigned(size.width());
+    image->rows = unsigned(size.height());
+    image->storage_class = MagickLib::DirectClass;
+    image->matte = alpha ? 1U : 0U;
+    return Magick::Image(image);
 }
 
 void writeRow(Magick::Image &image, int y, int channels, int bits, const void *samples)

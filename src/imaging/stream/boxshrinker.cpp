@@ -25,6 +25,20 @@ void BoxShrinker::sendRowsTo(ShrunkRowSink sink)
     m_sink = std::move(sink);
 }
 
+QSize boxShrinkSize(QSize source, QSize atLeast)
+{
+    if (source.isEmpty() || atLeast.isEmpty())
+        return atLeast;
+    constexpr double kLanczosRoom = 1.25;
+    const double factor = std::min(double(source.width()) / (kLanczosRoom * atLeast.width()),
+                                   double(source.height()) / (kLanczosRoom * atLeast.height()));
+    const int whole = int(std::floor(factor));
+    if (whole < 2)
+        return atLeast;
+    const QSize shrunk((source.width() + whole - 1) / whole, (source.height() + whole - 1) / whole);
+    return shrunk.expandedTo(atLeast);
+}
+
 bool BoxShrinker::reserve(StreamBudget &budget, QSize source, QSize target, int channels)
 {
     target = target.boundedTo(source);

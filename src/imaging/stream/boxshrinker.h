@@ -43,6 +43,14 @@ using Samples = std::vector<std::uint16_t, UninitialisedAllocator<std::uint16_t>
 // resultChannels() a pixel). Called on whichever thread adds the rows.
 using ShrunkRowSink = std::function<void(int row, const std::uint16_t *samples)>;
 
+// Where a box shrink of a source picture should stop when at least atLeast is wanted (callers
+// ask for 1.6 times the frame they will cut): the source divided by the largest whole factor
+// that keeps it 1.25 times atLeast both ways. The Lanczos step after it then has a factor of
+// two or more to work with, and strokes two or three pixels wide come through as sharp as a
+// Lanczos resize of every pixel draws them; stopped closer to the frame, the box's blur shows.
+// atLeast itself when no factor of two fits.
+QSize boxShrinkSize(QSize source, QSize atLeast);
+
 // Averages the rows of a picture, in the order a decoder hands them over, down to a smaller
 // size: each new pixel is the mean of the old ones its area covers, a pixel on the border of
 // two areas shared between them by the part that lies in each. Only a few rows of sums are held,

@@ -96,6 +96,7 @@ StreamResult decodePngStream(QIODevice &file, const ShrinkPlan &plan, const Shru
     const std::optional<QSize> target = plan(seen);
     if (!target)
         return std::nullopt;
+    const QSize boxTo = boxShrinkSize(seen.storedSize, *target);
 
     spng_trns transparency{};
     const bool hasTransparency = spng_get_trns(png, &transparency) == 0;
@@ -117,7 +118,7 @@ StreamResult decodePngStream(QIODevice &file, const ShrinkPlan &plan, const Shru
 
     // The library's rows are at most 8 bytes a pixel, whatever it decodes to.
     if (!budget.take({kLibraryRows, header.width, 8}) ||
-        !BoxShrinker::reserve(budget, seen.storedSize, *target, channels) ||
+        !BoxShrinker::reserve(budget, seen.storedSize, boxTo, channels) ||
         !ShrinkPipe::reserve(budget,
                              std::uint64_t(header.width) * std::uint64_t(channels) * std::uint64_t(bits / 8)))
         return needsTooMuchMemory();
@@ -139,7 +140,7 @@ StreamResult decodePngStream(QIODevice &file, const ShrinkPlan &plan, const Shru
         return std::nullopt;
     rowBytes /= header.height;
 
-    BoxShrinker shrinker(seen.storedSize, *target, channels, bits, hasAlpha);
+    BoxShrinker shrinker(seen.storedSize, boxTo, channels, bits, hasAlpha);
     if (std::size_t(shrinker.rowSamples()) * std::size_t(bits / 8) != rowBytes)
         return std::nullopt;
     if (out)
