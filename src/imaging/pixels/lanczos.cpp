@@ -128,6 +128,10 @@ Magick::Image resampled(const Magick::Image &image, const QRect &area, QSize tar
             for (std::size_t i = 0; i < 4 * sourceWidth; ++i)
                 sums[i] += weight * row[i];
         }
+        // Kept within what a pixel can hold between the passes, as the library's resize keeps
+        // its intermediate picture: the ringing of one pass then does not feed the next.
+        for (std::size_t i = 0; i < 4 * sourceWidth; ++i)
+            sums[i] = std::clamp(sums[i], 0.0f, 1.0f);
         Magick::PixelPacket *out = result.setPixels(0, y, unsigned(target.width()), 1);
         if (!out)
             throw std::bad_alloc();

@@ -33,7 +33,7 @@ QSize boxShrinkSize(QSize source, QSize atLeast)
     const double factor = std::min(double(source.width()) / (kLanczosRoom * atLeast.width()),
                                    double(source.height()) / (kLanczosRoom * atLeast.height()));
     const int whole = int(std::floor(factor));
-    if (whole < 2)
+    if (whole < 3)
         return atLeast;
     const QSize shrunk((source.width() + whole - 1) / whole, (source.height() + whole - 1) / whole);
     return shrunk.expandedTo(atLeast);

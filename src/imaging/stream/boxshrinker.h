@@ -48,7 +48,8 @@ using ShrunkRowSink = std::function<void(int row, const std::uint16_t *samples)>
 // that keeps it 1.25 times atLeast both ways. The Lanczos step after it then has a factor of
 // two or more to work with, and strokes two or three pixels wide come through as sharp as a
 // Lanczos resize of every pixel draws them; stopped closer to the frame, the box's blur shows.
-// atLeast itself when no factor of two fits.
+// atLeast itself when no factor of three fits: stopped at half a picture of a few megapixels, the
+// box would keep four times the memory asked for, for a gain only fine strokes show.
 QSize boxShrinkSize(QSize source, QSize atLeast);
 
 // Averages the rows of a picture, in the order a decoder hands them over, down to a smaller
