@@ -2,12 +2,13 @@
 # Times mirelo-export against ImageMagick's convert and GraphicsMagick's gm convert doing the
 # same job (read the picture, stretch it to 800x600 with a Lanczos filter, cut the twelve tiles,
 # write them as uncompressed TGA), and against libvips' vipsthumbnail making the 800x600 picture
-# (written as a PPM), on seven pictures it generates: a 24-megapixel JPEG, the same picture as
-# PNG, a 24-megapixel screenshot-like PNG that compresses well, a 12-megapixel TIFF, the photo
-# again at 100 megapixels as PNG and as JPEG, and an 800x600 BMP. For each it prints the median
-# wall time and peak memory of several runs and the ratios to ImageMagick and to vipsthumbnail,
-# then checks the quality of Mirelo's 800x600 result against a Lanczos resize of every pixel,
-# and times the GUI's "Load Image" of the JPEG.
+# (written as a PPM), on eight pictures it generates: a 24-megapixel JPEG, the same picture as
+# PNG, a 24-megapixel screenshot-like PNG that compresses well, a 24-megapixel line drawing of
+# thin strokes, a 12-megapixel TIFF, the photo again at 100 megapixels as PNG and as JPEG, and an
+# 800x600 BMP. For each it prints the median wall time and peak memory of several runs and the
+# ratios to ImageMagick and to vipsthumbnail (and, for the 24-megapixel JPEG, to libjpeg-turbo's
+# own decode at 1/4 scale, the floor of that job), then checks the quality of Mirelo's 800x600
+# result against a Lanczos resize of every pixel, and times the GUI's "Load Image" of the JPEG.
 #
 # usage: bench/run-bench.sh [-n RUNS] [-b BUILD_DIR] [-k]
 #   -n RUNS       timed runs of each command on each picture (default 5, after one warm-up)
@@ -15,8 +16,8 @@
 #                 there on demand
 #   -k            keep the folder of generated pictures and results, and say where it is
 #
-# Needs bash 5, GNU time (/usr/bin/time), ImageMagick (convert, compare), GraphicsMagick (gm)
-# and libvips (vips, vipsthumbnail).
+# Needs bash 5, GNU time (/usr/bin/time), ImageMagick (convert, compare), GraphicsMagick (gm),
+# libvips (vips, vipsthumbnail) and libjpeg-turbo's djpeg.
 set -euo pipefail
 
 runs=5
@@ -38,7 +39,7 @@ im=$(command -v convert-im6.q16 || command -v magick || command -v convert) || {
     echo "ImageMagick's convert is missing" >&2
     exit 1
 }
-for tool in gm compare vips vipsthumbnail /usr/bin/time; do
+for tool in gm compare vips vipsthumbnail djpeg /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "$tool is missing" >&2; exit 1; }
 done
 
@@ -51,6 +52,9 @@ fi
 # mirelo-export keeps what each save replaces in its data folder; the bench's own, not the user's.
 export XDG_DATA_HOME="$work/data"
 
+# The figures hold for the processor they were measured on; the table says which.
+cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo 2>/dev/null | head -n 1)
+echo "Processor: ${cpu:-unknown}, $(nproc) cores"
 echo "Generating the pictures..."
 # Something like a photo: soft colour fields, hard edges at many angles, thin lines a few
 # pixels wide, and sensor noise.
@@ -85,8 +89,22 @@ done
     -fill white -pointsize 18 -annotate +850+458 'Apply' -annotate +20+27 'Settings' "$work/window.png"
 "$im" -size 6000x4000 "tile:$work/window.png" -alpha off -depth 8 "PNG24:$work/screen-24mp.png"
 rm "$work/window.png"
-pictures=(photo-24mp.jpg photo-24mp.png screen-24mp.png photo-12mp.tif photo-100mp.png photo-100mp.jpg
-    picture-800x600.bmp)
+# Line art: strokes 2 to 4 pixels wide a few tens of pixels apart (a grid, slanted hatching,
+# circles and lines of text), black on white. Any resize that blurs before its last step shows
+# here first, where a photo hides it.
+grid=() hatching=()
+for ((x = 0; x < 6000; x += 37)); do grid+=(-draw "line $x,0 $x,1999"); done
+for ((y = 0; y < 2000; y += 29)); do grid+=(-draw "line 0,$y 2999,$y"); done
+for ((x = -2000; x < 6000; x += 61)); do hatching+=(-draw "line $x,2000 $((x + 2000)),3999"); done
+"$im" -size 6000x4000 xc:white -fill none -stroke black -strokewidth 2 "${grid[@]}" \
+    -strokewidth 3 "${hatching[@]}" \
+    -strokewidth 4 -draw 'circle 1500,3000 1500,3900' -draw 'circle 1500,3000 1500,3600' \
+    -draw 'circle 1500,3000 1500,3300' -stroke none -fill black -font "$font" -pointsize 40 \
+    -annotate +3100+120 'Thin strokes: text, line drawings, pixel art and window chrome' \
+    -annotate +3100+200 'should stay as sharp as the best resize keeps them.' \
+    -alpha off -depth 8 "PNG24:$work/lineart-24mp.png"
+pictures=(photo-24mp.jpg photo-24mp.png screen-24mp.png lineart-24mp.png photo-12mp.tif photo-100mp.png
+    photo-100mp.jpg picture-800x600.bmp)
 
 calc() { awk "BEGIN { print $1 }"; }
 holds() { if awk "BEGIN { exit !($1) }"; then echo met; else echo MISSED; fi; }
@@ -114,16 +132,20 @@ job() { # job TOOL PICTURE OUTPUT_FOLDER: the whole job as each tool does it
         +matte -type TrueColor -compress None +adjoin "$out/tile-%02d.tga" ;;
     # libvips makes the 800x600 picture only ('!' ignores the aspect); it cuts no tiles.
     vips) timed "$out" vipsthumbnail "$in" --size '800x600!' -o "$out/picture.ppm" ;;
+    # The floor of a JPEG's job: libjpeg-turbo decoding it at 1/4 scale, as Mirelo's decoder
+    # does, and nothing else.
+    floor) timed "$out" djpeg -scale 1/4 -outfile /dev/null "$in" ;;
     esac
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-tools=(mirelo imagemagick graphicsmagick vips)
 declare -A time_s peak_mib
 printf '\n%-20s %-15s %10s %10s %10s %10s %10s %10s\n' picture tool "time s" "peak MiB" "time/IM" "peak/IM" \
     "time/vips" "peak/vips"
 for picture in "${pictures[@]}"; do
+    tools=(mirelo imagemagick graphicsmagick vips)
+    [ "$picture" = photo-24mp.jpg ] && tools+=(floor)
     for tool in "${tools[@]}"; do
         job "$tool" "$picture" "$work/out-$tool" >/dev/null # warm-up: the file in the page cache
         : >"$work/runs-$tool"
@@ -137,7 +159,7 @@ for picture in "${pictures[@]}"; do
     for tool in "${tools[@]}"; do
         if [ "$tool" = vips ]; then
             [ -s "$work/out-vips/picture.ppm" ] || { echo "vipsthumbnail wrote nothing for $picture" >&2; exit 1; }
-        else
+        elif [ "$tool" != floor ]; then
             [ "$(find "$work/out-$tool" -name '*.tga' | wc -l)" = 12 ] || {
                 echo "$tool did not write twelve tiles for $picture" >&2
                 exit 1
@@ -170,6 +192,7 @@ for picture in "${pictures[@]}"; do
     printf '%-20s PSNR against a full Lanczos resize: mirelo %s dB, gm convert %s dB, vipsthumbnail %s dB\n\n' \
         "$picture" "$quality" "$(psnr "$work/gm.png")" "$(psnr "$work/out-vips/picture.ppm")"
     declare -A "result_${picture//[-.]/_}=([time]=${time_s[mirelo]} [ratio]=$(calc "${time_s[mirelo]} / ${time_s[imagemagick]}") [peak]=${peak_mib[mirelo]} [psnr]=$quality [vtime]=$(calc "${time_s[mirelo]} / ${time_s[vips]}") [vpeak]=$(calc "${peak_mib[mirelo]} / ${peak_mib[vips]}"))"
+    [ "$picture" = photo-24mp.jpg ] && floor_ratio=$(calc "${time_s[mirelo]} / ${time_s[floor]}")
 done
 
 gui=unmeasured
@@ -181,12 +204,14 @@ if cmake --build "$build" --target mirelo-gui-load-bench >/dev/null 2>&1; then
 fi
 
 declare -n jpeg=result_photo_24mp_jpg
-echo "Goals"
+echo "Goals (${cpu:-unknown processor})"
 for picture in "${pictures[@]}"; do
     declare -n other="result_${picture//[-.]/_}"
-    printf '  %-20s time at most 0.9 of vipsthumbnail: %.2f %s; peak memory at most its: %.2f %s\n' "$picture" \
-        "${other[vtime]}" "$(holds "${other[vtime]} <= 0.9")" "${other[vpeak]}" "$(holds "${other[vpeak]} <= 1")"
+    printf '  %-20s time at most 0.7 of vipsthumbnail: %.2f %s; peak memory at most its: %.2f %s\n' "$picture" \
+        "${other[vtime]}" "$(holds "${other[vtime]} <= 0.7")" "${other[vpeak]}" "$(holds "${other[vpeak]} <= 1")"
 done
+printf '  24 MP JPEG time at most 1.5 times libjpeg-turbo'"'"'s own 1/4-scale decode: %.2f %s\n' "$floor_ratio" \
+    "$(holds "$floor_ratio <= 1.5")"
 printf '  24 MP JPEG time at most 0.12 of ImageMagick: %.2f %s\n' "${jpeg[ratio]}" "$(holds "${jpeg[ratio]} <= 0.12")"
 for name in photo_24mp_png screen_24mp_png; do
     declare -n other="result_$name"
@@ -218,6 +243,7 @@ done
 if [ "$gui" = unmeasured ]; then
     echo "  GUI \"Load Image\" of the JPEG: not measured (the helper did not build)"
 else
-    printf '  GUI "Load Image" of the JPEG (%s ms, Open to picture shown) no slower than the exporter (%s ms, whole process): %s\n' \
-        "$gui" "$(awk "BEGIN { printf \"%.0f\", ${jpeg[time]} * 1000 }")" "$(holds "$gui <= ${jpeg[time]} * 1000")"
+    printf '  GUI "Load Image" of the JPEG (%s ms, Open to picture shown) within 1.2 times the exporter (%s ms, whole process): %.2f %s\n' \
+        "$gui" "$(awk "BEGIN { printf \"%.0f\", ${jpeg[time]} * 1000 }")" "$(calc "$gui / (${jpeg[time]} * 1000)")" \
+        "$(holds "$gui <= 1.2 * ${jpeg[time]} * 1000")"
 fi

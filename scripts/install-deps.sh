@@ -26,7 +26,7 @@ if [ "${1:-}" = "--tests" ]; then
     # Sanitizer and fuzzing builds, the reference tools the benchmark compares against, and the
     # checkers of the package's desktop entry, AppStream metadata and Debian policy, and the
     # formatter the sources are checked with.
-    packages+=(clang libclang-rt-14-dev clang-format graphicsmagick imagemagick libvips-tools)
+    packages+=(clang libclang-rt-14-dev clang-format graphicsmagick imagemagick libvips-tools libjpeg-turbo-progs)
     packages+=(desktop-file-utils appstream lintian)
     # Encoders and colour profiles that the imaging tests make their pictures with.
     packages+=(libheif-examples libjxl-tools webp icc-profiles-free colord-data libgs-common)

@@ -21,16 +21,15 @@ bool isGridTilePath(const QString &path)
 
 Result<FileSet> encodeGridTiles(const Picture &frame, const QList<GridArea> &areas)
 {
+    QList<QRect> rects;
+    for (const GridArea &area : areas)
+        rects.append(area.second);
+    auto encoded = frame.encodeTgaAreas(rects);
+    if (!encoded)
+        return encoded.error();
     FileSet files;
-    for (const auto &[path, area] : areas) {
-        auto piece = frame.copyArea(area);
-        if (!piece)
-            return piece.error();
-        auto bytes = piece.value().encodeTga();
-        if (!bytes)
-            return bytes.error();
-        files.insert(path, std::move(bytes).value());
-    }
+    for (qsizetype i = 0; i < areas.size(); ++i)
+        files.insert(areas.at(i).first, encoded.value().at(i));
     return files;
 }
 

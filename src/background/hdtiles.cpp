@@ -50,16 +50,16 @@ Result<FileSet> encodeHdTiles(const Picture &frame)
                                                        "Cannot write the HD background: no picture has "
                                                        "been loaded. Load a picture first."));
     }
+    const QList<HdTile> cells = hdTiles(frame.size());
+    QList<QRect> areas;
+    for (const HdTile &tile : cells)
+        areas.append(tile.area);
+    auto encoded = frame.encodeTgaAreas(areas);
+    if (!encoded)
+        return encoded.error();
     FileSet files;
-    for (const HdTile &tile : hdTiles(frame.size())) {
-        auto piece = frame.copyArea(tile.area);
-        if (!piece)
-            return piece.error();
-        auto bytes = piece.value().encodeTga();
-        if (!bytes)
-            return bytes.error();
-        files.insert(tile.fileName(), std::move(bytes).value());
-    }
+    for (qsizetype i = 0; i < cells.size(); ++i)
+        files.insert(cells.at(i).fileName(), encoded.value().at(i));
     return files;
 }
 

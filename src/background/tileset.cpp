@@ -106,16 +106,15 @@ Result<TileFiles> encodeTileSet(const Picture &picture)
                                    .arg(picture.size().width())
                                    .arg(picture.size().height()));
     }
+    QList<QRect> areas;
+    for (const Tile &tile : tiles())
+        areas.append(tile.area);
+    auto encoded = picture.encodeTgaAreas(areas);
+    if (!encoded)
+        return encoded.error();
     TileFiles files;
-    for (std::size_t i = 0; i < tiles().size(); ++i) {
-        auto piece = picture.copyArea(tiles()[i].area);
-        if (!piece)
-            return piece.error();
-        auto bytes = piece.value().encodeTga();
-        if (!bytes)
-            return bytes.error();
-        files[i] = std::move(bytes).value();
-    }
+    for (std::size_t i = 0; i < tiles().size(); ++i)
+        files[i] = encoded.value().at(qsizetype(i));
     return files;
 }
 

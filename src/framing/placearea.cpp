@@ -48,7 +48,13 @@ Result<Picture> placeArea(const Picture &picture, const QRect &source, const QRe
                         QPoint(source.right() + right, source.bottom() + bottom));
     const QSize placed(std::max(1, placedRight - placedLeft), std::max(1, placedBottom - placedTop));
     const QRect pictureRect(QPoint(0, 0), picture.size());
-    auto shown = picture.framedArea(widened);
+    // Most often the area lies within the picture and is at most a few times the size placed: it
+    // is resampled where it lies, without a copy or a box shrink before the Lanczos filter, which
+    // would blur thin strokes.
+    constexpr int kDirectFactor = 4;
+    const bool direct = pictureRect.contains(widened) && widened.width() <= kDirectFactor * placed.width() &&
+                        widened.height() <= kDirectFactor * placed.height();
+    auto shown = direct ? picture.resizedArea(widened, placed) : picture.framedArea(widened);
     // Beyond the picture's own edge the columns (rows) resized along repeat its last one, so that
     // the resize sees no black there; the black comes after it, cut at exact.
     const QRect within = widened.intersected(pictureRect);

@@ -121,6 +121,9 @@ public:
 
     // Stretches to exactly the given size with a Lanczos filter, ignoring the aspect ratio.
     Result<Picture> resized(QSize size) const;
+    // Stretches area, which must lie within the picture, the same way: what copyArea() and then
+    // resized() give, without the copy.
+    Result<Picture> resizedArea(const QRect &area, QSize size) const;
     // Shrinks to exactly the given size, ignoring the aspect ratio, each new pixel the average of
     // the old ones it covers. Much cheaper than resized() on a large picture, and a good first
     // step before it: stopped at twice the final size, the result stays close to resizing every
@@ -142,6 +145,9 @@ public:
     // alpha flattened over black: the form the game reads. Here and in toImage() every 8-bit
     // value is the library's 16-bit sample rounded to the nearest.
     Result<QByteArray> encodeTga() const;
+    // The same for each area, which must lie within the picture: what copyArea() and then
+    // encodeTga() give for each, with the picture converted to 8 bits once for all of them.
+    Result<QList<QByteArray>> encodeTgaAreas(const QList<QRect> &areas) const;
     // For display: ARGB32 pixels.
     QImage toImage() const;
 

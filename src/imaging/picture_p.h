@@ -59,6 +59,9 @@ public:
 // The reason a library exception gives, without the library's framing.
 QString reasonOf(const Magick::Exception &e);
 
+// The error for an area asked of a picture of size that it does not lie within.
+Error areaOutside(const QRect &area, QSize size);
+
 // The error for work asked of a picture that is not there; sentence says which work.
 Error noPicture(const QString &sentence);
 
@@ -112,6 +115,13 @@ void convertToSrgb(Magick::Image &image);
 bool isDirectType(const QString &type);
 std::optional<Error> decodeDirect(Magick::Image &image, const QByteArray &bytes, const QString &type,
                                   bool headerOnly, QSize hint, const QString &path);
+// A picture of the given size to write rows into (writeRow() or the library's setPixels()), each
+// pixel holding its colour; with an alpha channel when alpha. Its pixels are not set: every row
+// must be written before the picture is used.
+Magick::Image blankImage(QSize size, bool alpha);
+// Writes samples, one row of channels (1 to 4) samples a pixel of 8 or 16 bits, as row y of
+// image; throws std::bad_alloc when the library cannot give the row.
+void writeRow(Magick::Image &image, int y, int channels, int bits, const void *samples);
 // The picture that samples of a ShrunkPicture or a decoder's rows make: channels (1 to 4) of
 // 8 or 16 bits a sample; throws the library's exceptions.
 Magick::Image imageFromRows(QSize size, int channels, int bits, const std::function<const void *(int)> &row);

@@ -625,13 +625,11 @@ void TestFraming::stretchIsTheBackgroundPicture()
     const auto framed = loadFramed(path, Frame{});
     QVERIFY(framed);
     // The steps of a stretch, spelt out: decoded at no less than 1.6 times 800 × 600, averaged
-    // down to no more than twice that, one Lanczos resize.
+    // down only beyond four times that, one Lanczos resize.
     auto decoded = Picture::load(path, QSize(1280, 960));
     QVERIFY(decoded);
-    const QSize near = decoded.value().size().boundedTo(QSize(1600, 1200));
-    auto shrunk = decoded.value().shrunk(near);
-    QVERIFY(shrunk);
-    auto resized = shrunk.value().resized(kTarget);
+    QVERIFY(decoded.value().size().width() <= 3200 && decoded.value().size().height() <= 2400);
+    auto resized = decoded.value().resized(kTarget);
     QVERIFY(resized);
     QCOMPARE(framed.value().toImage(), resized.value().toImage());
 }

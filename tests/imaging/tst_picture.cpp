@@ -151,6 +151,8 @@ private slots:
     void copyArea();
     void copyOutlivesItsSource();
     void resized();
+    void resizedArea_data();
+    void resizedArea();
     void keepsAlpha();
     void operationsWithoutPicture();
     void decodesOnlyTheFirstPage();
@@ -572,6 +574,47 @@ void TestPicture::resized()
     const auto none = picture.resized(QSize(0, 600));
     QVERIFY(!none);
     verifyError(none.error(), ErrorCode::OutsidePicture);
+}
+
+void TestPicture::resizedArea_data()
+{
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("shrunk, off the corner") << false << QRect(37, 21, 500, 300) << QSize(160, 120);
+    QTest::newRow("enlarged") << false << QRect(590, 380, 10, 20) << QSize(160, 120);
+    QTest::newRow("the whole, with alpha") << true << QRect(0, 0, 600, 400) << QSize(90, 70);
+    QTest::newRow("at the far edges, with alpha") << true << QRect(400, 200, 200, 200) << QSize(33, 47);
+}
+
+// Resampled where it lies, an area comes out as its copy resized, pixel for pixel.
+void TestPicture::resizedArea()
+{
+    QFETCH(bool, alpha);
+    QFETCH(QRect, area);
+    QFETCH(QSize, size);
+    QImage image =
+            test::photoLike(600, 400).convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (alpha) {
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = (line[x] & 0x00ffffffu) | (quint32((x * 7 + y * 3) % 256) << 24);
+        }
+    }
+    const Picture picture = Picture::fromImage(image);
+    const auto direct = picture.resizedArea(area, size);
+    const auto copied = picture.copyArea(area);
+    QVERIFY(direct && copied);
+    const auto resized = copied.value().resized(size);
+    QVERIFY(resized);
+    QCOMPARE(direct.value().size(), size);
+    QCOMPARE(direct.value().hasAlpha(), alpha);
+    QCOMPARE(direct.value().toImage(), resized.value().toImage());
+
+    const auto outside = picture.resizedArea(area.translated(600, 0), size);
+    QVERIFY(!outside);
+    verifyError(outside.error(), ErrorCode::OutsidePicture);
 }
 
 void TestPicture::keepsAlpha()

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QPainter>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -382,6 +383,10 @@ private slots:
     void headerLies();
     void cancelledDecodeStops_data();
     void cancelledDecodeStops();
+    void boxStopsAtAWholeFactor_data();
+    void boxStopsAtAWholeFactor();
+    void thinStrokesStaySharp_data();
+    void thinStrokesStaySharp();
 
 private:
     QString path(const QString &name) const { return m_folder.filePath(name); }
@@ -959,5 +964,72 @@ void TestStreaming::headerLies()
 }
 
 QTEST_GUILESS_MAIN(TestStreaming)
+
+void TestStreaming::boxStopsAtAWholeFactor_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<QSize>("atLeast");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("24 MP, a factor of three") << QSize(6000, 4000) << QSize(1280, 960) << QSize(2000, 1334);
+    QTest::newRow("100 MP, a factor of six") << QSize(12500, 8000) << QSize(1280, 960) << QSize(2084, 1334);
+    QTest::newRow("12 MP, only two fits") << QSize(4000, 3000) << QSize(1280, 960) << QSize(1280, 960);
+    QTest::newRow("turned") << QSize(4000, 6000) << QSize(960, 1280) << QSize(1334, 2000);
+    QTest::newRow("nothing asked") << QSize(6000, 4000) << QSize() << QSize();
+}
+
+// A box shrink stops where the Lanczos step after it keeps a factor of two or more.
+void TestStreaming::boxStopsAtAWholeFactor()
+{
+    QFETCH(QSize, source);
+    QFETCH(QSize, atLeast);
+    QFETCH(QSize, expected);
+    QCOMPARE(imaging::boxShrinkSize(source, atLeast), expected);
+}
+
+void TestStreaming::thinStrokesStaySharp_data()
+{
+    QTest::addColumn<QString>("name");
+    // Line art: strokes two and three pixels wide, a few tens of pixels apart, straight and
+    // slanted, black on white.
+    QImage strokes(1500, 1000, QImage::Format_RGB32);
+    strokes.fill(Qt::white);
+    {
+        QPainter painter(&strokes);
+        painter.setPen(QPen(Qt::black, 2));
+        for (int x = 5; x < 750; x += 37)
+            painter.drawLine(x, 0, x, 499);
+        for (int y = 3; y < 500; y += 29)
+            painter.drawLine(0, y, 1499, y);
+        painter.setPen(QPen(Qt::black, 3));
+        for (int x = -500; x < 1500; x += 61)
+            painter.drawLine(x, 500, x + 500, 999);
+    }
+    test::saveImage(strokes, path(QStringLiteral("strokes.png")));
+    QTest::newRow("PNG") << "strokes.png";
+    writeTiff(path(QStringLiteral("strokes.tif")), strokes.convertToFormat(QImage::Format_RGBA8888),
+              {PHOTOMETRIC_RGB, 3, 8, COMPRESSION_LZW, ORIENTATION_TOPLEFT, false});
+    QTest::newRow("TIFF") << "strokes.tif";
+}
+
+// Stretched into a frame seven times smaller (as a 24-megapixel photo into 800 × 600), thin
+// strokes come out as a Lanczos resize of every pixel draws them: the box before the filter stops
+// at a whole factor that leaves it room.
+void TestStreaming::thinStrokesStaySharp()
+{
+    QFETCH(QString, name);
+    const QSize frame(200, 150);
+    const auto streamed = Picture::load(path(name), frame * 1.6);
+    QVERIFY(streamed);
+    QCOMPARE(streamed.value().size(), QSize(500, 334));
+    const auto whole = Picture::load(path(name));
+    QVERIFY(whole);
+    const auto reference = whole.value().resized(frame);
+    const auto framed = streamed.value().resized(frame);
+    QVERIFY(reference && framed);
+    const double quality = test::psnr(framed.value().toImage(), reference.value().toImage());
+    // About 39 dB (the bench's line drawing at 24 megapixels: 41.8); a box down to 1.6 times
+    // the frame, as before, gives 35.
+    QVERIFY2(quality >= 38.0, qPrintable(QStringLiteral("%1 dB").arg(quality)));
+}
 
 #include "tst_streaming.moc"

@@ -47,36 +47,52 @@ bool isDirectType(const QString &type)
     return isHeifType(type) || type == QLatin1String("JXL") || type == QLatin1String("WEBP");
 }
 
+Magick::Image blankImage(QSize size, bool alpha)
+{
+    // Made without clearing the pixels, which would write every page of them once more before
+    // the rows are written.
+    MagickLib::ImageInfo *info = MagickLib::CloneImageInfo(nullptr);
+    MagickLib::Image *image = info ? MagickLib::AllocateImage(info) : nullptr;
+    MagickLib::DestroyImageInfo(info);
+    if (!image)
+        throw std::bad_alloc();
+    image->columns = unsigned(size.width());
+    image->rows = unsigned(size.height());
+    image->storage_class = MagickLib::DirectClass;
+    image->matte = alpha ? 1U : 0U;
+    return Magick::Image(image);
+}
+
+void writeRow(Magick::Image &image, int y, int channels, int bits, const void *samples)
+{
+    static_assert(MaxRGB == 65535, "the library keeps 16-bit samples");
+    const unsigned width = unsigned(image.columns());
+    Magick::PixelPacket *out = image.setPixels(0, y, width, 1);
+    if (!out)
+        throw std::bad_alloc();
+    const auto write = [&](const auto *in) {
+        const quint32 toSixteen = sizeof(*in) == 1 ? 257u : 1u;
+        const bool grey = channels <= 2;
+        const bool alpha = channels == 2 || channels == 4;
+        for (unsigned x = 0; x < width; ++x, in += channels) {
+            out[x].red = Magick::Quantum(quint32(in[0]) * toSixteen);
+            out[x].green = grey ? out[x].red : Magick::Quantum(quint32(in[1]) * toSixteen);
+            out[x].blue = grey ? out[x].red : Magick::Quantum(quint32(in[2]) * toSixteen);
+            out[x].opacity = alpha ? Magick::Quantum(MaxRGB - quint32(in[channels - 1]) * toSixteen) : 0;
+        }
+    };
+    if (bits == 8)
+        write(static_cast<const quint8 *>(samples));
+    else
+        write(static_cast<const quint16 *>(samples));
+    image.syncPixels();
+}
+
 Magick::Image imageFromRows(QSize size, int channels, int bits, const std::function<const void *(int)> &row)
 {
-    const unsigned width = unsigned(size.width());
-    const bool alpha = channels == 2 || channels == 4;
-    const bool grey = channels <= 2;
-    Magick::Image image(Magick::Geometry(width, unsigned(size.height())), Magick::Color(0, 0, 0));
-    image.modifyImage();
-    // A picture made of one colour starts as a palette of it: the pixels written below are the
-    // picture's own, not indexes.
-    image.classType(MagickLib::DirectClass);
-    image.matte(alpha);
-    const auto sample = [bits](const void *samples, size_t at) -> quint32 {
-        return bits == 8 ? quint32(static_cast<const quint8 *>(samples)[at]) * 257u
-                         : quint32(static_cast<const quint16 *>(samples)[at]);
-    };
-    static_assert(MaxRGB == 65535, "the library keeps 16-bit samples");
-    for (int y = 0; y < size.height(); ++y) {
-        Magick::PixelPacket *out = image.setPixels(0, y, width, 1);
-        if (!out)
-            throw std::bad_alloc();
-        const void *in = row(y);
-        for (unsigned x = 0; x < width; ++x) {
-            const size_t at = size_t(x) * size_t(channels);
-            out[x].red = Magick::Quantum(sample(in, at));
-            out[x].green = Magick::Quantum(grey ? out[x].red : sample(in, at + 1));
-            out[x].blue = Magick::Quantum(grey ? out[x].red : sample(in, at + 2));
-            out[x].opacity = alpha ? Magick::Quantum(MaxRGB - sample(in, at + size_t(channels) - 1)) : 0;
-        }
-        image.syncPixels();
-    }
+    Magick::Image image = blankImage(size, channels == 2 || channels == 4);
+    for (int y = 0; y < size.height(); ++y)
+        writeRow(image, y, channels, bits, row(y));
     return image;
 }
 

@@ -1,4 +1,5 @@
 #include "../picture_p.h"
+#include "lanczos.h"
 
 #include <QCoreApplication>
 
@@ -74,6 +75,20 @@ void weighColoursByAlpha(Magick::Image &image, bool weigh)
             change(p.blue);
         }
     });
+}
+
+Error areaOutside(const QRect &area, QSize size)
+{
+    return Error::make(ErrorCode::OutsidePicture,
+                       QCoreApplication::translate("imaging",
+                                                   "Cannot copy the area from (%1, %2) to (%3, %4): it "
+                                                   "does not lie within the picture of %5 × %6 pixels.")
+                               .arg(area.left())
+                               .arg(area.top())
+                               .arg(area.left() + area.width())
+                               .arg(area.top() + area.height())
+                               .arg(size.width())
+                               .arg(size.height()));
 }
 
 Error noPicture(const QString &sentence)
@@ -166,6 +181,11 @@ Result<Picture> Picture::changedCopy(const QString &failure, Change change) cons
 
 Result<Picture> Picture::resized(QSize target) const
 {
+    return resizedArea(QRect(QPoint(0, 0), size()), target);
+}
+
+Result<Picture> Picture::resizedArea(const QRect &area, QSize target) const
+{
     const LibraryLock lock(libraryLock());
     if (!m_data)
         return noPicture(
@@ -176,16 +196,13 @@ Result<Picture> Picture::resized(QSize target) const
                                    .arg(target.width())
                                    .arg(target.height()));
     }
+    if (area.isEmpty() || !QRect(QPoint(0, 0), size()).contains(area))
+        return copyArea(area); // the error for an area that is not there
     //: %1 is why, for example "out of memory"
     return changedCopy(QCoreApplication::translate("imaging", "Cannot resize the picture: %1."),
                        [&](Magick::Image &image) {
                            convertToSrgb(image);
-                           const bool weighed = image.matte();
-                           if (weighed)
-                               weighColoursByAlpha(image, true);
-                           image.resize(exactly(target), MagickLib::LanczosFilter, 1.0);
-                           if (weighed)
-                               weighColoursByAlpha(image, false);
+                           image = lanczosResampled(image, area, target);
                        });
 }
 
@@ -226,16 +243,7 @@ Result<Picture> Picture::copyArea(const QRect &area) const
         return noPicture(
                 QCoreApplication::translate("imaging", "Cannot copy an area: no picture has been loaded."));
     if (area.isEmpty() || !QRect(QPoint(0, 0), size()).contains(area)) {
-        return Error::make(ErrorCode::OutsidePicture,
-                           QCoreApplication::translate("imaging",
-                                                       "Cannot copy the area from (%1, %2) to (%3, %4): it "
-                                                       "does not lie within the picture of %5 × %6 pixels.")
-                                   .arg(area.left())
-                                   .arg(area.top())
-                                   .arg(area.left() + area.width())
-                                   .arg(area.top() + area.height())
-                                   .arg(size().width())
-                                   .arg(size().height()));
+        return areaOutside(area, size());
     }
     //: %1 is why, for example "out of memory"
     return changedCopy(QCoreApplication::translate("imaging", "Cannot copy an area of the picture: %1."),

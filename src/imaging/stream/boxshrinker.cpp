@@ -13,13 +13,30 @@ BoxShrinker::BoxShrinker(QSize source, QSize target, int channels, int bits, boo
       m_columns(runs(spans(source.width(), m_target.width()), m_target.width())),
       m_rows(spans(source.height(), m_target.height())),
       m_rowSums(std::size_t(m_target.width() + 1) * std::size_t(channels)),
-      m_current(std::size_t(m_target.width()) * std::size_t(channels)), m_next(m_current.size()),
-      m_pixels(std::size_t(m_target.width()) * std::size_t(m_target.height()) * std::size_t(resultChannels()))
+      m_current(std::size_t(m_target.width()) * std::size_t(channels)), m_next(m_current.size())
 {
     const double area =
             double(source.width()) * source.height() / (double(m_target.width()) * m_target.height());
     m_scale = float((bits == 8 ? 257.0 : 1.0) / area);
-    adviseLargePages(m_pixels.data(), m_pixels.size() * sizeof(std::uint16_t));
+}
+
+void BoxShrinker::sendRowsTo(ShrunkRowSink sink)
+{
+    m_sink = std::move(sink);
+}
+
+QSize boxShrinkSize(QSize source, QSize atLeast)
+{
+    if (source.isEmpty() || atLeast.isEmpty())
+        return atLeast;
+    constexpr double kLanczosRoom = 1.25;
+    const double factor = std::min(double(source.width()) / (kLanczosRoom * atLeast.width()),
+                                   double(source.height()) / (kLanczosRoom * atLeast.height()));
+    const int whole = int(std::floor(factor));
+    if (whole < 3)
+        return atLeast;
+    const QSize shrunk((source.width() + whole - 1) / whole, (source.height() + whole - 1) / whole);
+    return shrunk.expandedTo(atLeast);
 }
 
 bool BoxShrinker::reserve(StreamBudget &budget, QSize source, QSize target, int channels)
@@ -187,8 +204,20 @@ void BoxShrinker::finishTargetRow(int targetRow)
     const auto mean = [this](float sum) {
         return std::uint16_t(std::clamp(sum * m_scale + 0.5f, 0.0f, 65535.0f));
     };
-    std::uint16_t *pixel =
-            m_pixels.data() + std::size_t(targetRow) * std::size_t(m_target.width()) * std::size_t(out);
+    const std::size_t rowSamples = std::size_t(m_target.width()) * std::size_t(out);
+    std::uint16_t *pixel = nullptr;
+    if (m_sink) {
+        m_sinkRow.resize(rowSamples);
+        pixel = m_sinkRow.data();
+    } else {
+        // Made at the first row: a shrinker whose rows go to a sink never holds the result.
+        if (m_pixels.empty()) {
+            m_pixels.resize(rowSamples * std::size_t(m_target.height()));
+            adviseLargePages(m_pixels.data(), m_pixels.size() * sizeof(std::uint16_t));
+        }
+        pixel = m_pixels.data() + std::size_t(targetRow) * rowSamples;
+    }
+    std::uint16_t *const first = pixel;
     const float *sums = m_current.data();
     const float toSixteenBits = m_bits == 8 ? 257.0f : 1.0f;
     for (int x = 0; x < m_target.width(); ++x, pixel += out, sums += m_channels) {
@@ -211,6 +240,8 @@ void BoxShrinker::finishTargetRow(int targetRow)
         pixel[1] = grey ? pixel[0] : mean(sums[1]);
         pixel[2] = grey ? pixel[0] : mean(sums[2]);
     }
+    if (m_sink)
+        m_sink(targetRow, first);
 }
 
 Samples BoxShrinker::takePixels()

@@ -5,6 +5,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,19 @@ struct UninitialisedAllocator : std::allocator<T>
 
 using Samples = std::vector<std::uint16_t, UninitialisedAllocator<std::uint16_t>>;
 
+// Takes each row of a shrunk picture as it is finished: its index, then its samples (16 bits,
+// resultChannels() a pixel). Called on whichever thread adds the rows.
+using ShrunkRowSink = std::function<void(int row, const std::uint16_t *samples)>;
+
+// Where a box shrink of a source picture should stop when at least atLeast is wanted (callers
+// ask for 1.6 times the frame they will cut): the source divided by the largest whole factor
+// that keeps it 1.25 times atLeast both ways. The Lanczos step after it then has a factor of
+// two or more to work with, and strokes two or three pixels wide come through as sharp as a
+// Lanczos resize of every pixel draws them; stopped closer to the frame, the box's blur shows.
+// atLeast itself when no factor of three fits: stopped at half a picture of a few megapixels, the
+// box would keep four times the memory asked for, for a gain only fine strokes show.
+QSize boxShrinkSize(QSize source, QSize atLeast);
+
 // Averages the rows of a picture, in the order a decoder hands them over, down to a smaller
 // size: each new pixel is the mean of the old ones its area covers, a pixel on the border of
 // two areas shared between them by the part that lies in each. Only a few rows of sums are held,
@@ -63,8 +77,12 @@ public:
     // The next source row, top to bottom.
     void addRow(const void *samples);
     bool isComplete() const { return m_rowsAdded == m_source.height(); }
-    // The result, rows top to bottom, 16-bit samples.
+    // The result, rows top to bottom, 16-bit samples; empty when the rows went to a sink.
     Samples takePixels();
+    // Hands each finished row to sink rather than keeping the result, which then never exists
+    // here: where the rows end up in another picture, they are written once, not copied. Set
+    // before the first row.
+    void sendRowsTo(ShrunkRowSink sink);
 
 private:
     // Where one source column or row goes: wholly into one target pixel, or split at a border
@@ -101,6 +119,8 @@ private:
     std::vector<float> m_current; // sums of the target row being filled
     std::vector<float> m_next;    // what the current source rows give the row after it
     Samples m_pixels;
+    ShrunkRowSink m_sink;
+    std::vector<std::uint16_t> m_sinkRow;
     int m_rowsAdded = 0;
     float m_scale = 1.0f; // from a sum of source samples to a 16-bit mean
 };

@@ -275,7 +275,7 @@ bool readProfile(Decoding &d, QByteArray &profile)
 
 } // namespace
 
-StreamResult decodeJpegStream(QIODevice &file, const ShrinkPlan &plan)
+StreamResult decodeJpegStream(QIODevice &file, const ShrinkPlan &plan, const ShrunkRowsOut &out)
 {
     StreamBudget budget;
     // The markers, the profile put together from them, and our copy of it.
@@ -336,6 +336,8 @@ StreamResult decodeJpegStream(QIODevice &file, const ShrinkPlan &plan)
         !ShrinkPipe::reserve(budget, std::uint64_t(decoded.width()) * (grey ? 1 : 3)))
         return needsTooMuchMemory();
     BoxShrinker shrinker(decoded, shrinkTo, grey ? 1 : 3, 8, false);
+    if (out)
+        shrinker.sendRowsTo(out(shrinker.targetSize(), shrinker.resultChannels()));
     {
         ShrinkPipe pipe(shrinker, std::size_t(shrinker.rowSamples()));
         for (int y = 0; y < decoded.height(); ++y) {

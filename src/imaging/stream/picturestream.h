@@ -46,7 +46,8 @@ struct ShrunkPicture
     int orientation = 1;
     QByteArray colourProfile; // ICC, when the file carries one
 
-    // The shrinker's result, once every row has gone through it.
+    // The shrinker's result, once every row has gone through it (no samples when they went to
+    // a sink).
     void takeFrom(BoxShrinker &shrinker)
     {
         size = shrinker.targetSize();
@@ -85,10 +86,15 @@ private:
 // The refusal of a decode that needs more memory than kMaxStreamBytes.
 StreamResult needsTooMuchMemory();
 
+// Where the shrunk rows go: called once with the shrunk picture's size and samples a pixel, before
+// the first row, it gives the sink that takes each row as it is finished (on the thread that
+// shrinks). Without one, or when it gives none, the rows are kept in the ShrunkPicture.
+using ShrunkRowsOut = std::function<ShrunkRowSink(QSize size, int channels)>;
+
 // Each decoder reads from the start of file. The JPEG decoder also uses the decoder's own
 // reduced scales on the way.
-StreamResult decodePngStream(QIODevice &file, const ShrinkPlan &plan);
-StreamResult decodeTiffStream(QIODevice &file, const ShrinkPlan &plan);
-StreamResult decodeJpegStream(QIODevice &file, const ShrinkPlan &plan);
+StreamResult decodePngStream(QIODevice &file, const ShrinkPlan &plan, const ShrunkRowsOut &out = {});
+StreamResult decodeTiffStream(QIODevice &file, const ShrinkPlan &plan, const ShrunkRowsOut &out = {});
+StreamResult decodeJpegStream(QIODevice &file, const ShrinkPlan &plan, const ShrunkRowsOut &out = {});
 
 } // namespace mirelo::imaging

@@ -14,7 +14,7 @@ namespace mirelo::imaging {
 
 namespace {
 
-using StreamDecoder = StreamResult (*)(QIODevice &, const ShrinkPlan &);
+using StreamDecoder = StreamResult (*)(QIODevice &, const ShrinkPlan &, const ShrunkRowsOut &);
 
 StreamDecoder streamDecoderFor(const QString &type)
 {
@@ -89,23 +89,35 @@ Result<std::optional<Magick::Image>> loadStreamed(const QString &path, QSize atL
         return notStreamed;
 
     try {
-        StreamResult shrunk =
-                decode(file, [&](const StreamHeader &header) { return shrinkTarget(header, atLeast); });
+        // The shrunk rows go straight into the library's picture as each is finished, on the
+        // core that shrinks while the other decodes: no copy of the small picture, and nothing
+        // left to convert once the last row is read.
+        Magick::Image image;
+        bool failed = false;
+        const auto intoImage = [&](QSize size, int channels) -> ShrunkRowSink {
+            image = blankImage(size, channels == 4);
+            return [&image, &failed, channels](int y, const std::uint16_t *samples) {
+                if (failed)
+                    return;
+                try {
+                    writeRow(image, y, channels, 16, samples);
+                } catch (...) {
+                    failed = true;
+                }
+            };
+        };
+        StreamResult shrunk = decode(
+                file, [&](const StreamHeader &header) { return shrinkTarget(header, atLeast); }, intoImage);
         if (const auto &refusal = shrunk.refusal()) {
             return Error::make(refusal->code(), cannotReadFile(path, refusal->description));
         }
-        if (!shrunk)
+        if (!shrunk || failed)
             return notStreamed;
-        Magick::Image image(unsigned(shrunk->size.width()), unsigned(shrunk->size.height()),
-                            shrunk->channels == 4 ? "RGBA" : "RGB", MagickLib::ShortPixel,
-                            shrunk->samples.data());
-        image.matte(shrunk->channels == 4);
         // The profile travels with the pixels, as the whole-picture decoder keeps it.
         if (!shrunk->colourProfile.isEmpty())
             image.iccColorProfile(Magick::Blob(shrunk->colourProfile.constData(),
                                                std::size_t(shrunk->colourProfile.size())));
         image.orientation(static_cast<Magick::OrientationType>(shrunk->orientation));
-        shrunk = std::nullopt; // the library holds its own copy of the pixels now
         image.autoOrient();
         image.page(Magick::Geometry(0, 0, 0, 0));
         return std::optional<Magick::Image>(std::move(image));

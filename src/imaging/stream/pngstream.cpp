@@ -62,7 +62,7 @@ constexpr std::uint64_t kLibraryTableBytes = 1024 * 1024;
 
 } // namespace
 
-StreamResult decodePngStream(QIODevice &file, const ShrinkPlan &plan)
+StreamResult decodePngStream(QIODevice &file, const ShrinkPlan &plan, const ShrunkRowsOut &out)
 {
     StreamBudget budget;
     budget.take({kMaxChunkBytes + kMaxAncillaryBytes + kLibraryTableBytes});
@@ -96,6 +96,7 @@ StreamResult decodePngStream(QIODevice &file, const ShrinkPlan &plan)
     const std::optional<QSize> target = plan(seen);
     if (!target)
         return std::nullopt;
+    const QSize boxTo = boxShrinkSize(seen.storedSize, *target);
 
     spng_trns transparency{};
     const bool hasTransparency = spng_get_trns(png, &transparency) == 0;
@@ -117,7 +118,7 @@ StreamResult decodePngStream(QIODevice &file, const ShrinkPlan &plan)
 
     // The library's rows are at most 8 bytes a pixel, whatever it decodes to.
     if (!budget.take({kLibraryRows, header.width, 8}) ||
-        !BoxShrinker::reserve(budget, seen.storedSize, *target, channels) ||
+        !BoxShrinker::reserve(budget, seen.storedSize, boxTo, channels) ||
         !ShrinkPipe::reserve(budget,
                              std::uint64_t(header.width) * std::uint64_t(channels) * std::uint64_t(bits / 8)))
         return needsTooMuchMemory();
@@ -139,9 +140,11 @@ StreamResult decodePngStream(QIODevice &file, const ShrinkPlan &plan)
         return std::nullopt;
     rowBytes /= header.height;
 
-    BoxShrinker shrinker(seen.storedSize, *target, channels, bits, hasAlpha);
+    BoxShrinker shrinker(seen.storedSize, boxTo, channels, bits, hasAlpha);
     if (std::size_t(shrinker.rowSamples()) * std::size_t(bits / 8) != rowBytes)
         return std::nullopt;
+    if (out)
+        shrinker.sendRowsTo(out(shrinker.targetSize(), shrinker.resultChannels()));
     ShrinkPipe pipe(shrinker, rowBytes);
     for (std::uint32_t y = 0; y < header.height; ++y) {
         const int status = spng_decode_row(png, pipe.rowToFill(), rowBytes);

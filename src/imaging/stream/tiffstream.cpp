@@ -194,7 +194,7 @@ private:
 
 } // namespace
 
-StreamResult decodeTiffStream(QIODevice &file, const ShrinkPlan &plan)
+StreamResult decodeTiffStream(QIODevice &file, const ShrinkPlan &plan, const ShrunkRowsOut &out)
 {
     StreamBudget budget;
     budget.take({2, std::uint64_t(kLibraryBytes)});
@@ -236,7 +236,8 @@ StreamResult decodeTiffStream(QIODevice &file, const ShrinkPlan &plan)
     const std::uint64_t pipeRowBytes = std::uint64_t(width) * std::uint64_t(shrunkChannels) *
                                        (layout->palette ? 2 : std::uint64_t(sampleBytes));
     if (width > std::uint32_t(INT32_MAX) || height > std::uint32_t(INT32_MAX) ||
-        !BoxShrinker::reserve(budget, seen.storedSize, *target, shrunkChannels) ||
+        !BoxShrinker::reserve(budget, seen.storedSize, boxShrinkSize(seen.storedSize, *target),
+                              shrunkChannels) ||
         !ShrinkPipe::reserve(budget, pipeRowBytes) || !budget.take({layout->palette ? width : 0}))
         return needsTooMuchMemory();
 
@@ -279,8 +280,10 @@ StreamResult decodeTiffStream(QIODevice &file, const ShrinkPlan &plan)
     }
     result.orientation = seen.orientation;
 
-    BoxShrinker shrinker(seen.storedSize, *target, shrunkChannels, layout->palette ? 16 : layout->bits,
-                         layout->alpha);
+    BoxShrinker shrinker(seen.storedSize, boxShrinkSize(seen.storedSize, *target), shrunkChannels,
+                         layout->palette ? 16 : layout->bits, layout->alpha);
+    if (out)
+        shrinker.sendRowsTo(out(shrinker.targetSize(), shrinker.resultChannels()));
     // Uncompressed rows are only copied out of the file; shrinking them on another core was
     // measured slower than shrinking them at once.
     std::uint16_t compression = COMPRESSION_NONE;
