@@ -78,10 +78,13 @@ int runApplication(int ms)
     return QApplication::exec();
 }
 
-// The picture at path, read and framed as the window frames a picture it loads.
-imaging::Picture framedFile(const QString &path, const framing::Frame &frame)
+// The picture at path, read and framed as the window frames a picture it loads (and as the
+// exporter does); or decoded for each of decodedFor first.
+imaging::Picture framedFile(const QString &path, const framing::Frame &frame,
+                            const std::vector<framing::Frame> &decodedFor = {})
 {
-    const auto loaded = framing::loadForFrames(path, {frame}, background::kBackgroundSize);
+    const auto loaded = framing::loadForFrames(path, decodedFor.empty() ? std::vector{frame} : decodedFor,
+                                               background::kBackgroundSize);
     if (!loaded)
         return {};
     const auto framed = framing::framePicture(loaded.value(), frame, background::kBackgroundSize);
@@ -142,6 +145,8 @@ private Q_SLOTS:
     void loadsNewerTypes_data();
     void loadsNewerTypes();
     void cancelledLoadKeepsPicture();
+    void largePictureShowsItsFrameThenDecodesFiner();
+    void saveBeforeTheFinerDecodeIsAsFine();
     void unreadableFileKeepsPicture_data();
     void unreadableFileKeepsPicture();
     void tileOfASetAsksForTheWhole_data();
@@ -1731,6 +1736,75 @@ void TestForm1::savedTilesMatchAReferenceCrop()
     painter.end();
     const double quality = test::psnr(saved, reference);
     QVERIFY2(quality >= 35.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
+}
+
+namespace {
+
+// A JPEG so large that the frame chosen at first (Fill 4:3) takes the decoder's 1/4 scale while
+// Fill 16:9 needs its 1/2 scale.
+QString largeJpeg(const QString &path)
+{
+    return test::photoLike(5200, 3900).save(path, nullptr, 90) ? path : QString();
+}
+
+// The tiles saved in folder, put together as the frame they were cut from.
+QImage savedFrame(const QString &folder)
+{
+    QImage saved(800, 600, QImage::Format_RGB32);
+    saved.fill(Qt::magenta);
+    QPainter painter(&saved);
+    for (const background::Tile &tile : background::tiles()) {
+        const auto written = imaging::Picture::load(QDir(folder).filePath(tile.fileName()));
+        if (written)
+            painter.drawImage(tile.area.topLeft(), pixelsOf(written.value()));
+    }
+    return saved;
+}
+
+} // namespace
+
+void TestForm1::largePictureShowsItsFrameThenDecodesFiner()
+{
+    const QString path = largeJpeg(m_dir->filePath(QStringLiteral("large.jpg")));
+    QVERIFY(!path.isEmpty());
+    const QSize whole(5200, 3900), quarter(1300, 975), half(2600, 1950);
+    QVERIFY(framing::decodedFinelyFor(quarter, whole, {m_form->frame()}, background::kBackgroundSize));
+    QVERIFY(!framing::decodedFinelyFor(quarter, whole, framing::listedFrames(), background::kBackgroundSize));
+
+    load(*m_form, m_dir->path(), QStringLiteral("large.jpg"));
+    // On show as soon as the frame chosen is made, as the exporter makes it.
+    const QImage shown = pixelsOf(m_form->framedPicture());
+    QCOMPARE(shown, pixelsOf(framedFile(path, m_form->frame())));
+    // Then decoded as finely as every framing and screen offered needs, the frame left as it is.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isRefining(), 30000);
+    QCOMPARE(m_form->decodedSize(), half);
+    QCOMPARE(pixelsOf(m_form->framedPicture()), shown);
+    QVERIFY(!m_form->isWorking());
+
+    // A screen the first decode was too coarse for is framed from the finer one.
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
+    waitForWork(*m_form);
+    QCOMPARE(pixelsOf(m_form->framedPicture()),
+             pixelsOf(framedFile(path, m_form->frame(), framing::listedFrames())));
+}
+
+void TestForm1::saveBeforeTheFinerDecodeIsAsFine()
+{
+    const QString path = largeJpeg(m_dir->filePath(QStringLiteral("large.jpg")));
+    QVERIFY(!path.isEmpty());
+    load(*m_form, m_dir->path(), QStringLiteral("large.jpg"));
+    // Framed from the first decode, which is too coarse for this screen; saved at once.
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
+    const QString folder = m_dir->filePath(QStringLiteral("background"));
+    QVERIFY(QDir().mkdir(folder));
+    save(*m_form, folder);
+    // As the exporter writes it; or, when the finer decode arrived before the save began, from
+    // that decode. Never from the first one.
+    const QImage saved = savedFrame(folder);
+    const QImage exported = pixelsOf(framedFile(path, m_form->frame()));
+    const QImage fromFiner = pixelsOf(framedFile(path, m_form->frame(), framing::listedFrames()));
+    QVERIFY(saved == exported || saved == fromFiner);
+    QVERIFY(saved != pixelsOf(framedFile(path, m_form->frame(), {framing::Frame{}})));
 }
 
 namespace {
