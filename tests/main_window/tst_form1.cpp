@@ -13,6 +13,7 @@
 #include "gameview/gameview.h"
 #include "guisupport.h"
 #include "main_window/form1.h"
+#include "main_window/windowjobs.h"
 #include "settings/settings.h"
 #include "testsupport.h"
 
@@ -1740,7 +1741,7 @@ void TestForm1::savedTilesMatchAReferenceCrop()
 
 namespace {
 
-// A JPEG so large that the frame chosen at first (Fill 4:3) takes the decoder's 1/4 scale while
+// A JPEG so large that the frame chosen at first (Stretch) takes the decoder's 1/4 scale while
 // Fill 16:9 needs its 1/2 scale.
 QString largeJpeg(const QString &path)
 {
@@ -1781,7 +1782,8 @@ void TestForm1::largePictureShowsItsFrameThenDecodesFiner()
     QCOMPARE(pixelsOf(m_form->framedPicture()), shown);
     QVERIFY(!m_form->isWorking());
 
-    // A screen the first decode was too coarse for is framed from the finer one.
+    // A frame the first decode was too coarse for is framed from the finer one.
+    m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
     m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
     waitForWork(*m_form);
     QCOMPARE(pixelsOf(m_form->framedPicture()),
@@ -1793,18 +1795,32 @@ void TestForm1::saveBeforeTheFinerDecodeIsAsFine()
     const QString path = largeJpeg(m_dir->filePath(QStringLiteral("large.jpg")));
     QVERIFY(!path.isEmpty());
     load(*m_form, m_dir->path(), QStringLiteral("large.jpg"));
-    // Framed from the first decode, which is too coarse for this screen; saved at once.
+    m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
     m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
+    const framing::Frame chosen = m_form->frame();
+    const QImage exported = pixelsOf(framedFile(path, chosen));
+    // Framed from the first decode, made for Stretch, the frame differs.
+    QVERIFY(exported != pixelsOf(framedFile(path, chosen, {framing::Frame{}})));
+
+    // Saved at once: as the exporter writes it; or, when the finer decode arrived before the save
+    // began, from that decode.
     const QString folder = m_dir->filePath(QStringLiteral("background"));
     QVERIFY(QDir().mkdir(folder));
     save(*m_form, folder);
-    // As the exporter writes it; or, when the finer decode arrived before the save began, from
-    // that decode. Never from the first one.
     const QImage saved = savedFrame(folder);
-    const QImage exported = pixelsOf(framedFile(path, m_form->frame()));
-    const QImage fromFiner = pixelsOf(framedFile(path, m_form->frame(), framing::listedFrames()));
-    QVERIFY(saved == exported || saved == fromFiner);
-    QVERIFY(saved != pixelsOf(framedFile(path, m_form->frame(), {framing::Frame{}})));
+    QVERIFY(saved == exported || saved == pixelsOf(framedFile(path, chosen, framing::listedFrames())));
+
+    // The finer decode usually arrives first; the window's save of the picture as first decoded
+    // reads it again as the exporter does.
+    const auto first = framing::loadForFrames(path, {framing::Frame{}}, background::kBackgroundSize);
+    QVERIFY(first);
+    QCOMPARE(first.value().size(), QSize(1300, 975));
+    const QString direct = m_dir->filePath(QStringLiteral("direct"));
+    QVERIFY(QDir().mkdir(direct));
+    const jobs::Written written =
+            jobs::save(first.value(), QSize(5200, 3900), jobs::Source{path, false, {}}, chosen, direct, {});
+    QVERIFY(!written.failure);
+    QCOMPARE(savedFrame(direct), exported);
 }
 
 namespace {
