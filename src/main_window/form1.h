@@ -135,8 +135,8 @@ private:
     // Loads what a paste or a drop offers, once the event that brought it has ended; false when
     // it offers nothing to load.
     bool takeOffered(const QMimeData *data);
-    // Reads the picture on show again on the worker when a framing or screen the choices offer
-    // needs it decoded more finely, shown stays on show meanwhile.
+    // Reads the picture on show again, on a worker, when a framing or screen the choices offer
+    // needs it decoded more finely; shown is the frame on show, made finely enough already.
     void refineDecoded(const framing::Frame &shown);
     // The note above the choices, for the picture on show and the choices now.
     void showNote();

@@ -87,12 +87,14 @@ public:
     ~PictureDisplay() override;
 
     // The picture as decoded, kept so that a change of framing, screen or focus shows at once,
-    // without reading the file again; decoded finely enough for every framing and listed shape.
+    // without reading the file again; decoded finely enough for every framing and listed shape
+    // once the finer decode that may follow a load (refine()) has arrived.
     const imaging::Picture &decoded() const { return m_decoded; }
     // Reads the picture again with decode on a worker of its own, without the busy pointer or
     // holding up other work, and keeps it as the decoded picture when it arrives. The frame on
-    // show stays as it is unless the choices have left loaded, the frame it was made for: then it
-    // is made again from the finer picture. A newer call or cancelRefine() drops the one under way.
+    // show stays as it is while the choices still ask for loaded, the frame it was made for (as
+    // finely as that frame needs); otherwise it is made again from the finer picture. A newer call or
+    // cancelRefine() drops the decode under way, and its result is never kept.
     void refine(std::function<Result<imaging::Picture>()> decode, const framing::Frame &loaded);
     void cancelRefine();
     bool refining() const { return m_refining != nullptr; }
