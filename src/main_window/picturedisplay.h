@@ -91,9 +91,9 @@ public:
     // once the finer decode that may follow a load (refine()) has arrived.
     const imaging::Picture &decoded() const { return m_decoded; }
     // Reads the picture again with decode on a worker of its own, without the busy pointer or
-    // holding up other work, and keeps it as the decoded picture when it arrives. The frame on
-    // show stays as it is while the choices still ask for loaded, the frame it was made for (as
-    // finely as that frame needs); otherwise it is made again from the finer picture. A newer call or
+    // holding up other work, and keeps it as the decoded picture when it arrives, with the frame
+    // on show made again from it: quietly, on the same worker, while the choices still ask for
+    // loaded, the frame on show then; as any change of choice is made otherwise. A newer call or
     // cancelRefine() drops the decode under way, and its result is never kept.
     void refine(std::function<Result<imaging::Picture>()> decode, const framing::Frame &loaded);
     void cancelRefine();

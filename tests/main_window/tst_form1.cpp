@@ -1774,13 +1774,15 @@ void TestForm1::largePictureShowsItsFrameThenDecodesFiner()
 
     load(*m_form, m_dir->path(), QStringLiteral("large.jpg"));
     // On show as soon as the frame chosen is made, as the exporter makes it.
-    const QImage shown = pixelsOf(m_form->framedPicture());
-    QCOMPARE(shown, pixelsOf(framedFile(path, m_form->frame())));
-    // Then decoded as finely as every framing and screen offered needs, the frame left as it is.
+    QCOMPARE(pixelsOf(m_form->framedPicture()), pixelsOf(framedFile(path, m_form->frame())));
+    // Then decoded as finely as every framing and screen offered needs.
     QTRY_VERIFY_WITH_TIMEOUT(!m_form->isRefining(), 30000);
     QCOMPARE(m_form->decodedSize(), half);
-    QCOMPARE(pixelsOf(m_form->framedPicture()), shown);
+    // The frame on show is made from it along with it, quietly, so that a save writes what is on
+    // show.
     QVERIFY(!m_form->isWorking());
+    QCOMPARE(pixelsOf(m_form->framedPicture()),
+             pixelsOf(framedFile(path, m_form->frame(), framing::listedFrames())));
 
     // A frame the first decode was too coarse for is framed from the finer one.
     m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
