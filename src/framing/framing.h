@@ -87,6 +87,14 @@ Result<Picture> placeArea(const Picture &picture, const QRect &source, const QRe
 Result<Picture> framePicture(const Picture &picture, const Frame &frame, QSize output,
                              Rule rule = Rule::Stretch);
 
+// The size loadForFrames() asks the decoder for, at least, of a picture of the size picture (as
+// its file holds it) so that every frame of frames can be made at the size output.
+QSize decodeSizeForFrames(QSize picture, const std::vector<Frame> &frames, QSize output);
+
+// Whether a picture of the size picture, decoded at the size decoded, is as fine as
+// loadForFrames() would decode it for frames at the size output.
+bool decodedFinelyFor(QSize decoded, QSize picture, const std::vector<Frame> &frames, QSize output);
+
 // Reads the picture at path, decoded as small as every frame of frames, made at the size output,
 // allows: 1.6 times, in each direction, what a frame needs of it.
 Result<Picture> loadForFrames(const QString &path, const std::vector<Frame> &frames, QSize output);

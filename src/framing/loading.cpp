@@ -25,6 +25,21 @@ QSize decodeSizeFor(QSize picture, const Frame &frame, QSize output)
 
 } // namespace
 
+QSize decodeSizeForFrames(QSize picture, const std::vector<Frame> &frames, QSize output)
+{
+    QSize needed;
+    for (const Frame &frame : frames)
+        needed = needed.expandedTo(decodeSizeFor(picture, frame, output));
+    return needed;
+}
+
+bool decodedFinelyFor(QSize decoded, QSize picture, const std::vector<Frame> &frames, QSize output)
+{
+    // A decoder never goes below what it was asked for, nor above the picture itself.
+    const QSize needed = decodeSizeForFrames(picture, frames, output).boundedTo(picture);
+    return decoded.width() >= needed.width() && decoded.height() >= needed.height();
+}
+
 namespace {
 
 // Decoded as small as every frame allows; source is a path or a picture's bytes, read alike.
@@ -41,10 +56,7 @@ Result<Picture> loadSourceForFrames(const Source &source, const std::vector<Fram
     const auto information = imaging::readFileInformation(source);
     if (!information)
         return information.error();
-    QSize hint;
-    for (const Frame &frame : frames)
-        hint = hint.expandedTo(decodeSizeFor(information.value().size(), frame, output));
-    return Picture::load(source, hint);
+    return Picture::load(source, decodeSizeForFrames(information.value().size(), frames, output));
 }
 
 } // namespace

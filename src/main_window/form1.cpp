@@ -331,11 +331,12 @@ void Form1::saveDecoded(const QString &folder, const backup::SaveChoice &choice)
     // Saved is always the full-quality frame of the choices shown, whatever draft is on show.
     const imaging::Picture decoded = m_display->decoded();
     const framing::Frame chosen = frame();
-    // The picture was decoded finely enough for 800 × 600 of its largest part; a larger frame,
-    // or a smaller part, reads it again.
-    startWriting(folder, backup::SaveKind::Saved, [decoded, source = m_source, chosen, folder, choice] {
-        return jobs::save(decoded, source, chosen, folder, choice);
-    });
+    // The picture may be decoded only as finely as 800 × 600 of another frame needs; a frame
+    // that needs more reads it again.
+    startWriting(folder, backup::SaveKind::Saved,
+                 [decoded, whole = m_wholeSize, source = m_source, chosen, folder, choice] {
+                     return jobs::save(decoded, whole, source, chosen, folder, choice);
+                 });
 }
 
 QString Form1::keptBackgroundsFolder() const
@@ -405,6 +406,7 @@ void Form1::startWriting(const QString &folder, backup::SaveKind kind, std::func
             cmdQuit_Click();
     };
     m_display->cancelPendingFrame();
+    m_display->cancelRefine();
     const bool started =
             m_work->start<jobs::Written>([job = std::move(job)](imaging::Progress &) { return job(); }, ended,
                                          WorkRunner::Cancel::NotAllowed);
@@ -420,6 +422,8 @@ void Form1::writingEnded(const QString &folder)
     // What was written may have turned the HD background on or off.
     showGameLayout(m_display->viewGameOf(folder));
     workChanged();
+    // The save dropped the finer decode under way.
+    refineDecoded(frame());
 }
 
 void Form1::reportGameCheck(const QString &folder)
@@ -513,6 +517,7 @@ void Form1::cmdQuit_Click()
         return;
     }
     m_work->cancel();
+    m_display->cancelRefine();
     // Every window closes with the application, the hidden dialogs included.
     if (m_fileSelect)
         m_fileSelect->close();

@@ -78,6 +78,8 @@ public:
     QString pictureName() const;
     // The frame a save writes (what the display shows is the player's screen composed from it).
     const imaging::Picture &framedPicture() const { return m_display->framedPicture(); }
+    // The size of the picture on show as decoded, which a finer decode after the load may change.
+    QSize decodedSize() const { return m_display->decoded().size(); }
 
     // The dialogs exist from their first use on; null before it.
     frm_FileSelect *fileSelectDialog() const { return m_fileSelect.get(); }
@@ -97,6 +99,8 @@ public:
 
     // Whether a load, a frame or a save is still being made.
     bool isWorking() const;
+    // Whether the picture on show is being read again, more finely, without holding anything up.
+    bool isRefining() const { return m_display->refining(); }
 
     void cmdSHow_Click();
     bool procSelectFile();
@@ -131,6 +135,9 @@ private:
     // Loads what a paste or a drop offers, once the event that brought it has ended; false when
     // it offers nothing to load.
     bool takeOffered(const QMimeData *data);
+    // Reads the picture on show again, on a worker, when a framing or screen the choices offer
+    // needs it decoded more finely; shown is the frame on show, made finely enough already.
+    void refineDecoded(const framing::Frame &shown);
     // The note above the choices, for the picture on show and the choices now.
     void showNote();
     // A choice changed, or a picture was loaded while they changed.

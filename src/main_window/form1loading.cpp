@@ -100,6 +100,7 @@ void Form1::startLoading(const jobs::Source &source)
                 m_choices->setFocusPoint(loaded.framed.frame.focus);
                 m_choices->setZoom(loaded.framed.frame.zoom);
                 m_display->take(loaded.decoded, loaded.working, loaded.framed);
+                refineDecoded(loaded.framed.frame);
                 // Choices changed while the picture was read are framed now.
                 if (!m_display->showsChosen(loaded.framed.frame))
                     showChosen();
@@ -111,7 +112,16 @@ void Form1::startLoading(const jobs::Source &source)
         return;
     m_doing.loading = true;
     m_display->cancelPendingFrame();
+    m_display->cancelRefine();
     workChanged();
+}
+
+void Form1::refineDecoded(const framing::Frame &shown)
+{
+    // The load decoded for the frame chosen only, as the exporter does, so that it shows soonest.
+    if (!jobs::needsFiner(m_source, m_display->decoded().size(), m_wholeSize))
+        return;
+    m_display->refine([source = m_source] { return jobs::decodeFiner(source); }, shown);
 }
 
 bool Form1::takeOffered(const QMimeData *data)

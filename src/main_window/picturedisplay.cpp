@@ -8,9 +8,11 @@
 #include "settings/settings.h"
 
 #include <QCheckBox>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QPainter>
 #include <QWidget>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -93,6 +95,11 @@ PictureDisplay::PictureDisplay(QWidget *window, const Controls &controls, const 
         showGameMenu();
     });
     showGameMenu();
+}
+
+PictureDisplay::~PictureDisplay()
+{
+    cancelRefine();
 }
 
 QSize PictureDisplay::movablePicture() const
@@ -193,6 +200,63 @@ void PictureDisplay::makeFrame()
                                   m_controls.display->takePicture(made.screen, made.pixels);
                               }
                           });
+}
+
+void PictureDisplay::refine(std::function<Result<imaging::Picture>()> decode, const framing::Frame &loaded)
+{
+    cancelRefine();
+    auto progress = std::make_shared<imaging::Progress>();
+    m_refining = progress;
+    const quint64 generation = ++m_refineGeneration;
+    // The frame on show is made again from the finer picture along with it, so that a save,
+    // which frames the picture kept, writes what the display shows.
+    struct Refined
+    {
+        Result<imaging::Picture> decoded;
+        Framed framed;
+    };
+    auto *watcher = new QFutureWatcher<Refined>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation, loaded] {
+        watcher->deleteLater();
+        if (generation != m_refineGeneration)
+            return;
+        m_refining.reset();
+        Refined finer = watcher->future().takeResult();
+        // A failure here leaves the picture decoded as it is: it is enough for the frame on show,
+        // and a save reads the picture again as finely as its frame needs.
+        if (!finer.decoded || m_decoded.isNull())
+            return;
+        const bool chosenChanged = !showsChosen(loaded);
+        m_decoded = finer.decoded.value();
+        // The working copy stays; only its scale to the decoded picture changes.
+        if (!m_working.pixels.isNull())
+            m_working.scale = double(m_working.pixels.width()) / m_decoded.size().width();
+        // A frame under way on the worker was made from the coarser picture.
+        if (chosenChanged || m_work->isBusy() || !finer.framed.picture || !*finer.framed.picture) {
+            makeFrame();
+            return;
+        }
+        m_framedPicture = finer.framed.picture->value();
+        m_controls.display->takePicture(finer.framed.screen, finer.framed.pixels);
+    });
+    const gameview::GameView view = targetView();
+    const backup::SaveChoice choice{m_choices.hdSize()};
+    watcher->setFuture(QtConcurrent::run([progress, decode = std::move(decode), loaded, view, choice] {
+        const imaging::ProgressScope scope(*progress);
+        Refined finer{decode(), {}};
+        if (finer.decoded)
+            finer.framed = makeFramed(finer.decoded.value(), loaded, view, choice);
+        return finer;
+    }));
+}
+
+void PictureDisplay::cancelRefine()
+{
+    if (!m_refining)
+        return;
+    m_refining->cancel();
+    m_refining.reset();
+    ++m_refineGeneration;
 }
 
 void PictureDisplay::setTarget(const std::optional<game::Installation> &installation)

@@ -13,6 +13,8 @@
 #include <QSize>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -82,10 +84,20 @@ public:
     // whether it may.
     PictureDisplay(QWidget *window, const Controls &controls, const FramingChoices &choices, WorkRunner *work,
                    const PictureWork &doing);
+    ~PictureDisplay() override;
 
     // The picture as decoded, kept so that a change of framing, screen or focus shows at once,
-    // without reading the file again; decoded finely enough for every framing and listed shape.
+    // without reading the file again; decoded finely enough for every framing and listed shape
+    // once the finer decode that may follow a load (refine()) has arrived.
     const imaging::Picture &decoded() const { return m_decoded; }
+    // Reads the picture again with decode on a worker of its own, without the busy pointer or
+    // holding up other work, and keeps it as the decoded picture when it arrives, with the frame
+    // on show made again from it: quietly, on the same worker, while the choices still ask for
+    // loaded, the frame on show then; as any change of choice is made otherwise. A newer call or
+    // cancelRefine() drops the decode under way, and its result is never kept.
+    void refine(std::function<Result<imaging::Picture>()> decode, const framing::Frame &loaded);
+    void cancelRefine();
+    bool refining() const { return m_refining != nullptr; }
     // The frame a save writes (what the display shows is the player's screen composed from it).
     const imaging::Picture &framedPicture() const { return m_framedPicture; }
     // The game's menu as the display draws it; read from the game on its first showing.
@@ -136,6 +148,9 @@ private:
     std::optional<gameview::GameView> m_view;
     std::optional<game::Installation> m_target;
     gamemenu::GameMenu m_gameMenu;
+    // The finer decode under way, and which one it is (an older one's result is dropped).
+    std::shared_ptr<imaging::Progress> m_refining;
+    quint64 m_refineGeneration = 0;
     // After a drag or key step the full-quality frame is made once the area has stayed put.
     QTimer m_settle;
 };

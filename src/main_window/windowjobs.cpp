@@ -29,9 +29,8 @@ Loaded load(const Source &source, const framing::Frame &frame, QSize display, co
             const backup::SaveChoice &choice)
 {
     Loaded result;
-    auto decoded = source.wholeSet
-                           ? background::loadTileSetPicture(QFileInfo(source.path).path())
-                           : loadForFrames(source, framing::listedFrames(), background::kBackgroundSize);
+    auto decoded = source.wholeSet ? background::loadTileSetPicture(QFileInfo(source.path).path())
+                                   : loadForFrames(source, {frame}, background::kBackgroundSize);
     if (!decoded) {
         result.framed.picture = decoded.error();
         return result;
@@ -51,14 +50,28 @@ Loaded load(const Source &source, const framing::Frame &frame, QSize display, co
     return result;
 }
 
-Written save(const imaging::Picture &decoded, const Source &source, const framing::Frame &frame,
+bool needsFiner(const Source &source, QSize decoded, QSize whole)
+{
+    return !source.wholeSet && !whole.isEmpty() &&
+           !framing::decodedFinelyFor(decoded, whole, framing::listedFrames(), background::kBackgroundSize);
+}
+
+Result<imaging::Picture> decodeFiner(const Source &source)
+{
+    return loadForFrames(source, framing::listedFrames(), background::kBackgroundSize);
+}
+
+Written save(const imaging::Picture &decoded, QSize whole, const Source &source, const framing::Frame &frame,
              const QString &folder, const backup::SaveChoice &choice)
 {
     Written saved;
     imaging::Picture picture = decoded;
     const QSize largest = backup::largestFrame(folder, choice);
     const bool zoomed = frame.framing == framing::Framing::Fill && frame.zoom > framing::kMinZoom;
-    if ((largest != background::kBackgroundSize || zoomed) && !source.wholeSet) {
+    // A picture decoded for another frame than this one may be too coarse for it.
+    const bool coarse =
+            !whole.isEmpty() && !framing::decodedFinelyFor(decoded.size(), whole, {frame}, largest);
+    if ((largest != background::kBackgroundSize || zoomed || coarse) && !source.wholeSet) {
         if (auto again = loadForFrames(source, {frame}, largest))
             picture = std::move(again).value();
     }

@@ -46,11 +46,17 @@ struct Loaded
 };
 
 // Reads the picture of source (for a whole set, the tiles in the folder of its path as one
-// picture), decoded once, finely enough for any framing the choices offer at the whole picture;
-// then frames it for the view's game under choice, with a working copy for a display of that
-// size in device pixels.
+// picture), decoded as coarsely as frame allows, as the exporter decodes it; then frames it for the view's
+// game under choice, with a working copy for a display of that size in device pixels.
 Loaded load(const Source &source, const framing::Frame &frame, QSize display, const gameview::GameView &view,
             const backup::SaveChoice &choice);
+
+// Whether the picture of source, of the size whole in its file and decoded at the size decoded,
+// is decoded less finely than some framing the choices offer at the whole picture needs.
+bool needsFiner(const Source &source, QSize decoded, QSize whole);
+// Reads the picture of source again, finely enough for any framing the choices offer at the
+// whole picture, so that a change of framing or screen needs no new decode.
+Result<imaging::Picture> decodeFiner(const Source &source);
 
 // What a save or a restore wrote, or why it wrote nothing.
 struct Written
@@ -62,10 +68,11 @@ struct Written
     QImage tilePixels;
 };
 
-// Saves the decoded picture, framed as frame says, into folder under choice. A frame larger than
-// 800 × 600, or a part zoomed into, reads the picture of source again, as finely as its part
-// needs (not a background of tiles, which is its frame already).
-Written save(const imaging::Picture &decoded, const Source &source, const framing::Frame &frame,
+// Saves the decoded picture (of the size whole in its file), framed as frame says, into folder
+// under choice. A frame larger than 800 × 600, a part zoomed into, or a picture decoded more
+// coarsely than frame needs, reads the picture of source again, as finely as its part needs (not
+// a background of tiles, which is its frame already).
+Written save(const imaging::Picture &decoded, QSize whole, const Source &source, const framing::Frame &frame,
              const QString &folder, const backup::SaveChoice &choice);
 
 // Brings back the set kept for folder.

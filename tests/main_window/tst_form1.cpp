@@ -13,6 +13,7 @@
 #include "gameview/gameview.h"
 #include "guisupport.h"
 #include "main_window/form1.h"
+#include "main_window/windowjobs.h"
 #include "settings/settings.h"
 #include "testsupport.h"
 
@@ -78,10 +79,13 @@ int runApplication(int ms)
     return QApplication::exec();
 }
 
-// The picture at path, read and framed as the window frames a picture it loads.
-imaging::Picture framedFile(const QString &path, const framing::Frame &frame)
+// The picture at path, read and framed as the window frames a picture it loads (and as the
+// exporter does); or decoded for each of decodedFor first.
+imaging::Picture framedFile(const QString &path, const framing::Frame &frame,
+                            const std::vector<framing::Frame> &decodedFor = {})
 {
-    const auto loaded = framing::loadForFrames(path, {frame}, background::kBackgroundSize);
+    const auto loaded = framing::loadForFrames(path, decodedFor.empty() ? std::vector{frame} : decodedFor,
+                                               background::kBackgroundSize);
     if (!loaded)
         return {};
     const auto framed = framing::framePicture(loaded.value(), frame, background::kBackgroundSize);
@@ -142,6 +146,8 @@ private Q_SLOTS:
     void loadsNewerTypes_data();
     void loadsNewerTypes();
     void cancelledLoadKeepsPicture();
+    void largePictureShowsItsFrameThenDecodesFiner();
+    void saveBeforeTheFinerDecodeIsAsFine();
     void unreadableFileKeepsPicture_data();
     void unreadableFileKeepsPicture();
     void tileOfASetAsksForTheWhole_data();
@@ -1731,6 +1737,92 @@ void TestForm1::savedTilesMatchAReferenceCrop()
     painter.end();
     const double quality = test::psnr(saved, reference);
     QVERIFY2(quality >= 35.0, qPrintable(QStringLiteral("PSNR %1 dB").arg(quality)));
+}
+
+namespace {
+
+// A JPEG so large that the frame chosen at first (Stretch) takes the decoder's 1/4 scale while
+// Fill 16:9 needs its 1/2 scale.
+QString largeJpeg(const QString &path)
+{
+    return test::photoLike(5200, 3900).save(path, nullptr, 90) ? path : QString();
+}
+
+// The tiles saved in folder, put together as the frame they were cut from.
+QImage savedFrame(const QString &folder)
+{
+    QImage saved(800, 600, QImage::Format_RGB32);
+    saved.fill(Qt::magenta);
+    QPainter painter(&saved);
+    for (const background::Tile &tile : background::tiles()) {
+        const auto written = imaging::Picture::load(QDir(folder).filePath(tile.fileName()));
+        if (written)
+            painter.drawImage(tile.area.topLeft(), pixelsOf(written.value()));
+    }
+    return saved;
+}
+
+} // namespace
+
+void TestForm1::largePictureShowsItsFrameThenDecodesFiner()
+{
+    const QString path = largeJpeg(m_dir->filePath(QStringLiteral("large.jpg")));
+    QVERIFY(!path.isEmpty());
+    const QSize whole(5200, 3900), quarter(1300, 975), half(2600, 1950);
+    QVERIFY(framing::decodedFinelyFor(quarter, whole, {m_form->frame()}, background::kBackgroundSize));
+    QVERIFY(!framing::decodedFinelyFor(quarter, whole, framing::listedFrames(), background::kBackgroundSize));
+
+    load(*m_form, m_dir->path(), QStringLiteral("large.jpg"));
+    // On show as soon as the frame chosen is made, as the exporter makes it.
+    QCOMPARE(pixelsOf(m_form->framedPicture()), pixelsOf(framedFile(path, m_form->frame())));
+    // Then decoded as finely as every framing and screen offered needs.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isRefining(), 30000);
+    QCOMPARE(m_form->decodedSize(), half);
+    // The frame on show is made from it along with it, quietly, so that a save writes what is on
+    // show.
+    QVERIFY(!m_form->isWorking());
+    QCOMPARE(pixelsOf(m_form->framedPicture()),
+             pixelsOf(framedFile(path, m_form->frame(), framing::listedFrames())));
+
+    // A frame the first decode was too coarse for is framed from the finer one.
+    m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
+    waitForWork(*m_form);
+    QCOMPARE(pixelsOf(m_form->framedPicture()),
+             pixelsOf(framedFile(path, m_form->frame(), framing::listedFrames())));
+}
+
+void TestForm1::saveBeforeTheFinerDecodeIsAsFine()
+{
+    const QString path = largeJpeg(m_dir->filePath(QStringLiteral("large.jpg")));
+    QVERIFY(!path.isEmpty());
+    load(*m_form, m_dir->path(), QStringLiteral("large.jpg"));
+    m_form->cboFraming()->setCurrentIndex(m_form->cboFraming()->findText(QStringLiteral("Fill")));
+    m_form->cboScreen()->setCurrentIndex(m_form->cboScreen()->findData(QStringLiteral("16:9")));
+    const framing::Frame chosen = m_form->frame();
+    const QImage exported = pixelsOf(framedFile(path, chosen));
+    // Framed from the first decode, made for Stretch, the frame differs.
+    QVERIFY(exported != pixelsOf(framedFile(path, chosen, {framing::Frame{}})));
+
+    // Saved at once: as the exporter writes it; or, when the finer decode arrived before the save
+    // began, from that decode.
+    const QString folder = m_dir->filePath(QStringLiteral("background"));
+    QVERIFY(QDir().mkdir(folder));
+    save(*m_form, folder);
+    const QImage saved = savedFrame(folder);
+    QVERIFY(saved == exported || saved == pixelsOf(framedFile(path, chosen, framing::listedFrames())));
+
+    // The finer decode usually arrives first; the window's save of the picture as first decoded
+    // reads it again as the exporter does.
+    const auto first = framing::loadForFrames(path, {framing::Frame{}}, background::kBackgroundSize);
+    QVERIFY(first);
+    QCOMPARE(first.value().size(), QSize(1300, 975));
+    const QString direct = m_dir->filePath(QStringLiteral("direct"));
+    QVERIFY(QDir().mkdir(direct));
+    const jobs::Written written =
+            jobs::save(first.value(), QSize(5200, 3900), jobs::Source{path, false, {}}, chosen, direct, {});
+    QVERIFY(!written.failure);
+    QCOMPARE(savedFrame(direct), exported);
 }
 
 namespace {
