@@ -52,7 +52,8 @@ Result<Picture> placeArea(const Picture &picture, const QRect &source, const QRe
     // is resampled where it lies, without a copy or a box shrink before the Lanczos filter, which
     // would blur thin strokes.
     constexpr int kDirectFactor = 4;
-    const bool direct = pictureRect.contains(widened) && widened.width() <= kDirectFactor * placed.width() &&
+    const bool direct = pictureRect.contains(widened) && widened.size() != placed &&
+                        widened.width() <= kDirectFactor * placed.width() &&
                         widened.height() <= kDirectFactor * placed.height();
     auto shown = direct ? picture.resizedArea(widened, placed) : picture.framedArea(widened);
     // Beyond the picture's own edge the columns (rows) resized along repeat its last one, so that
