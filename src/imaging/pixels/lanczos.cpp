@@ -59,12 +59,8 @@ Taps taps(int sourceLength, int targetLength)
             weights.push_back(weight);
             total += weight;
         }
-        if (weights.empty()) { // cannot happen with a support of three pixels or more; for safety
-            weights.push_back(1.0);
-            total = 1.0;
-        }
-        result.first[std::size_t(i)] =
-                weights.size() == 1 && from >= to ? std::clamp(int(centre), 0, sourceLength - 1) : from;
+        // A support of three pixels or more always reaches a source pixel: from < to.
+        result.first[std::size_t(i)] = from;
         result.count[std::size_t(i)] = int(weights.size());
         result.start[std::size_t(i)] = result.weights.size();
         for (const double weight : weights)
