@@ -125,15 +125,15 @@ std::optional<Error> decodeDirect(Magick::Image &image, const QByteArray &bytes,
                     hint.isEmpty() ? std::nullopt : shrinkSize(picture.size, hint)) {
             // Only the small picture reaches the library, shrunk with alpha-weighted colours.
             BoxShrinker shrinker(picture.size, *target, picture.channels, picture.bits, alpha);
+            // Each finished row goes straight into the library's picture, as a streamed one does.
+            const int channels = shrinker.resultChannels();
+            image = blankImage(shrinker.targetSize(), channels == 4);
+            shrinker.sendRowsTo([&image, channels](int y, const std::uint16_t *samples) {
+                writeRow(image, y, channels, 16, samples);
+            });
             for (int y = 0; y < picture.size.height(); ++y)
                 shrinker.addRow(picture.row(y));
             picture.owner.reset();
-            const int channels = shrinker.resultChannels();
-            const Samples samples = shrinker.takePixels();
-            const size_t rowSamples = size_t(target->width()) * size_t(channels);
-            image = imageFromRows(*target, channels, 16, [&](int y) -> const void * {
-                return samples.data() + size_t(y) * rowSamples;
-            });
         } else {
             image = imageFromRows(picture.size, picture.channels, picture.bits, picture.row);
             picture.owner.reset();
