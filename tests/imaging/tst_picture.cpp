@@ -3,6 +3,7 @@
 
 #include "imaging/file/picturefile.h"
 #include "imaging/picture.h"
+#include "imaging/pixels/resamplebands.h"
 #include "testsupport.h"
 
 #include <QDir>
@@ -153,6 +154,8 @@ private slots:
     void resized();
     void resizedArea_data();
     void resizedArea();
+    void resizedOnAnyThreads_data();
+    void resizedOnAnyThreads();
     void keepsAlpha();
     void operationsWithoutPicture();
     void decodesOnlyTheFirstPage();
@@ -615,6 +618,47 @@ void TestPicture::resizedArea()
     const auto outside = picture.resizedArea(area.translated(600, 0), size);
     QVERIFY(!outside);
     verifyError(outside.error(), ErrorCode::OutsidePicture);
+}
+
+void TestPicture::resizedOnAnyThreads_data()
+{
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("shrunk") << false << QRect(0, 0, 600, 400) << QSize(300, 257);
+    QTest::newRow("shrunk off the corner, with alpha") << true << QRect(37, 21, 500, 333) << QSize(160, 131);
+    QTest::newRow("enlarged") << false << QRect(590, 380, 10, 20) << QSize(64, 300);
+    QTest::newRow("one row a band") << true << QRect(0, 0, 600, 400) << QSize(80, 4);
+}
+
+// The rows of a resize are shared among threads; where the bands meet, nothing shows: any
+// number of them gives the picture one gives, pixel for pixel.
+void TestPicture::resizedOnAnyThreads()
+{
+    QFETCH(bool, alpha);
+    QFETCH(QRect, area);
+    QFETCH(QSize, size);
+    QImage image =
+            test::photoLike(600, 400).convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (alpha) {
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = (line[x] & 0x00ffffffu) | (quint32((x * 5 + y * 11) % 256) << 24);
+        }
+    }
+    const Picture picture = Picture::fromImage(image);
+    const auto resizeIn = [&](int bands) {
+        imaging::setResampleBands(bands);
+        const auto resized = picture.resizedArea(area, size);
+        imaging::setResampleBands(0);
+        return resized ? resized.value().toImage() : QImage();
+    };
+    const QImage one = resizeIn(1);
+    QVERIFY(!one.isNull());
+    for (const int bands : {2, 3, 4}) {
+        QVERIFY2(resizeIn(bands) == one, qPrintable(QStringLiteral("%1 bands").arg(bands)));
+    }
 }
 
 void TestPicture::keepsAlpha()

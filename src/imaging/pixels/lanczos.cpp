@@ -1,11 +1,16 @@
 #include "lanczos.h"
 
 #include "../picture_p.h"
+#include "resamplebands.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <exception>
 #include <numbers>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace mirelo::imaging {
@@ -77,25 +82,82 @@ struct Pixel
     float value[4];
 };
 
-// Vertical pass first, on whole rows of the area (long loops the compiler vectorises), then
-// the horizontal one on the few rows left, which are as many as the target's.
-Magick::Image resampled(const Magick::Image &image, const QRect &area, QSize target)
+// A view of a picture of the library's for one thread: the library's own calls share one view
+// per picture among the threads of its OpenMP pool and are not to be made from threads of ours.
+class View
 {
-    const bool alpha = image.matte();
-    const Taps across = taps(area.width(), target.width());
-    const Taps down = taps(area.height(), target.height());
+public:
+    explicit View(const Magick::Image &image)
+        : m_view(MagickLib::OpenCacheView(const_cast<MagickLib::Image *>(image.constImage())))
+    {
+        if (!m_view)
+            throw std::bad_alloc();
+    }
+    ~View() { MagickLib::CloseCacheView(m_view); }
+    View(const View &) = delete;
+    View &operator=(const View &) = delete;
+
+    const Magick::PixelPacket *row(int x, int y, int width)
+    {
+        const Magick::PixelPacket *pixels = MagickLib::AcquireCacheViewPixels(
+                m_view, x, y, static_cast<unsigned long>(width), 1, &m_exception.info);
+        if (!pixels)
+            throw std::bad_alloc();
+        return pixels;
+    }
+    Magick::PixelPacket *rowToWrite(int y, int width)
+    {
+        Magick::PixelPacket *pixels = MagickLib::SetCacheViewPixels(
+                m_view, 0, y, static_cast<unsigned long>(width), 1, &m_exception.info);
+        if (!pixels)
+            throw std::bad_alloc();
+        return pixels;
+    }
+    void sync()
+    {
+        if (!MagickLib::SyncCacheViewPixels(m_view, &m_exception.info))
+            throw std::bad_alloc();
+    }
+
+private:
+    struct Exception
+    {
+        Exception() { MagickLib::GetExceptionInfo(&info); }
+        ~Exception() { MagickLib::DestroyExceptionInfo(&info); }
+        MagickLib::ExceptionInfo info;
+    };
+    MagickLib::ViewInfo *m_view;
+    Exception m_exception;
+};
+
+struct Filter
+{
+    Taps across;
+    Taps down;
+    QRect area;
+    QSize target;
+    bool alpha = false;
+};
+
+// Target rows [from, to): the vertical pass first, on whole rows of the area (long loops the
+// compiler vectorises), then the horizontal one on the row it leaves.
+void filterRows(const Filter &filter, const Magick::Image &image, Magick::Image &result, int from, int to)
+{
+    const Taps &down = filter.down;
+    const Taps &across = filter.across;
+    const QRect &area = filter.area;
+    const bool alpha = filter.alpha;
     const std::size_t sourceWidth = std::size_t(area.width());
+    View source(image);
+    View target(result);
 
     // The last down.most rows of the area as pixels; row r lives in slot r % ringRows.
     const int ringRows = down.most;
     std::vector<Pixel> ring(sourceWidth * std::size_t(ringRows));
-    int nextRow = 0; // of the area: the first not read yet
+    int nextRow = down.first[std::size_t(from)]; // of the area: the first not read yet
     constexpr float kToUnit = 1.0f / float(MaxRGB);
     const auto read = [&](int row) {
-        const Magick::PixelPacket *pixels =
-                image.getConstPixels(area.left(), area.top() + row, unsigned(area.width()), 1);
-        if (!pixels)
-            throw std::bad_alloc();
+        const Magick::PixelPacket *pixels = source.row(area.left(), area.top() + row, area.width());
         Pixel *to = ring.data() + std::size_t(row % ringRows) * sourceWidth;
         for (std::size_t x = 0; x < sourceWidth; ++x) {
             const Magick::PixelPacket &p = pixels[x];
@@ -105,12 +167,12 @@ Magick::Image resampled(const Magick::Image &image, const QRect &area, QSize tar
         }
     };
 
-    Magick::Image result = blankImage(target, alpha);
     std::vector<Pixel> column(sourceWidth); // the target row, filtered down but not yet across
     const auto toQuantum = [](float value) {
         return Magick::Quantum(std::clamp(value, 0.0f, 1.0f) * float(MaxRGB) + 0.5f);
     };
-    for (int y = 0; y < target.height(); ++y) {
+    const int width = filter.target.width();
+    for (int y = from; y < to; ++y) {
         const int first = down.first[std::size_t(y)];
         const int count = down.count[std::size_t(y)];
         while (nextRow < first + count)
@@ -128,16 +190,14 @@ Magick::Image resampled(const Magick::Image &image, const QRect &area, QSize tar
         // its intermediate picture: the ringing of one pass then does not feed the next.
         for (std::size_t i = 0; i < 4 * sourceWidth; ++i)
             sums[i] = std::clamp(sums[i], 0.0f, 1.0f);
-        Magick::PixelPacket *out = result.setPixels(0, y, unsigned(target.width()), 1);
-        if (!out)
-            throw std::bad_alloc();
-        for (int x = 0; x < target.width(); ++x) {
+        Magick::PixelPacket *out = target.rowToWrite(y, width);
+        for (int x = 0; x < width; ++x) {
             const float *tapWeights = across.weights.data() + across.start[std::size_t(x)];
-            const Pixel *from = column.data() + across.first[std::size_t(x)];
+            const Pixel *pixelsFrom = column.data() + across.first[std::size_t(x)];
             float sum[4] = {};
             for (int k = 0; k < across.count[std::size_t(x)]; ++k) {
                 const float weight = tapWeights[k];
-                const float *pixel = from[k].value;
+                const float *pixel = pixelsFrom[k].value;
                 sum[0] += weight * pixel[0];
                 sum[1] += weight * pixel[1];
                 sum[2] += weight * pixel[2];
@@ -151,12 +211,69 @@ Magick::Image resampled(const Magick::Image &image, const QRect &area, QSize tar
             out[x].blue = toQuantum(sum[2] * toColour);
             out[x].opacity = alpha ? Magick::Quantum(MaxRGB - toQuantum(sum[3])) : 0;
         }
-        result.syncPixels();
+        target.sync();
+    }
+}
+
+// How many threads share the target's rows: each reads the few rows its first target row
+// reaches back to once more, so a band is worth a thread only when it is many rows long.
+std::atomic<int> chosenBands{0};
+
+int bandsFor(QSize target)
+{
+    if (const int chosen = chosenBands.load())
+        return std::clamp(chosen, 1, std::max(target.height(), 1));
+    constexpr int kLeastRows = 64;
+    const int cores = int(std::min(std::thread::hardware_concurrency(), 4u));
+    return std::clamp(std::min(cores, target.height() / kLeastRows), 1, 4);
+}
+
+Magick::Image resampled(const Magick::Image &image, const QRect &area, QSize target)
+{
+    Filter filter{taps(area.width(), target.width()), taps(area.height(), target.height()), area, target,
+                  image.matte()};
+    Magick::Image result = blankImage(target, filter.alpha);
+    // The pixels are made here, before the threads share them.
+    if (!result.setPixels(0, 0, unsigned(target.width()), 1))
+        throw std::bad_alloc();
+
+    const int bands = bandsFor(target);
+    std::vector<std::thread> helpers;
+    std::vector<std::exception_ptr> failures(static_cast<std::size_t>(bands));
+    const auto band = [&](int i) {
+        try {
+            filterRows(filter, image, result, target.height() * i / bands, target.height() * (i + 1) / bands);
+        } catch (...) {
+            failures[std::size_t(i)] = std::current_exception();
+        }
+    };
+    int done = bands; // bands from here on are this thread's
+    for (int i = 1; i < bands; ++i) {
+        try {
+            helpers.emplace_back(band, i);
+        } catch (const std::system_error &) {
+            done = i; // no thread to be had: this one does the rest
+            break;
+        }
+    }
+    band(0);
+    for (int i = done; i < bands; ++i)
+        band(i);
+    for (std::thread &helper : helpers)
+        helper.join();
+    for (const std::exception_ptr &failure : failures) {
+        if (failure)
+            std::rethrow_exception(failure);
     }
     return result;
 }
 
 } // namespace
+
+void setResampleBands(int bands)
+{
+    chosenBands = std::max(bands, 0);
+}
 
 Magick::Image lanczosResampled(const Magick::Image &image, const QRect &area, QSize target)
 {

@@ -1,5 +1,6 @@
 #include "../picture_p.h"
 #include "lanczos.h"
+#include "pixelmemory.h"
 
 #include <QCoreApplication>
 
@@ -28,9 +29,18 @@ QImage eightBitPixels(const Magick::Image &image)
 {
     const int width = int(image.columns());
     const int height = int(image.rows());
-    QImage pixels(width, height, image.matte() ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+    // On a block of our own: a frame's copy is a couple of megabytes of fresh memory.
+    const qsizetype lineBytes = qsizetype(width) * 4;
+    PixelBlock<uchar> block(
+            static_cast<uchar *>(allocatePixelBlock(std::size_t(lineBytes) * std::size_t(height))));
+    if (!block)
+        throw std::bad_alloc();
+    QImage pixels(block.get(), width, height, lineBytes,
+                  image.matte() ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888, releasePixelBlock,
+                  block.get());
     if (pixels.isNull())
         throw std::bad_alloc();
+    block.release();
     // Without alpha the library's opacity values mean nothing (some decoders leave them set,
     // such as the TGA reader for palette pictures); the picture is opaque.
     const bool matte = image.matte();

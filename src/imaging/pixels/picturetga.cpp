@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace mirelo::imaging {
 
 namespace {
@@ -51,7 +53,9 @@ Result<QList<QByteArray>> Picture::encodeTgaAreas(const QList<QRect> &areas) con
                                            "imaging", "Cannot encode the picture as TGA: it is larger "
                                                       "than 65535 pixels a side."));
             }
-            QByteArray tga(kTgaHeaderBytes + qsizetype(width) * height * 3, '\0');
+            // Every byte after the header is written below: no need to clear them first.
+            QByteArray tga(kTgaHeaderBytes + qsizetype(width) * height * 3, Qt::Uninitialized);
+            std::fill_n(tga.data(), kTgaHeaderBytes, '\0');
             tga[2] = 2;
             tga[12] = char(width & 0xff);
             tga[13] = char(width >> 8);

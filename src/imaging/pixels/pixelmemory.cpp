@@ -18,13 +18,17 @@ namespace mirelo::imaging {
 
 // Decoding a large picture writes hundreds of megabytes of fresh memory. With 4 KiB pages each
 // first touch costs a page fault, and on virtual machines those faults take longer than the
-// decoding itself; pixel buffers in mappings advised for 2 MiB pages fault 512 times less. A
-// mapping is returned to the system as soon as the library frees it.
+// decoding itself; pixel buffers in mappings advised for 2 MiB pages fault 512 times less. Such
+// a mapping starts on a 2 MiB boundary and spans whole 2 MiB pages: one that merely starts where
+// the system put it is backed by 4 KiB pages up to its first boundary and after its last, as many
+// as 1024 faults more (a 12 MB picture faulted 400 times, its 8-bit copy 470). A mapping is
+// returned to the system as soon as its block is freed.
 #if defined(__linux__) && defined(MADV_HUGEPAGE) && !defined(__SANITIZE_ADDRESS__)
 
 namespace {
 
-constexpr std::size_t kLargeBlock = std::size_t(4) << 20;
+constexpr std::size_t kLargeBlock = std::size_t(1) << 20;
+constexpr std::size_t kLargePage = std::size_t(2) << 20;
 
 // The blocks we mapped and their lengths. Everything else was allocated by malloc, possibly
 // by another library, and goes back to free.
@@ -34,10 +38,23 @@ std::atomic<std::size_t> mappedCount{0};
 
 void *mapBlock(std::size_t size)
 {
-    void *block = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (block == MAP_FAILED)
+    if (size > SIZE_MAX - 2 * kLargePage)
         return nullptr;
-    ::madvise(block, size, MADV_HUGEPAGE);
+    const std::size_t length = (size + kLargePage - 1) & ~(kLargePage - 1);
+    // Mapped a large page longer than needed, then cut to the first boundary inside.
+    void *mapping =
+            ::mmap(nullptr, length + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED)
+        return nullptr;
+    const auto start = reinterpret_cast<std::uintptr_t>(mapping);
+    const std::uintptr_t aligned = (start + kLargePage - 1) & ~(kLargePage - 1);
+    if (aligned > start)
+        ::munmap(mapping, aligned - start);
+    if (const std::size_t after = kLargePage - (aligned - start))
+        ::munmap(reinterpret_cast<void *>(aligned + length), after);
+    void *block = reinterpret_cast<void *>(aligned);
+    ::madvise(block, length, MADV_HUGEPAGE);
+    size = length;
     try {
         const std::lock_guard lock(mappedLock);
         mapped->emplace(block, size);
@@ -107,11 +124,35 @@ void adviseLargePages(void *data, std::size_t size)
 
 void installPixelMemory()
 {
-    mapped = new std::unordered_map<void *, std::size_t>();
-    MagickLib::MagickAllocFunctions(release, allocate, reallocate);
+    static std::once_flag once;
+    std::call_once(once, [] {
+        mapped = new std::unordered_map<void *, std::size_t>();
+        MagickLib::MagickAllocFunctions(release, allocate, reallocate);
+    });
+}
+
+void *allocatePixelBlock(std::size_t size)
+{
+    installPixelMemory();
+    return allocate(size);
+}
+
+void releasePixelBlock(void *block)
+{
+    release(block);
 }
 
 #else
+
+void *allocatePixelBlock(std::size_t size)
+{
+    return std::malloc(size);
+}
+
+void releasePixelBlock(void *block)
+{
+    std::free(block);
+}
 
 void installPixelMemory()
 {}

@@ -1,6 +1,9 @@
 #include "shrinkpipe.h"
 
+#include "../pixels/pixelmemory.h"
 #include "../progress.h"
+
+#include <new>
 
 #include <system_error>
 
@@ -10,7 +13,11 @@ ShrinkPipe::ShrinkPipe(BoxShrinker &shrinker, std::size_t rowBytes, bool overlap
     : m_shrinker(shrinker), m_rowBytes(rowBytes)
 {
     const bool twoCores = overlap && std::thread::hardware_concurrency() >= 2;
-    m_buffers.resize(m_rowBytes * (twoCores ? std::size_t(kRowsPerBatch) * kBatches : 1));
+    // Uncleared: the decoder writes each row whole before it is shrunk.
+    m_buffers.reset(static_cast<std::uint8_t *>(
+            allocatePixelBlock(m_rowBytes * (twoCores ? std::size_t(kRowsPerBatch) * kBatches : 1))));
+    if (!m_buffers)
+        throw std::bad_alloc();
     if (!twoCores)
         return;
     try {
@@ -39,13 +46,13 @@ ShrinkPipe::~ShrinkPipe()
 
 std::uint8_t *ShrinkPipe::slot(int batch, int row)
 {
-    return m_buffers.data() + (std::size_t(batch) * kRowsPerBatch + std::size_t(row)) * m_rowBytes;
+    return m_buffers.get() + (std::size_t(batch) * kRowsPerBatch + std::size_t(row)) * m_rowBytes;
 }
 
 std::uint8_t *ShrinkPipe::rowToFill()
 {
     if (!m_worker.joinable())
-        return m_buffers.data();
+        return m_buffers.get();
     if (m_filledRows == 0) {
         // A batch is free again once the shrinking thread is done with it.
         std::unique_lock lock(m_lock);
@@ -59,7 +66,7 @@ void ShrinkPipe::rowFilled()
     if (++m_rowsRead % kRowsPerBatch == 0 || m_rowsRead == m_shrinker.sourceSize().height())
         reportRows();
     if (!m_worker.joinable()) {
-        m_shrinker.addRow(m_buffers.data());
+        m_shrinker.addRow(m_buffers.get());
         return;
     }
     if (++m_filledRows == kRowsPerBatch)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../pixels/pixelmemory.h"
 #include "boxshrinker.h"
 
 #include <condition_variable>
@@ -7,7 +8,6 @@
 #include <cstdint>
 #include <mutex>
 #include <thread>
-#include <vector>
 
 namespace mirelo::imaging {
 
@@ -51,7 +51,7 @@ private:
 
     BoxShrinker &m_shrinker;
     std::size_t m_rowBytes;
-    std::vector<std::uint8_t> m_buffers;
+    PixelBlock<std::uint8_t> m_buffers;
     int m_rowsInBatch[kBatches] = {};
     int m_filledRows = 0; // of the batch being filled
     long long m_rowsRead = 0;
