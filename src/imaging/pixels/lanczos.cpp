@@ -1,6 +1,7 @@
 #include "lanczos.h"
 
 #include "../picture_p.h"
+#include "pixelmemory.h"
 #include "resamplebands.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <numbers>
 #include <system_error>
 #include <thread>
@@ -153,12 +155,14 @@ void filterRows(const Filter &filter, const Magick::Image &image, Magick::Image 
 
     // The last down.most rows of the area as pixels; row r lives in slot r % ringRows.
     const int ringRows = down.most;
-    std::vector<Pixel> ring(sourceWidth * std::size_t(ringRows));
+    const std::size_t ringPixels = sourceWidth * std::size_t(ringRows);
+    const auto ring = std::make_unique_for_overwrite<Pixel[]>(ringPixels); // each row read before use
+    prefault(ring.get(), ringPixels * sizeof(Pixel));
     int nextRow = down.first[std::size_t(from)]; // of the area: the first not read yet
     constexpr float kToUnit = 1.0f / float(MaxRGB);
     const auto read = [&](int row) {
         const Magick::PixelPacket *pixels = source.row(area.left(), area.top() + row, area.width());
-        Pixel *to = ring.data() + std::size_t(row % ringRows) * sourceWidth;
+        Pixel *to = ring.get() + std::size_t(row % ringRows) * sourceWidth;
         for (std::size_t x = 0; x < sourceWidth; ++x) {
             const Magick::PixelPacket &p = pixels[x];
             const float weight = alpha ? float(MaxRGB - p.opacity) * kToUnit : 1.0f;

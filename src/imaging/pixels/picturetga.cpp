@@ -1,4 +1,5 @@
 #include "../picture_p.h"
+#include "pixelmemory.h"
 
 #include <QCoreApplication>
 
@@ -55,6 +56,7 @@ Result<QList<QByteArray>> Picture::encodeTgaAreas(const QList<QRect> &areas) con
             }
             // Every byte after the header is written below: no need to clear them first.
             QByteArray tga(kTgaHeaderBytes + qsizetype(width) * height * 3, Qt::Uninitialized);
+            prefault(tga.data(), std::size_t(tga.size()));
             std::fill_n(tga.data(), kTgaHeaderBytes, '\0');
             tga[2] = 2;
             tga[12] = char(width & 0xff);

@@ -122,6 +122,22 @@ void adviseLargePages(void *data, std::size_t size)
         ::madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
 }
 
+void prefault(void *data, std::size_t size)
+{
+#if defined(MADV_POPULATE_WRITE)
+    constexpr std::uintptr_t page = 4096;
+    const auto start = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t first = (start + page - 1) & ~(page - 1);
+    const std::uintptr_t last = (start + size) & ~(page - 1);
+    // Refused by systems older than Linux 5.14: the pages then come one fault at a time.
+    if (last > first)
+        ::madvise(reinterpret_cast<void *>(first), last - first, MADV_POPULATE_WRITE);
+#else
+    (void)data;
+    (void)size;
+#endif
+}
+
 void installPixelMemory()
 {
     static std::once_flag once;
@@ -158,6 +174,9 @@ void installPixelMemory()
 {}
 
 void adviseLargePages(void *, std::size_t)
+{}
+
+void prefault(void *, std::size_t)
 {}
 
 #endif

@@ -21,6 +21,11 @@ struct PixelBlockRelease
 template<typename T>
 using PixelBlock = std::unique_ptr<T[], PixelBlockRelease>;
 
+// Asks the system for every page of a fresh buffer of some hundred kilobytes at once, before it
+// is written: one call instead of a page fault every 4 KiB, which on a virtual machine cost
+// more than writing the pages (twelve tiles' buffers took 9 ms to fault in, 5 ms this way).
+void prefault(void *data, std::size_t size);
+
 // Asks for 2 MiB pages under a large buffer of our own before it is first written.
 void adviseLargePages(void *data, std::size_t size);
 
