@@ -124,6 +124,21 @@ void verifyError(const Error &error, ErrorCode expected, const QString &namedFil
                  qPrintable(error.description));
 }
 
+// A photo-like 600 x 400 picture; with alpha, its opacity varies across it in diagonal waves.
+QImage photoOf600By400(bool alpha)
+{
+    QImage image =
+            test::photoLike(600, 400).convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    if (alpha) {
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] = (line[x] & 0x00ffffffu) | (quint32((x * 7 + y * 3) % 256) << 24);
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 class TestPicture : public QObject
@@ -596,16 +611,7 @@ void TestPicture::resizedArea()
     QFETCH(bool, alpha);
     QFETCH(QRect, area);
     QFETCH(QSize, size);
-    QImage image =
-            test::photoLike(600, 400).convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (alpha) {
-        for (int y = 0; y < image.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                line[x] = (line[x] & 0x00ffffffu) | (quint32((x * 7 + y * 3) % 256) << 24);
-        }
-    }
-    const Picture picture = Picture::fromImage(image);
+    const Picture picture = Picture::fromImage(photoOf600By400(alpha));
     const auto direct = picture.resizedArea(area, size);
     const auto copied = picture.copyArea(area);
     QVERIFY(direct && copied);
@@ -638,16 +644,7 @@ void TestPicture::resizedOnAnyThreads()
     QFETCH(bool, alpha);
     QFETCH(QRect, area);
     QFETCH(QSize, size);
-    QImage image =
-            test::photoLike(600, 400).convertToFormat(alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (alpha) {
-        for (int y = 0; y < image.height(); ++y) {
-            auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-            for (int x = 0; x < image.width(); ++x)
-                line[x] = (line[x] & 0x00ffffffu) | (quint32((x * 5 + y * 11) % 256) << 24);
-        }
-    }
-    const Picture picture = Picture::fromImage(image);
+    const Picture picture = Picture::fromImage(photoOf600By400(alpha));
     const auto resizeIn = [&](int bands) {
         imaging::setResampleBands(bands);
         const auto resized = picture.resizedArea(area, size);
