@@ -219,10 +219,11 @@ void filterRows(const Filter &filter, const Magick::Image &image, Magick::Image 
     }
 }
 
-// How many threads share the target's rows: each reads the few rows its first target row
-// reaches back to once more, so a band is worth a thread only when it is many rows long.
+// Set by a test; 0 leaves it to bandsFor.
 std::atomic<int> chosenBands{0};
 
+// How many threads share the target's rows: each reads the few rows its first target row
+// reaches back to once more, so a band is worth a thread only when it is many rows long.
 int bandsFor(QSize target)
 {
     if (const int chosen = chosenBands.load())
