@@ -53,7 +53,7 @@ fi
 export XDG_DATA_HOME="$work/data"
 
 # The figures hold for the processor they were measured on; the table says which.
-cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo 2>/dev/null | head -n 1)
+cpu=$(awk -F': ' '/^model name/ { print $2; exit }' /proc/cpuinfo 2>/dev/null || true)
 echo "Processor: ${cpu:-unknown}, $(nproc) cores"
 echo "Generating the pictures..."
 # Something like a photo: soft colour fields, hard edges at many angles, thin lines a few

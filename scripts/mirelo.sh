@@ -122,8 +122,11 @@ test)
     done
     # Each decoder of a format's own library on its own, seeded with small pictures of its type
     # made here from a corpus picture (the corpus holds none of these types) and with the finds.
-    seed_picture=$(find ../shared/corpus/png -name '*.png' 2>/dev/null | sort | head -n 1)
-    seed_picture=${seed_picture:-data/icons/mirelo-32.png}
+    # (The whole list is read: a reader that stops at the first line would leave sort writing
+    # into a closed pipe, and under pipefail its SIGPIPE would end the run.)
+    pngs=()
+    mapfile -t pngs < <(find ../shared/corpus/png -name '*.png' 2>/dev/null | sort)
+    seed_picture=${pngs[0]:-data/icons/mirelo-32.png}
     for name in heif jxl webp; do
         mkdir -p "build-fuzz/corpus-$name" "build-fuzz/seeds-$name"
         case $name in
