@@ -2264,6 +2264,9 @@ void TestForm1::closingDuringSaveWaitsForWholeTiles()
     QFETCH(bool, byFrame);
     test::saveImage(test::photoLike(1600, 1200), m_dir->filePath(QStringLiteral("picture.png")));
     load(*m_form, m_dir->path(), QStringLiteral("picture.png"));
+    // The frame on show once the finer decode is in, as the save will write it: taken before,
+    // it would be the first decode's frame whenever the finer one lands between here and "Save".
+    QTRY_VERIFY_WITH_TIMEOUT(!m_form->isRefining(), 30000);
     const QImage whole = pixelsOf(m_form->framedPicture());
     const QString folder = m_dir->filePath(QStringLiteral("background"));
     QVERIFY(QDir().mkdir(folder));
